@@ -1,0 +1,45 @@
+#pragma once
+// One filter dimension of the card list: its lookup, key and name columns,
+// the IN-list it rewrites and the list of its blocked values.
+
+#include <memory>
+#include <string>
+
+#include "Dataset.h"
+
+// The key attached to one entry of a list of blocked values.
+struct CFilter {
+    int keyValue = 0;
+};
+
+// A list of blocked values, as the filter window shows it: entries of a
+// text and an owned CFilter, in the order they were blocked.
+class BlockedList {
+public:
+    virtual ~BlockedList() = default;
+    virtual void Append(const std::string& text, std::unique_ptr<CFilter> filter) = 0;
+    // -1 when no entry is selected.
+    virtual int SelectedIndex() const = 0;
+    virtual CFilter& FilterAt(int index) const = 0;
+    // Removes the selected entry and hands back its CFilter.
+    virtual std::unique_ptr<CFilter> TakeSelected() = 0;
+};
+
+struct CSet {
+    db::Query* dataSet = nullptr;      // the lookup, as its data source hands it out
+    std::string keyField;              // the lookup's key column
+    std::string nameField;             // the lookup's display column
+    std::string* inList = nullptr;     // one of the main window's twelve IN-lists
+    BlockedList* blockedBox = nullptr; // the dimension's list of blocked values
+    db::Query* lookupQuery = nullptr;  // the query whose WHERE line is rewritten
+
+    void Setup(db::Query* dataSet_, std::string keyField_, std::string nameField_, std::string* inList_,
+               BlockedList* blockedBox_, db::Query* lookupQuery_) {
+        dataSet = dataSet_;
+        keyField = std::move(keyField_);
+        nameField = std::move(nameField_);
+        inList = inList_;
+        blockedBox = blockedBox_;
+        lookupQuery = lookupQuery_;
+    }
+};

@@ -1,0 +1,537 @@
+#include "Dataset.h"
+
+#include <charconv>
+#include <cmath>
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "Cp1251.h"
+#include "JetSql.h"
+#include "RussianText.h"
+#include "Sqlite.h"
+
+namespace db {
+namespace {
+
+using cp1251::ru;
+
+// Folded form of a field name, for case-insensitive lookup.
+std::string foldName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) c = static_cast<char>(russian::foldByte(static_cast<unsigned char>(c)));
+    return folded;
+}
+
+std::string trim(std::string_view s) {
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r\n");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+bool parseInteger(std::string_view text, std::int64_t& value) {
+    std::string t = trim(text);
+    if (t.empty()) return false;
+    const char* begin = t.data();
+    if (*begin == '+') ++begin;
+    auto [end, ec] = std::from_chars(begin, t.data() + t.size(), value);
+    return ec == std::errc() && end == t.data() + t.size();
+}
+
+std::string formatReal(double value) {
+    char buffer[64];
+    double magnitude = std::fabs(value);
+    auto format = (magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15)) ? std::chars_format::fixed
+                                                                               : std::chars_format::scientific;
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+    return std::string(buffer, result.ptr);
+}
+
+enum class FileFormat { SQLite, Jet, Unknown };
+
+FileFormat recognise(const char* header, size_t size) {
+    static const char sqlite[] = "SQLite format 3";  // and its terminating zero
+    if (size >= 16 && std::memcmp(header, sqlite, 16) == 0) return FileFormat::SQLite;
+    if (size >= 19 && (std::memcmp(header + 4, "Standard Jet DB", 15) == 0 ||
+                       std::memcmp(header + 4, "Standard ACE DB", 15) == 0))
+        return FileFormat::Jet;
+    return FileFormat::Unknown;
+}
+
+// True when an SQLite file is shorter than the size its header records.
+bool truncatedSqlite(const char* header, size_t headerSize, std::uintmax_t fileSize) {
+    if (headerSize < 100) return true;
+    auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(header[i])); };
+    auto big32 = [&](int i) { return byte(i) << 24 | byte(i + 1) << 16 | byte(i + 2) << 8 | byte(i + 3); };
+    std::uint32_t pageSize = byte(16) << 8 | byte(17);
+    if (pageSize == 1) pageSize = 65536;
+    // The page count is valid only while the change counter matches it.
+    if (big32(92) != big32(24)) return false;
+    return static_cast<std::uintmax_t>(big32(28)) * pageSize > fileSize;
+}
+
+// Replaces the engine's wording of the usual faults by the user's.
+std::string explainEngineMessage(const std::string& message) {
+    struct Known {
+        std::string_view prefix;
+        const char* text;
+    };
+    static const Known known[] = {
+        {"no such table: ", "нет таблицы "},
+        {"no such column: ", "нет столбца "},
+        {"ambiguous column name: ", "имя столбца встречается в нескольких таблицах: "},
+        {"file is not a database", "файл повреждён или не является базой данных"},
+        {"database disk image is malformed", "файл повреждён"},
+    };
+    for (const auto& k : known)
+        if (message.compare(0, k.prefix.size(), k.prefix) == 0)
+            return ru(k.text) + cp1251::fromUtf8(message.substr(k.prefix.size()));
+    return cp1251::fromUtf8(message);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Connection
+
+Connection::Connection() = default;
+Connection::~Connection() = default;
+
+bool Connection::Connected() const { return database_ != nullptr; }
+
+SqliteDatabase& Connection::database() {
+    if (!database_) throw DatabaseError(ru("Соединение с базой данных не открыто"));
+    return *database_;
+}
+
+void Connection::Close() { database_.reset(); }
+
+void Connection::Open() {
+    if (database_) return;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path path = fs::absolute(fs::path(DataSource), ec);
+    if (ec) path = DataSource;
+    std::string shown = cp1251::fromUtf8(path.string());
+
+    fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) throw DatabaseError(ru("Не найден файл базы данных: ") + shown);
+    if (fs::is_directory(status)) throw DatabaseError(ru("Вместо файла базы данных найдена папка: ") + shown);
+
+    char header[100] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw DatabaseError(ru("Нет доступа к файлу базы данных: ") + shown);
+    in.read(header, sizeof header);
+    size_t size = static_cast<size_t>(in.gcount());
+    in.close();
+    if (size == 0) throw DatabaseError(ru("Файл базы данных пуст: ") + shown);
+
+    switch (recognise(header, size)) {
+    case FileFormat::SQLite:
+        break;
+    case FileFormat::Jet:
+        throw DatabaseError(ru("Файл ") + shown +
+                            ru(" — база данных Jet (Access); такие файлы эта версия программы не открывает"));
+    case FileFormat::Unknown:
+        throw DatabaseError(ru("Файл ") + shown + ru(" не является базой данных карт: формат не распознан"));
+    }
+
+    if (truncatedSqlite(header, size, fs::file_size(path, ec)))
+        throw DatabaseError(ru("Не удалось открыть базу данных ") + shown +
+                            ru(": файл повреждён, он короче, чем записано в его заголовке"));
+
+    try {
+        auto database = std::make_unique<SqliteDatabase>(SqliteDatabase::openReadOnly(path.string()));
+        // Reading the catalogue proves the file is a whole database.
+        SqliteStatement check(*database, "SELECT count(*) FROM sqlite_master");
+        check.step();
+        database_ = std::move(database);
+        filePath_ = path.string();
+    } catch (const SqliteError& e) {
+        throw DatabaseError(ru("Не удалось открыть базу данных ") + shown + ": " + explainEngineMessage(e.what()));
+    }
+}
+
+// ------------------------------------------------------------------ SqlLines
+
+void SqlLines::SetText(std::string_view text) {
+    lines_.clear();
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            if (start < text.size()) lines_.emplace_back(text.substr(start));
+            break;
+        }
+        lines_.emplace_back(text.substr(start, end - start));
+        start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    }
+}
+
+std::string SqlLines::Text() const {
+    std::string text;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (i) text += '\n';
+        text += lines_[i];
+    }
+    return text;
+}
+
+// --------------------------------------------------------------------- Field
+
+FieldType Field::DataType() const {
+    const Query::Cell* cell = query_->currentCell(column_);
+    return cell ? cell->type : FieldType::Null;
+}
+
+std::string Field::AsString() const {
+    const Query::Cell* cell = query_->currentCell(column_);
+    return cell ? query_->cellString(*cell) : std::string();
+}
+
+std::string Field::AsStringAt(int recNo) const {
+    query_->checkActive();
+    if (recNo < 1 || recNo > query_->visibleCount()) return {};
+    return query_->cellString(query_->cellAt(query_->rowAt(recNo - 1), column_));
+}
+
+int Field::AsInteger() const {
+    const Query::Cell* cell = query_->currentCell(column_);
+    if (!cell) return 0;
+    std::int64_t value = 0;
+    switch (cell->type) {
+    case FieldType::Null:
+        return 0;
+    case FieldType::Integer:
+        value = cell->integer;
+        break;
+    case FieldType::Float:
+        if (!std::isfinite(cell->real) || std::fabs(cell->real) > 2147483647.0)
+            throw DatabaseError(ru("Значение поля ") + name_ + ru(" не помещается в целое число"));
+        return static_cast<int>(std::nearbyint(cell->real));
+    case FieldType::Text:
+        if (!parseInteger(query_->textOf(*cell), value))
+            throw DatabaseError("'" + std::string(query_->textOf(*cell)) + ru("' поля ") + name_ +
+                                ru(" не является целым числом"));
+        break;
+    }
+    if (value < INT32_MIN || value > INT32_MAX)
+        throw DatabaseError(ru("Значение поля ") + name_ + ru(" не помещается в целое число"));
+    return static_cast<int>(value);
+}
+
+// --------------------------------------------------------------------- Query
+
+Query::Query(Connection& connection) : connection_(connection) {}
+Query::~Query() = default;
+
+void Query::checkActive() const {
+    if (!active_) throw DatabaseError(ru("Операция невозможна: набор данных закрыт"));
+}
+
+std::string Query::describeError(const std::string& engineMessage) const {
+    return ru("Ошибка базы данных ") + cp1251::fromUtf8(connection_.FilePath()) + ": " +
+           explainEngineMessage(engineMessage);
+}
+
+void Query::Open() {
+    if (active_) return;
+    SqliteDatabase& database = connection_.database();
+    std::string sql = cp1251::toUtf8(translateJetSql(SQL.Text()));
+
+    std::vector<std::unique_ptr<Field>> fields;
+    std::vector<Cell> cells;
+    std::string arena;
+    size_t rows = 0;
+    try {
+        SqliteStatement statement(database, sql);
+        if (!statement.isReadOnly()) throw DatabaseError(ru("Запрос изменил бы базу данных, а она открыта только для чтения"));
+
+        // Field names: a name two tables share is qualified by its table.
+        int columns = statement.columnCount();
+        std::vector<std::string> names(columns), folded(columns);
+        std::unordered_map<std::string, int> seen;
+        for (int c = 0; c < columns; ++c) {
+            names[c] = cp1251::fromUtf8(statement.columnName(c));
+            folded[c] = foldName(names[c]);
+            ++seen[folded[c]];
+        }
+        for (int c = 0; c < columns; ++c) {
+            std::string table = cp1251::fromUtf8(statement.columnTable(c));
+            std::string name = (seen[folded[c]] > 1 && !table.empty()) ? table + "." + names[c] : names[c];
+            fields.push_back(std::unique_ptr<Field>(new Field(*this, c, std::move(name))));
+        }
+
+        while (statement.step()) {
+            for (int c = 0; c < columns; ++c) {
+                Cell cell{};
+                switch (statement.type(c)) {
+                case SqliteStatement::Type::Integer:
+                    cell.type = FieldType::Integer;
+                    cell.integer = statement.integer(c);
+                    break;
+                case SqliteStatement::Type::Float:
+                    cell.type = FieldType::Float;
+                    cell.real = statement.real(c);
+                    break;
+                case SqliteStatement::Type::Text:
+                case SqliteStatement::Type::Blob: {
+                    std::string text = cp1251::fromUtf8(statement.text(c));
+                    cell.type = FieldType::Text;
+                    cell.text.offset = static_cast<std::uint32_t>(arena.size());
+                    cell.text.length = static_cast<std::uint32_t>(text.size());
+                    arena += text;
+                    break;
+                }
+                case SqliteStatement::Type::Null:
+                    cell.type = FieldType::Null;
+                    break;
+                }
+                cells.push_back(cell);
+            }
+            ++rows;
+        }
+    } catch (const SqliteError& e) {
+        throw DatabaseError(describeError(e.what()));
+    }
+
+    fields_ = std::move(fields);
+    fieldIndex_.clear();
+    for (int c = 0; c < static_cast<int>(fields_.size()); ++c)
+        fieldIndex_.emplace(foldName(fields_[c]->FieldName()), c);  // the first of equal names wins
+    cells_ = std::move(cells);
+    arena_ = std::move(arena);
+    rowCount_ = rows;
+    filterIndexes_.clear();
+    active_ = true;
+    applyFilter();
+    position_ = 0;
+    eof_ = visibleCount() == 0;
+    notify(DataEvent::Opened);
+}
+
+void Query::Close() {
+    if (!active_) return;
+    active_ = false;
+    fields_.clear();
+    fieldIndex_.clear();
+    cells_.clear();
+    cells_.shrink_to_fit();
+    arena_.clear();
+    arena_.shrink_to_fit();
+    rowCount_ = 0;
+    filtering_ = false;
+    visible_.clear();
+    filterIndexes_.clear();
+    position_ = 0;
+    eof_ = true;
+    notify(DataEvent::Closed);
+}
+
+void Query::SetFilter(std::string text) {
+    filter_ = std::move(text);
+    if (active_ && filtered_) {
+        applyFilter();
+        position_ = 0;
+        eof_ = visibleCount() == 0;
+        notify(DataEvent::Filtered);
+    }
+}
+
+void Query::SetFiltered(bool on) {
+    if (filtered_ == on) return;
+    filtered_ = on;
+    if (active_) {
+        applyFilter();
+        position_ = 0;
+        eof_ = visibleCount() == 0;
+        notify(DataEvent::Filtered);
+    }
+}
+
+void Query::applyFilter() {
+    filtering_ = false;
+    visible_.clear();
+    std::string text = trim(filter_);
+    if (!filtered_ || text.empty()) return;
+
+    size_t eq = text.find('=');
+    std::string name = eq == std::string::npos ? std::string() : trim(text.substr(0, eq));
+    std::string value = eq == std::string::npos ? std::string() : trim(text.substr(eq + 1));
+    if (name.empty() || value.empty())
+        throw DatabaseError(ru("Неверный фильтр: ") + filter_ + ru(" (ожидается имя=значение)"));
+    if (value.size() >= 2 && value.front() == '\'' && value.back() == '\'') {
+        std::string unquoted;
+        for (size_t i = 1; i + 1 < value.size(); ++i) {
+            unquoted += value[i];
+            if (value[i] == '\'' && value[i + 1] == '\'') ++i;
+        }
+        value = unquoted;
+    } else {
+        std::int64_t number;
+        if (!parseInteger(value, number))
+            throw DatabaseError(ru("Неверный фильтр: ") + filter_ + ru(" (значение — число или текст в кавычках)"));
+        value = std::to_string(number);
+    }
+    Field& field = FieldByName(name);
+
+    // One pass over the column builds its index; every later filter on the
+    // same column is a lookup.
+    auto [it, built] = filterIndexes_.try_emplace(field.column_);
+    if (built) {
+        for (size_t row = 0; row < rowCount_; ++row)
+            it->second[cellString(cellAt(row, field.column_))].push_back(static_cast<std::uint32_t>(row));
+    }
+    filtering_ = true;
+    auto match = it->second.find(value);
+    if (match != it->second.end()) visible_ = match->second;
+}
+
+int Query::visibleCount() const { return filtering_ ? static_cast<int>(visible_.size()) : static_cast<int>(rowCount_); }
+
+std::size_t Query::rowAt(int visibleIndex) const {
+    return filtering_ ? visible_[static_cast<size_t>(visibleIndex)] : static_cast<size_t>(visibleIndex);
+}
+
+const Query::Cell& Query::cellAt(std::size_t row, int column) const { return cells_[row * fields_.size() + column]; }
+
+const Query::Cell* Query::currentCell(int column) const {
+    checkActive();
+    if (visibleCount() == 0) return nullptr;
+    return &cellAt(rowAt(position_), column);
+}
+
+std::string Query::cellString(const Cell& cell) const {
+    switch (cell.type) {
+    case FieldType::Integer:
+        return std::to_string(cell.integer);
+    case FieldType::Float:
+        return formatReal(cell.real);
+    case FieldType::Text:
+        return std::string(textOf(cell));
+    case FieldType::Null:
+        break;
+    }
+    return {};
+}
+
+void Query::First() {
+    checkActive();
+    position_ = 0;
+    eof_ = visibleCount() == 0;
+    notify(DataEvent::Scrolled);
+}
+
+void Query::Next() {
+    checkActive();
+    if (eof_) return;
+    if (position_ + 1 >= visibleCount()) {
+        eof_ = true;  // passed the last row; the last row stays current
+        return;
+    }
+    ++position_;
+    notify(DataEvent::Scrolled);
+}
+
+bool Query::Eof() const {
+    checkActive();
+    return eof_;
+}
+
+int Query::RecordCount() const {
+    checkActive();
+    return visibleCount();
+}
+
+int Query::RecNo() const {
+    checkActive();
+    return visibleCount() == 0 ? -1 : position_ + 1;
+}
+
+void Query::SetRecNo(int recNo) {
+    checkActive();
+    int count = visibleCount();
+    if (count == 0 || recNo == RecNo()) return;
+    recNo = std::clamp(recNo, 1, count);
+    position_ = recNo - 1;
+    eof_ = false;
+    notify(DataEvent::Scrolled);
+}
+
+Field* Query::FindField(std::string_view name) {
+    auto it = fieldIndex_.find(foldName(name));
+    return it == fieldIndex_.end() ? nullptr : fields_[static_cast<size_t>(it->second)].get();
+}
+
+Field& Query::FieldByName(std::string_view name) {
+    checkActive();
+    if (Field* field = FindField(name)) return *field;
+    throw DatabaseError("Field '" + std::string(name) + "' not found");
+}
+
+bool Query::Locate(std::string_view keyField, std::string_view value, bool partialKey) {
+    checkActive();
+    int column;
+    try {
+        column = FieldByName(keyField).column_;
+    } catch (const DatabaseError&) {
+        return false;  // an error inside the search is no match
+    }
+    int count = visibleCount();
+    for (int i = 0; i < count; ++i) {
+        const Cell& cell = cellAt(rowAt(i), column);
+        std::string_view text;
+        std::string rendered;
+        if (cell.type == FieldType::Text) {
+            text = textOf(cell);
+        } else if (cell.type != FieldType::Null) {
+            rendered = cellString(cell);
+            text = rendered;
+        }
+        bool match = value.empty() ? text.empty()
+                                   : (partialKey ? russian::startsWithFolded(text, value)
+                                                 : text.size() == value.size() && russian::startsWithFolded(text, value));
+        if (match) {
+            position_ = i;
+            eof_ = false;
+            notify(DataEvent::Scrolled);
+            return true;
+        }
+    }
+    return false;
+}
+
+int Query::Subscribe(Watcher watcher) {
+    watchers_.emplace_back(nextWatcherId_, std::move(watcher));
+    return nextWatcherId_++;
+}
+
+void Query::Unsubscribe(int id) {
+    for (auto it = watchers_.begin(); it != watchers_.end(); ++it)
+        if (it->first == id) {
+            watchers_.erase(it);
+            return;
+        }
+}
+
+void Query::notify(DataEvent event) {
+    // By index: a watcher may subscribe another while being told.
+    for (size_t i = 0; i < watchers_.size(); ++i) {
+        Watcher watcher = watchers_[i].second;
+        watcher(event);
+    }
+}
+
+// ---------------------------------------------------------------- DataSource
+
+DataSource::DataSource(Query& dataSet, bool autoEdit) : dataSet_(dataSet), autoEdit_(autoEdit) {
+    subscription_ = dataSet_.Subscribe([this](DataEvent event) {
+        if (event != DataEvent::Closed && OnDataChange) OnDataChange();
+    });
+}
+
+DataSource::~DataSource() { dataSet_.Unsubscribe(subscription_); }
+
+}  // namespace db

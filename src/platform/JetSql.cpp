@@ -1,0 +1,143 @@
+#include "JetSql.h"
+
+#include <vector>
+
+namespace db {
+namespace {
+
+enum class Kind { Word, Quoted, Other, Space };
+
+struct Token {
+    Kind kind;
+    size_t begin, end;
+};
+
+bool isWordChar(unsigned char c) {
+    return c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::vector<Token> tokenize(std::string_view s) {
+    std::vector<Token> tokens;
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t start = i;
+        char c = s[i];
+        if (isSpace(c)) {
+            while (i < s.size() && isSpace(s[i])) ++i;
+            tokens.push_back({Kind::Space, start, i});
+        } else if (c == '\'' || c == '"' || c == '`' || c == '[') {
+            char close = c == '[' ? ']' : c;
+            ++i;
+            while (i < s.size()) {
+                if (s[i] == close) {
+                    // A doubled quote inside a literal stands for itself.
+                    if (close != ']' && i + 1 < s.size() && s[i + 1] == close) {
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+            tokens.push_back({Kind::Quoted, start, i});
+        } else if (isWordChar(static_cast<unsigned char>(c))) {
+            while (i < s.size() && isWordChar(static_cast<unsigned char>(s[i]))) ++i;
+            tokens.push_back({Kind::Word, start, i});
+        } else {
+            ++i;
+            tokens.push_back({Kind::Other, start, i});
+        }
+    }
+    return tokens;
+}
+
+bool wordIs(std::string_view s, const Token& t, std::string_view word) {
+    if (t.kind != Kind::Word || t.end - t.begin != word.size()) return false;
+    for (size_t k = 0; k < word.size(); ++k) {
+        char c = s[t.begin + k];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+        if (c != word[k]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string translateJetSql(std::string_view sql) {
+    std::vector<Token> tokens = tokenize(sql);
+
+    // The last ORDER BY outside parentheses.
+    size_t orderStart = tokens.size();
+    int depth = 0;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (t.kind == Kind::Other) {
+            if (sql[t.begin] == '(') ++depth;
+            if (sql[t.begin] == ')') --depth;
+        }
+        if (depth == 0 && wordIs(sql, t, "ORDER")) {
+            size_t j = i + 1;
+            while (j < tokens.size() && tokens[j].kind == Kind::Space) ++j;
+            if (j < tokens.size() && wordIs(sql, tokens[j], "BY")) orderStart = j + 1;
+        }
+    }
+
+    // Places after which " COLLATE RU_NOCASE" goes: the end of each term's
+    // expression, before its ASC/DESC.
+    std::vector<size_t> collateAfter;  // token indexes
+    if (orderStart < tokens.size()) {
+        size_t termStart = orderStart;
+        depth = 0;
+        for (size_t i = orderStart; i <= tokens.size(); ++i) {
+            bool atEnd = i == tokens.size();
+            if (!atEnd) {
+                const Token& t = tokens[i];
+                char c = sql[t.begin];
+                if (t.kind == Kind::Other && c == '(') ++depth;
+                if (t.kind == Kind::Other && c == ')') --depth;
+                atEnd = depth == 0 && t.kind == Kind::Other && (c == ',' || c == ';');
+                if (depth == 0 && (wordIs(sql, t, "LIMIT") || wordIs(sql, t, "OFFSET"))) atEnd = true;
+            }
+            if (!atEnd) continue;
+            // The term is tokens [termStart, i).
+            std::vector<size_t> words;
+            bool hasCollate = false;
+            for (size_t k = termStart; k < i; ++k) {
+                if (tokens[k].kind == Kind::Space) continue;
+                words.push_back(k);
+                if (wordIs(sql, tokens[k], "COLLATE")) hasCollate = true;
+            }
+            if (!words.empty() && !hasCollate) {
+                size_t last = words.back();
+                bool direction = wordIs(sql, tokens[last], "ASC") || wordIs(sql, tokens[last], "DESC");
+                if (direction && words.size() > 1) last = words[words.size() - 2];
+                if (!direction || words.size() > 1) collateAfter.push_back(last);
+            }
+            if (i < tokens.size() && (wordIs(sql, tokens[i], "LIMIT") || wordIs(sql, tokens[i], "OFFSET") ||
+                                      sql[tokens[i].begin] == ';'))
+                break;
+            termStart = i + 1;
+        }
+    }
+
+    std::string out;
+    out.reserve(sql.size() + 64);
+    size_t next = 0;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (wordIs(sql, t, "INDEX"))
+            out.append("\"").append(sql.substr(t.begin, t.end - t.begin)).append("\"");
+        else
+            out.append(sql.substr(t.begin, t.end - t.begin));
+        if (next < collateAfter.size() && collateAfter[next] == i) {
+            out.append(" COLLATE ").append(kRussianCollation);
+            ++next;
+        }
+    }
+    return out;
+}
+
+}  // namespace db

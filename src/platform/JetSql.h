@@ -1,0 +1,23 @@
+#pragma once
+// Translation of the program's Jet SQL texts into SQLite's dialect.
+//
+// Only what SQLite reads differently is changed, nothing else:
+//  - the column name `index`, a keyword in SQLite, is quoted:
+//      SELECT * FROM Common WHERE index=1
+//      -> SELECT * FROM Common WHERE "index"=1
+//  - every term of the statement's ORDER BY sorts text as a Russian
+//    reader expects (RU_NOCASE); numbers sort as before:
+//      ORDER BY card_name DESC, card_nset ASC
+//      -> ORDER BY card_name COLLATE RU_NOCASE DESC, card_nset COLLATE RU_NOCASE ASC
+// String literals and quoted names pass unchanged.  Texts are 8-bit.
+
+#include <string>
+#include <string_view>
+
+namespace db {
+
+inline constexpr std::string_view kRussianCollation = "RU_NOCASE";
+
+std::string translateJetSql(std::string_view jetSql);
+
+}  // namespace db

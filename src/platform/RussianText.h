@@ -1,0 +1,23 @@
+#pragma once
+// Comparison of text as a Russian reader expects it: alphabetically,
+// without regard to case, Ё/ё taken as Е/е.
+//
+// Two forms of one rule: over Windows-1251 bytes (quick find in a loaded
+// result) and over UTF-8 (the collation that the database engine sorts
+// with).  Texts equal under the rule are ties, so an ORDER BY falls to its
+// next term.
+
+#include <string_view>
+
+namespace russian {
+
+// The folded form of one Windows-1251 byte: lower case, ё -> е.
+unsigned char foldByte(unsigned char c);
+
+// True when `text` begins with `prefix`, both Windows-1251, folded.
+bool startsWithFolded(std::string_view text, std::string_view prefix);
+
+// Three-way comparison of two UTF-8 texts under the rule (<0, 0, >0).
+int compareUtf8(std::string_view a, std::string_view b);
+
+}  // namespace russian

@@ -1,0 +1,184 @@
+// The card list: its filter dimensions, the IN-lists built from the
+// lookups, and the composed query with the cards it lets through.
+
+#include "CardList.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CardFixtures.h"
+#include "Unit2.h"
+
+namespace {
+
+using testing_support::ru;
+
+std::vector<std::string> listed(db::Query& q) {
+    std::vector<std::string> keys;
+    for (q.First(); !q.Eof(); q.Next()) keys.push_back(q.FieldByName("cards.card_index").AsString());
+    return keys;
+}
+
+struct Started {
+    explicit Started(const std::string& data) : dm(fixtures::writeCardDatabase(dir, data)), cards(dm) {
+        cards.SetupFilterSets({}, [this] { ++timerEnabled; });
+        cards.ComposeInitialList();
+    }
+    testing_support::TempDir dir;
+    TDataModule2 dm;
+    CardList cards;
+    int timerEnabled = 0;
+};
+
+TEST(CardList, SetupConnectsTheTwelveDimensionsThenArmsTheTimer) {
+    testing_support::TempDir dir;
+    TDataModule2 dm(fixtures::writeCardDatabase(dir, fixtures::kWorkedExample));
+    CardList cards(dm);
+    std::vector<std::string> order;
+    cards.SetupFilterSets({}, [&] {
+        // Every record is set up by the time the timer is enabled.
+        for (const CSet& s : cards.filterSets) order.push_back(s.keyField);
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"elem_index", "rar_index", "set_index", "type_index", "cost", "cost",
+                                               "author_index", "area_index", "hero_index", "artef_index", "symb_index",
+                                               "ghost_index"}));
+    struct Case {
+        int index;
+        db::Query* lookup;
+        const char* nameField;
+        std::string* inList;
+    } cases[] = {
+        {0, &dm.ADOElem, "elem_name", &cards.inElem},    {1, &dm.ADORar, "rar_name", &cards.inRar},
+        {2, &dm.ADOSet, "set_name", &cards.inSet},       {3, &dm.ADOType, "type_name", &cards.inType},
+        {4, &dm.ADOGold, "cost", &cards.inGold},         {5, &dm.ADOSilver, "cost", &cards.inSilver},
+        {6, &dm.ADOAut, "author_name", &cards.inAut},    {7, &dm.ADOArea, "area_name", &cards.inArea},
+        {8, &dm.ADOHero, "hero_name", &cards.inHero},    {9, &dm.ADOArtef, "artef_name", &cards.inArtef},
+        {10, &dm.ADOSymb, "symb_name", &cards.inSymb},   {11, &dm.ADOGhost, "ghost_name", &cards.inGhost},
+    };
+    for (const auto& c : cases) {
+        const CSet& s = cards.filterSets[c.index];
+        EXPECT_EQ(s.dataSet, c.lookup) << c.index;
+        EXPECT_EQ(s.lookupQuery, c.lookup) << c.index;
+        EXPECT_EQ(s.nameField, c.nameField) << c.index;
+        EXPECT_EQ(s.inList, c.inList) << c.index;
+    }
+}
+
+TEST(CardList, TheWorkedExampleGivesItsWhereClause) {
+    Started s(fixtures::kWorkedExample);
+    EXPECT_EQ(s.timerEnabled, 1);
+    EXPECT_EQ(s.cards.sqlWhere,
+              "WHERE elem_index in (NULL,1,2,3) AND set_index in (NULL,1,2) AND rar_index in (NULL,1,2,3) AND "
+              "type_index in (NULL,1,2) AND ((card_type=2 AND cost in (NULL,2,3,4)) OR (card_type=1 AND cost in "
+              "(NULL,1,2))) AND author_index in (NULL,1,2) AND area_index in (NULL,1,2) AND hero_index in (NULL,1) AND "
+              "ghost_index in (NULL,1) AND artef_index in (NULL,1) AND symb_index in (NULL,1)");
+    db::Query& global = s.dm.ADOGlobal;
+    ASSERT_EQ(global.SQL.Count(), 4);
+    EXPECT_EQ(global.SQL[0], cardsql::kSelectList + " ");
+    EXPECT_EQ(global.SQL[1], cardsql::kFromText);
+    EXPECT_EQ(global.SQL[2], s.cards.sqlWhere);
+    EXPECT_EQ(global.SQL[3], "ORDER BY card_name ASC, card_nset ASC");
+    EXPECT_EQ(listed(global), (std::vector<std::string>{"2", "4", "3", "5", "1"}));
+    // Every lookup was walked to its end and stands on its last row.
+    EXPECT_EQ(s.dm.ADOElem.RecNo(), 3);
+    EXPECT_EQ(s.dm.ADOGold.RecNo(), 3);
+
+    // The steps of the example, each a rewritten IN-list then a composition.
+    struct Step {
+        std::string* list;
+        const char* value;
+        const char* clausePart;
+        std::vector<std::string> cards;
+    } steps[] = {
+        {&s.cards.inElem, "(0,1,3)", "WHERE elem_index in (0,1,3) AND set_index in (NULL,1,2)", {"3", "5", "1"}},
+        {&s.cards.inGold, "(0,2,4)",
+         "((card_type=2 AND cost in (0,2,4)) OR (card_type=1 AND cost in (NULL,1,2)))", {"3", "5", "1"}},
+        {&s.cards.inElem, "(NULL,1,3,2)", "WHERE elem_index in (NULL,1,3,2) AND", {"2", "3", "5", "1"}},
+    };
+    for (const auto& step : steps) {
+        *step.list = step.value;
+        s.cards.ComposeCardQuery();
+        EXPECT_NE(s.cards.sqlWhere.find(step.clausePart), std::string::npos) << s.cards.sqlWhere;
+        EXPECT_EQ(listed(global), step.cards) << step.value;
+        EXPECT_EQ(global.RecNo(), 1);
+    }
+}
+
+TEST(CardList, TheComposedListHoldsExactlyTheCardsTheClauseAdmits) {
+    Started s(fixtures::kMembership);
+    db::Query& global = s.dm.ADOGlobal;
+    // Absent: no Addit row (3), no Fulls row (4), type 3 (5), a missing
+    // hero (6), a gold card without a cost (9).  The two Стражи by set.
+    EXPECT_EQ(listed(global), (std::vector<std::string>{"10", "2", "1", "7", "8"}));
+    EXPECT_EQ(s.cards.inGold, "(NULL,'2.5',3,5)");  // a key that is no whole number is quoted
+
+    // A gold card whose cost stands only in the silver list is not listed,
+    // and a silver card whose cost stands only in the gold list neither.
+    struct Case {
+        const char* gold;
+        const char* silver;
+        std::vector<std::string> cards;
+    } cases[] = {
+        {"(NULL,3)", "(NULL,1,5)", {"2", "1", "8"}},
+        {"(NULL,3,5)", "(NULL,1)", {"2", "1", "7"}},
+        {"(0)", "(0)", {}},
+        {"(NULL,'2.5',3,5)", "(NULL,1,5)", {"10", "2", "1", "7", "8"}},
+    };
+    for (const auto& c : cases) {
+        s.cards.inGold = c.gold;
+        s.cards.inSilver = c.silver;
+        s.cards.ComposeCardQuery();
+        EXPECT_EQ(listed(global), c.cards) << c.gold << " " << c.silver;
+    }
+}
+
+TEST(CardList, BeforeTheFirstCompositionTheJoinAloneDecides) {
+    testing_support::TempDir dir;
+    TDataModule2 dm(fixtures::writeCardDatabase(dir, fixtures::kMembership));
+    // No WHERE clause yet: the card of type 3 and the one without a cost are listed.
+    EXPECT_EQ(listed(dm.ADOGlobal), (std::vector<std::string>{"9", "10", "2", "1", "5", "7", "8"}));
+}
+
+TEST(CardList, AnEmptyLookupGivesNullAndAnEmptyList) {
+    Started s(std::string(fixtures::kWorkedExample) + "DELETE FROM Heroes;");
+    EXPECT_EQ(s.cards.inHero, "(NULL)");
+    EXPECT_EQ(s.dm.ADOGlobal.RecordCount(), 0);
+    EXPECT_TRUE(s.dm.ADOGlobal.Eof());
+}
+
+TEST(CardList, ComposingTwiceGivesTheSameTextAndReopensOnTheFirstRow) {
+    Started s(fixtures::kWorkedExample);
+    db::Query& global = s.dm.ADOGlobal;
+    int opened = 0;
+    global.Subscribe([&](db::DataEvent e) { opened += e == db::DataEvent::Opened; });
+    std::string first = s.cards.sqlWhere;
+    global.SetRecNo(3);
+    s.cards.ComposeCardQuery();
+    EXPECT_EQ(s.cards.sqlWhere, first);
+    EXPECT_EQ(global.RecNo(), 1);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST(CardList, KeysThatAreNotWholeNumbersCannotChangeTheSql) {
+    // A database whose rarity keys are texts, one of them crafted.
+    testing_support::TempDir dir;
+    std::string schema = testing_support::cardSchema();
+    schema.replace(schema.find("rar_index INTEGER PRIMARY KEY"), 29, "rar_index TEXT PRIMARY KEY");
+    testing_support::writeDatabase(dir.file("MyRald.mdb"), schema + fixtures::kWorkedExample + R"(
+        UPDATE Rarity SET rar_index = 'x'') OR (''1''=''1' WHERE rar_index = '3';
+        UPDATE Cards SET card_rarity = 'x'') OR (''1''=''1' WHERE card_rarity = 3;
+    )");
+    TDataModule2 dm(dir.file("MyRald.mdb"));
+    CardList cards(dm);
+    cards.SetupFilterSets({}, nullptr);
+    cards.ComposeInitialList();
+    EXPECT_EQ(cards.inRar, "(NULL,'1','2','x'''') OR (''''1''''=''''1')");
+    EXPECT_EQ(dm.ADOGlobal.RecordCount(), 5);
+    // Block the crafted value: only its card goes, the clause stays a list.
+    cards.inRar = "(NULL,'1','2')";
+    cards.ComposeCardQuery();
+    EXPECT_EQ(listed(dm.ADOGlobal), (std::vector<std::string>{"2", "4", "5", "1"}));
+}
+
+}  // namespace

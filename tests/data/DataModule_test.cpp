@@ -1,0 +1,149 @@
+// The data module: the connection, the queries with their texts, what the
+// lookups return, and the failures of a database that lacks something.
+
+#include "Unit2.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "CardFixtures.h"
+
+namespace {
+
+using testing_support::ru;
+
+std::vector<std::string> column(db::Query& q, const char* field) {
+    std::vector<std::string> values;
+    for (q.First(); !q.Eof(); q.Next()) values.push_back(q.FieldByName(field).AsString());
+    return values;
+}
+
+TEST(DataModule, OpensFourteenQueriesAndLeavesCommonClosed) {
+    testing_support::TempDir dir;
+    TDataModule2 dm(fixtures::writeCardDatabase(dir, fixtures::kWorkedExample));
+    EXPECT_TRUE(dm.ADOConnection1.Connected());
+    for (db::Query* q : {&dm.ADOFAQ, &dm.ADOGlobal, &dm.ADOElem, &dm.ADOSet, &dm.ADORar, &dm.ADOType, &dm.ADOGold,
+                         &dm.ADOSilver, &dm.ADOAut, &dm.ADOArea, &dm.ADOArtef, &dm.ADOGhost, &dm.ADOSymb, &dm.ADOHero})
+        EXPECT_TRUE(q->Active());
+    EXPECT_FALSE(dm.ADOCommon.Active());
+    EXPECT_EQ(dm.ADOCommon.SQL.Count(), 0);
+    // The card list as created: four lines, unfiltered, by name then set.
+    ASSERT_EQ(dm.ADOGlobal.SQL.Count(), 4);
+    EXPECT_EQ(dm.ADOGlobal.SQL[2], "");
+    EXPECT_EQ(dm.ADOGlobal.SQL[3], "ORDER BY card_name, card_nset");
+    EXPECT_EQ(dm.ADOGlobal.SQL[1].back(), ' ');
+    EXPECT_EQ(column(dm.ADOGlobal, "card_name"),
+              (std::vector<std::string>{ru("Валун"), ru("Голем"), ru("Искра"), ru("Прилив"), ru("Ручей")}));
+    EXPECT_TRUE(dm.ADOFAQ.Filtered());
+    EXPECT_EQ(dm.ADOFAQ.Filter(), "");
+    EXPECT_EQ(dm.ADOGold.SQL[3], "AND card_type=2");
+    EXPECT_TRUE(dm.DSArea.AutoEdit());
+    EXPECT_FALSE(dm.DSElem.AutoEdit());
+}
+
+TEST(DataModule, LookupsReturnTheirKeysInTheirOwnOrder) {
+    testing_support::TempDir dir;
+    TDataModule2 dm(fixtures::writeCardDatabase(dir, fixtures::kWorkedExample + std::string(R"(
+        INSERT INTO Heroes VALUES (2, 'Аларик'), (3, 'Ярополк');
+        INSERT INTO Author VALUES (3, 'Алла');
+    )")));
+    struct Case {
+        db::Query& query;
+        const char* key;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {dm.ADOElem, "elem_index", {"1", "2", "3"}},     // by name: Вода, Земля, Огонь
+        {dm.ADOSet, "set_index", {"1", "2"}},
+        {dm.ADORar, "rar_index", {"1", "2", "3"}},
+        {dm.ADOType, "type_index", {"1", "2"}},
+        {dm.ADOGold, "cost", {"2", "3", "4"}},            // distinct costs of gold cards, rising
+        {dm.ADOSilver, "cost", {"1", "2"}},               // and of silver cards
+        {dm.ADOAut, "author_index", {"3", "1", "2"}},     // by name: Алла, Анна, Борис
+        {dm.ADOArea, "area_index", {"1", "2"}},
+        {dm.ADOArtef, "artef_index", {"1"}},
+        {dm.ADOGhost, "ghost_index", {"1"}},
+        {dm.ADOSymb, "symb_index", {"1"}},
+        {dm.ADOHero, "hero_index", {"2", "1", "3"}},      // by name: Аларик, нет, Ярополк
+    };
+    for (auto& c : cases) EXPECT_EQ(column(c.query, c.key), c.keys) << c.query.SQL.Text();
+    // The cost lookups name their one column "cost".
+    EXPECT_EQ(dm.ADOGold.FieldCount(), 1);
+    EXPECT_EQ(dm.ADOGold.Fields(0).FieldName(), "cost");
+}
+
+TEST(DataModule, TheEditionLabelIsReadFromTheRowWithIndexOne) {
+    testing_support::TempDir dir;
+    struct Case {
+        const char* data;
+        std::string label;
+    } cases[] = {
+        {fixtures::kWorkedExample, ru("Весна")},
+        {fixtures::kMembership, ""},  // no row with index 1: no row, empty text
+    };
+    for (const auto& c : cases) {
+        testing_support::TempDir one;
+        TDataModule2 dm(fixtures::writeCardDatabase(one, c.data));
+        dm.ADOCommon.Close();
+        dm.ADOCommon.SQL.SetText("SELECT * FROM Common WHERE index=1");
+        dm.ADOCommon.Open();
+        EXPECT_EQ(dm.ADOCommon.FieldByName("data").AsString(), c.label);
+        dm.ADOCommon.Close();
+    }
+}
+
+TEST(DataModule, TheFaqQueryIsFilteredByCard) {
+    testing_support::TempDir dir;
+    TDataModule2 dm(fixtures::writeCardDatabase(dir, fixtures::kMembership));
+    EXPECT_EQ(dm.ADOFAQ.RecordCount(), 3);
+    struct Case {
+        const char* filter;
+        std::vector<std::string> asks;
+    } cases[] = {
+        {"cards.card_index=7", {ru("Вопрос о первом страже?"), ru("Ещё вопрос?")}},
+        {"cards.card_index=8", {ru("Вопрос о втором?")}},
+        {"cards.card_index=1", {}},
+    };
+    for (const auto& c : cases) {
+        dm.ADOFAQ.SetFilter(c.filter);
+        std::vector<std::string> asks = column(dm.ADOFAQ, "ask");
+        std::sort(asks.begin(), asks.end());  // within one card the engine's order
+        std::vector<std::string> expected = c.asks;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(asks, expected) << c.filter;
+        EXPECT_EQ(dm.ADOFAQ.FieldByName("card_name").AsString(), c.asks.empty() ? "" : ru("Страж"));
+    }
+    dm.ADOFAQ.SetFilter("");
+    EXPECT_EQ(dm.ADOFAQ.RecordCount(), 3);
+}
+
+TEST(DataModule, ADatabaseLackingATableOrColumnFailsNamingIt) {
+    struct Case {
+        const char* change;
+        const char* expected;
+    } cases[] = {
+        {"DROP TABLE Addit;", "нет таблицы Addit"},
+        {"DROP TABLE FAQ;", "нет таблицы FAQ"},
+        {"DROP TABLE Heroes;", "нет таблицы Heroes"},
+        {"ALTER TABLE Elements DROP COLUMN elem_name;", "нет столбца elem_name"},
+        {"ALTER TABLE Fulls DROP COLUMN cost;", "нет столбца cost"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        testing_support::TempDir dir;
+        std::string path = fixtures::writeCardDatabase(dir, fixtures::kWorkedExample + std::string(c.change));
+        std::string before = testing_support::readFile(path);
+        try {
+            TDataModule2 dm(path);
+            ADD_FAILURE() << "created";
+        } catch (const db::DatabaseError& e) {
+            std::string message = e.what();
+            EXPECT_NE(message.find(ru(c.expected)), std::string::npos) << cp1251::toUtf8(message);
+            EXPECT_NE(message.find(path), std::string::npos) << cp1251::toUtf8(message);
+        }
+        EXPECT_EQ(testing_support::readFile(path), before);
+    }
+}
+
+}  // namespace

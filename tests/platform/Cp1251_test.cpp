@@ -1,0 +1,36 @@
+#include "Cp1251.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Cp1251, EveryByteSurvivesTheRoundTripThroughUtf8) {
+    for (int b = 1; b < 256; ++b) {
+        if (b == 0x98) continue;  // the one unused position of the code page
+        std::string one(1, static_cast<char>(b));
+        EXPECT_EQ(cp1251::fromUtf8(cp1251::toUtf8(one)), one) << "byte " << b;
+    }
+}
+
+TEST(Cp1251, ConvertsRussianTextBothWays) {
+    const std::string cp = "\xDD\xED\xF6\xE8\xEA\xEB\xEE\xEF\xE5\xE4\xE8\xFF \xA8\xB8";  // Энциклопедия Ёё
+    EXPECT_EQ(cp1251::ru("Энциклопедия Ёё"), cp);
+    EXPECT_EQ(cp1251::toUtf8(cp), "Энциклопедия Ёё");
+    EXPECT_EQ(cp1251::toUtf16(cp1251::ru("Ая№")), u"Ая№");
+}
+
+TEST(Cp1251, WhatTheCodePageCannotHoldBecomesAQuestionMark) {
+    struct Case {
+        std::string utf8, expected;
+    } cases[] = {
+        {"日本", "??"},                 // outside the code page
+        {"a\xFF" "b", "a?b"},          // a byte that starts nothing
+        {"\xD0", "?"},                 // cut in the middle of a character
+        {"\xD0\x41", "?A"},            // a broken continuation
+        {"«—»", "\xAB\x97\xBB"},       // typographic marks the page has
+        {"😀x", "?x"},                 // four-byte character
+    };
+    for (const auto& c : cases) EXPECT_EQ(cp1251::fromUtf8(c.utf8), c.expected) << c.utf8;
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+// The dataset layer as the program relies on it: static cursor, row walk,
+// fields by name, filter, RecNo, Locate and the data-change notification.
+
+#include "Dataset.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TestSupport.h"
+
+namespace {
+
+using testing_support::ru;
+
+class DatasetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::writeDatabase(dir.file("t.mdb"), R"(
+            CREATE TABLE Cards (card_index INTEGER PRIMARY KEY, card_name TEXT, power REAL, note TEXT);
+            CREATE TABLE FAQ (card_index INTEGER, ask TEXT);
+            INSERT INTO Cards VALUES (1, 'Ёжик', 1.5, '12'), (2, 'Аист', NULL, 'abc'), (3, 'аврора', 2.0, NULL),
+                                     (4, '', 0.1, ''), (5, 'Zebra', -0.25, ' 7 ');
+            INSERT INTO FAQ VALUES (1, 'q1'), (3, 'q3'), (1, 'q2');
+        )");
+        connection.DataSource = dir.file("t.mdb");
+        connection.Open();
+    }
+
+    // Opens `query` on the given lines.
+    void open(db::Query& query, std::initializer_list<std::string> lines) {
+        query.SQL = lines;
+        query.Open();
+    }
+
+    std::vector<std::string> walk(db::Query& query, const char* field) {
+        std::vector<std::string> seen;
+        for (query.First(); !query.Eof(); query.Next()) seen.push_back(query.FieldByName(field).AsString());
+        return seen;
+    }
+
+    testing_support::TempDir dir;
+    db::Connection connection;
+};
+
+TEST_F(DatasetTest, OpenReadsEveryRowAndStandsOnTheFirst) {
+    db::Query q(connection);
+    open(q, {"SELECT card_name", "FROM Cards", "", "ORDER BY card_index"});
+    EXPECT_TRUE(q.Active());
+    EXPECT_EQ(q.RecordCount(), 5);
+    EXPECT_EQ(q.RecNo(), 1);
+    EXPECT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("card_name").AsString(), ru("Ёжик"));
+    EXPECT_EQ(walk(q, "card_name"), (std::vector<std::string>{ru("Ёжик"), ru("Аист"), ru("аврора"), "", "Zebra"}));
+    // Next has passed the last row: Eof, and the last row is still current.
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.RecNo(), 5);
+    EXPECT_EQ(q.FieldByName("card_name").AsString(), "Zebra");
+    q.Next();
+    EXPECT_EQ(q.RecNo(), 5);
+}
+
+TEST_F(DatasetTest, AnEmptyResultIsAtItsEndAndReadsEmptyValues) {
+    db::Query q(connection);
+    open(q, {"SELECT * FROM Cards WHERE card_index in (NULL)"});
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.RecordCount(), 0);
+    EXPECT_EQ(q.RecNo(), -1);
+    EXPECT_EQ(q.FieldByName("card_index").AsString(), "");
+    EXPECT_EQ(q.FieldByName("card_index").AsInteger(), 0);
+    EXPECT_EQ(walk(q, "card_name"), std::vector<std::string>{});
+    q.SetRecNo(1);
+    EXPECT_EQ(q.RecNo(), -1);
+    EXPECT_FALSE(q.Locate("card_name", "", true));
+}
+
+TEST_F(DatasetTest, FieldsAreFoundByNameWithoutRegardToCaseAndQualifiedWhereShared) {
+    db::Query q(connection);
+    open(q, {"SELECT cards.*, FAQ.*", "FROM FAQ INNER JOIN Cards ON FAQ.card_index=Cards.card_index",
+             "ORDER BY cards.card_name;"});
+    EXPECT_EQ(q.FieldByName("CARD_NAME").AsString(), ru("Ёжик"));
+    EXPECT_EQ(q.FieldByName("cards.card_index").AsString(), "1");
+    EXPECT_EQ(q.FieldByName("Cards.Card_Index").FieldName(), "Cards.card_index");
+    EXPECT_EQ(q.FieldByName("faq.card_index").AsInteger(), 1);
+    // A shared name exists only qualified; an unknown one is an error.
+    for (const char* missing : {"card_index", "nosuch", "faq.card_name"}) {
+        try {
+            q.FieldByName(missing);
+            ADD_FAILURE() << missing << " found";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Field '") + missing + "' not found");
+        }
+    }
+}
+
+TEST_F(DatasetTest, ValuesReadAsTextAndAsWholeNumbers) {
+    db::Query q(connection);
+    open(q, {"SELECT card_index, power, note FROM Cards ORDER BY card_index"});
+    struct Row {
+        const char* index;
+        const char* power;
+        const char* note;
+        int noteAsInteger;  // -999: not a whole number, reading it is an error
+        int powerAsInteger;
+    } expected[] = {
+        {"1", "1.5", "12", 12, 2},   // 1.5 rounds to the even 2
+        {"2", "", "abc", -999, 0},   // NULL reads as empty text and 0
+        {"3", "2", "", 0, 2},        // a whole real prints without a point
+        {"4", "0.1", "", -999, 0},   // an empty text is no number
+        {"5", "-0.25", " 7 ", 7, 0},
+    };
+    for (const Row& row : expected) {
+        SCOPED_TRACE(row.index);
+        EXPECT_EQ(q.FieldByName("card_index").AsString(), row.index);
+        EXPECT_EQ(q.FieldByName("power").AsString(), row.power);
+        EXPECT_EQ(q.FieldByName("power").AsInteger(), row.powerAsInteger);
+        EXPECT_EQ(q.FieldByName("note").AsString(), row.note);
+        if (row.noteAsInteger == -999)
+            EXPECT_THROW(q.FieldByName("note").AsInteger(), db::DatabaseError);
+        else
+            EXPECT_EQ(q.FieldByName("note").AsInteger(), row.noteAsInteger);
+        q.Next();
+    }
+    EXPECT_EQ(q.FieldByName("card_index").AsInteger(), 5);
+}
+
+TEST_F(DatasetTest, AFilterLeavesOnlyMatchingRowsVisible) {
+    db::Query q(connection);
+    q.SetFiltered(true);
+    open(q, {"SELECT cards.*, FAQ.*", "FROM FAQ INNER JOIN Cards ON FAQ.card_index=Cards.card_index",
+             "ORDER BY cards.card_name;"});
+    EXPECT_EQ(q.RecordCount(), 3);
+    struct Case {
+        std::string filter;
+        std::vector<std::string> asks;
+    } cases[] = {
+        {"cards.card_index=1", {"q1", "q2"}},
+        {"cards.card_index=3", {"q3"}},
+        {"cards.card_index=2", {}},  // a card without questions
+        {"", {"q3", "q1", "q2"}},    // the empty text shows every row again
+        {"ask='q2'", {"q2"}},
+        {"  cards.card_index = 01 ", {"q1", "q2"}},
+    };
+    for (const auto& c : cases) {
+        q.SetFilter(c.filter);
+        EXPECT_EQ(q.RecordCount(), static_cast<int>(c.asks.size())) << c.filter;
+        EXPECT_EQ(q.RecNo(), c.asks.empty() ? -1 : 1);
+        EXPECT_EQ(walk(q, "ask"), c.asks) << c.filter;
+    }
+    EXPECT_THROW(q.SetFilter("cards.card_index"), db::DatabaseError);
+    EXPECT_THROW(q.SetFilter("card_index=1; DROP TABLE x"), db::DatabaseError);
+}
+
+TEST_F(DatasetTest, RecNoMovesOnlyWhenItChanges) {
+    db::Query q(connection);
+    open(q, {"SELECT * FROM Cards ORDER BY card_index"});
+    int events = 0;
+    q.Subscribe([&](db::DataEvent) { ++events; });
+    struct Case {
+        int set, expected, eventsAfter;
+    } cases[] = {
+        {1, 1, 0},   // the current value: nothing happens
+        {3, 3, 1},
+        {3, 3, 1},
+        {99, 5, 2},  // past the end: the last row
+        {0, 1, 3},   // before the start: the first row
+    };
+    for (const auto& c : cases) {
+        q.SetRecNo(c.set);
+        EXPECT_EQ(q.RecNo(), c.expected) << c.set;
+        EXPECT_EQ(events, c.eventsAfter) << c.set;
+    }
+}
+
+TEST_F(DatasetTest, LocateFindsTheFirstRowWhoseTextBeginsWithTheKey) {
+    db::Query q(connection);
+    open(q, {"SELECT * FROM Cards", "", "", "ORDER BY card_name"});
+    EXPECT_EQ(walk(q, "card_name"), (std::vector<std::string>{"", "Zebra", ru("аврора"), ru("Аист"), ru("Ёжик")}));
+    struct Case {
+        const char* key;
+        bool partial;
+        bool found;
+        int recNo;  // afterwards
+    } cases[] = {
+        {"А", true, true, 3},       {"аи", true, true, 4},       {"ЕЖ", true, true, 5},
+        {"ё", true, true, 5},       {"z", true, true, 2},        {"Яблоко", true, false, 2},
+        {"", true, true, 1},        {"аврора", false, true, 3},  {"авр", false, false, 3},
+        {"Zebra!", true, false, 3},
+    };
+    q.SetRecNo(2);
+    for (const auto& c : cases) {
+        EXPECT_EQ(q.Locate("card_name", ru(c.key), c.partial), c.found) << c.key;
+        EXPECT_EQ(q.RecNo(), c.recNo) << c.key;
+    }
+    // A search with no such field is no match, not an error.
+    EXPECT_FALSE(q.Locate("nosuch", "a", true));
+    q.Close();
+    EXPECT_THROW(q.Locate("card_name", "a", true), db::DatabaseError);
+}
+
+TEST_F(DatasetTest, DataChangeComesOnOpenAndEveryMoveButNotOnClose) {
+    db::Query q(connection);
+    q.SQL = {"SELECT * FROM Cards ORDER BY card_index"};
+    db::DataSource source(q);
+    std::vector<std::string> seen;  // the current row's key at each data change
+    source.OnDataChange = [&] { seen.push_back(q.FieldByName("card_index").AsString()); };
+    std::vector<db::DataEvent> events;
+    q.Subscribe([&](db::DataEvent e) { events.push_back(e); });
+
+    q.Open();
+    EXPECT_EQ(seen, std::vector<std::string>{"1"});
+    for (q.First(); !q.Eof(); q.Next()) {
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "1", "2", "3", "4", "5"}));  // one per row visited
+    q.Locate("card_name", "Zebra", true);  // found on the current row: still a change
+    EXPECT_EQ(seen.back(), "5");
+    EXPECT_EQ(seen.size(), 7u);
+    q.Close();
+    EXPECT_EQ(seen.size(), 7u);
+    EXPECT_EQ(events.back(), db::DataEvent::Closed);
+    q.Open();
+    EXPECT_EQ(seen.size(), 8u);
+    EXPECT_EQ(events.back(), db::DataEvent::Opened);
+}
+
+TEST_F(DatasetTest, OrderBySortsTextAsARussianReaderExpects) {
+    testing_support::writeDatabase(dir.file("names.mdb"), R"(
+        CREATE TABLE N (name TEXT, n INTEGER);
+        INSERT INTO N VALUES ('Жук', 1), ('ель', 2), ('Ёлка', 3), ('Арбуз', 4), ('арка', 5), ('Еж', 6),
+                             ('ЕЖ', 7), ('яма', 8), ('Bear', 9), ('ant', 10);
+    )");
+    db::Connection c;
+    c.DataSource = dir.file("names.mdb");
+    c.Open();
+    db::Query q(c);
+    q.SQL = {"SELECT *", "FROM N", "ORDER BY name, n DESC"};
+    q.Open();
+    // Equal names without regard to case fall to the next term (n DESC).
+    EXPECT_EQ(walk(q, "n"), (std::vector<std::string>{"10", "9", "4", "5", "7", "6", "3", "2", "1", "8"}));
+}
+
+TEST_F(DatasetTest, SqlIsALineListRunAsOneText) {
+    db::Query q(connection);
+    q.SQL.SetText("SELECT card_name\r\nFROM Cards\nWHERE card_index=5");
+    ASSERT_EQ(q.SQL.Count(), 3);
+    EXPECT_EQ(q.SQL[1], "FROM Cards");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("card_name").AsString(), "Zebra");
+    q.Close();
+    q.SQL.Set(2, "WHERE card_index=2");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("card_name").AsString(), ru("Аист"));
+}
+
+TEST_F(DatasetTest, NothingIsEverWritten) {
+    const std::string before = testing_support::readFile(dir.file("t.mdb"));
+    struct Case {
+        const char* sql;
+    } cases[] = {
+        {"DELETE FROM Cards"},
+        {"SELECT 1; DELETE FROM Cards"},
+        {"UPDATE Cards SET card_name='x'"},
+        {"CREATE TABLE x (a)"},
+    };
+    for (const auto& c : cases) {
+        db::Query q(connection);
+        q.SQL = {c.sql};
+        EXPECT_THROW(q.Open(), db::DatabaseError) << c.sql;
+        EXPECT_FALSE(q.Active());
+    }
+    EXPECT_EQ(testing_support::readFile(dir.file("t.mdb")), before);
+}
+
+TEST_F(DatasetTest, AClosedQueryRefusesRowOperations) {
+    db::Query q(connection);
+    q.SQL = {"SELECT * FROM Cards"};
+    EXPECT_THROW(q.First(), db::DatabaseError);
+    EXPECT_THROW(q.RecordCount(), db::DatabaseError);
+    EXPECT_THROW(q.FieldByName("card_name"), db::DatabaseError);
+    q.SQL = {"SELECT * FROM NoSuchTable"};
+    try {
+        q.Open();
+        FAIL();
+    } catch (const db::DatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find(ru("нет таблицы NoSuchTable")), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(q.Active());
+}
+
+}  // namespace

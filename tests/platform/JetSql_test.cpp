@@ -1,0 +1,32 @@
+#include "JetSql.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(JetSql, TranslatesOnlyWhatSqliteReadsDifferently) {
+    struct Case {
+        const char* jet;
+        const char* sqlite;
+    } cases[] = {
+        {"SELECT * FROM Common WHERE index=1", "SELECT * FROM Common WHERE \"index\"=1"},
+        {"SELECT *\nFROM elements\nWHERE elem_index is not null\nORDER BY elem_name",
+         "SELECT *\nFROM elements\nWHERE elem_index is not null\nORDER BY elem_name COLLATE RU_NOCASE"},
+        {"ORDER BY card_name, card_nset", "ORDER BY card_name COLLATE RU_NOCASE, card_nset COLLATE RU_NOCASE"},
+        {"ORDER BY type_index DESC, cost DESC, card_name ASC, card_nset ASC",
+         "ORDER BY type_index COLLATE RU_NOCASE DESC, cost COLLATE RU_NOCASE DESC, card_name COLLATE RU_NOCASE ASC, "
+         "card_nset COLLATE RU_NOCASE ASC"},
+        {"ORDER BY cards.card_name;", "ORDER BY cards.card_name COLLATE RU_NOCASE;"},
+        {"order by x collate binary", "order by x collate binary"},
+        // literals and quoted names pass unchanged, and a sub-select's ORDER BY stays
+        {"SELECT 'index ORDER BY a' FROM t WHERE n = 'it''s'", "SELECT 'index ORDER BY a' FROM t WHERE n = 'it''s'"},
+        {"SELECT * FROM (SELECT a FROM t ORDER BY a) ORDER BY b", "SELECT * FROM (SELECT a FROM t ORDER BY a) ORDER BY b COLLATE RU_NOCASE"},
+        {"SELECT [index] FROM t", "SELECT [index] FROM t"},
+        {"SELECT reindexed FROM t", "SELECT reindexed FROM t"},
+        {"SELECT distinct(cost) FROM Fulls", "SELECT distinct(cost) FROM Fulls"},
+        {"ORDER BY a LIMIT 3", "ORDER BY a COLLATE RU_NOCASE LIMIT 3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(db::translateJetSql(c.jet), c.sqlite) << c.jet;
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// Helpers shared by the tests: temporary folders, files, and SQLite
+// fixture databases written from SQL text.
+
+#include <filesystem>
+#include <string>
+
+#include "Cp1251.h"
+
+namespace testing_support {
+
+using cp1251::ru;
+
+// A fresh folder, removed with everything in it when the object dies.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Writes a new SQLite database file at `path` from SQL text (UTF-8).
+void writeDatabase(const std::string& path, const std::string& sql);
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& bytes);
+
+// The schema of the sample card database (db/schema.sql).
+std::string cardSchema();
+
+}  // namespace testing_support
