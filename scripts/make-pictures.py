@@ -535,10 +535,1464 @@ def make_symbols():
         save_gif(draw(), os.path.join(HTML, name))
 
 
-# CARDS_START
+# ---------------------------------------------------------------------------
+# Card pictures (200 x 280)
+# ---------------------------------------------------------------------------
+#
+# A card picture is a metal frame (gold for gold cards, silver for silver
+# ones) around a painted window and a parchment plate with the card name.
+# The window shows one of three kinds of scene, all coloured by the card's
+# element:
+#   * a creature: a dark figure against a glowing sky and a large sun or
+#     moon, its kind guessed from the words of the name (wolf, dragon,
+#     mage...) and otherwise from the card's attributes;
+#   * a terrain card: a landscape in colour (forest, mountains, swamp...);
+#   * an artefact card: the object itself, in metal, before a sunburst.
+# Each card's random choices come from a generator seeded by its index.
+
+CARD_W, CARD_H = 200, 280
+ART_X, ART_Y, ART_W, ART_H = 12, 12, 176, 212     # the painted window
+PLATE = (12, 230, 188, 268)                        # the name plate
+CS = 3                                             # supersampling of the art
+GROUND = 190                                       # where figures stand
+
+
+class Look:
+    """Colours of one element."""
+
+    def __init__(self, sky, disc, hills, ground, sil, glow, gem, motes, kind):
+        self.sky = [hexc(c) for c in sky]          # four stops, top to horizon
+        self.disc, self.hills = hexc(disc), hexc(hills)
+        self.ground, self.sil = hexc(ground), hexc(sil)
+        self.glow, self.gem = hexc(glow), hexc(gem)
+        self.motes, self.kind = hexc(motes), kind
+
+    def sky_at(self, t):
+        """Sky colour at height t (0 = top of the window, 1 = horizon)."""
+        t = min(max(t, 0.0), 1.0) * (len(self.sky) - 1)
+        i = min(int(t), len(self.sky) - 2)
+        return mix(self.sky[i], self.sky[i + 1], t - i)
+
+
+# Element looks, found by the stem of the element name (lower case).
+LOOKS = [
+    (('огон', 'огн', 'плам', 'пожар', 'жар'),
+     Look(('2a0a12', '7a1c1c', 'd0521e', 'f8b048'), 'fff0b0', '6a2414', '240806',
+          '1a0504', 'ffb040', 'e0401c', 'ffd070', 'fire')),
+    (('вод', 'мор', 'океан', 'лёд', 'лед', 'льд', 'рек'),
+     Look(('06183a', '123f76', '2f7cb4', '9cd4ea'), 'f4fcff', '24557e', '0a1c30',
+          '061222', 'a8e6ff', '2a7fd6', 'e4f8ff', 'water')),
+    (('земл', 'лес', 'природ', 'жизн', 'зелен'),
+     Look(('0e2818', '285a2c', '7aa23c', 'e4dc90'), 'fff8cc', '32602a', '10220e',
+          '0a1608', 'f2f8a8', '3aa040', 'e8ffb0', 'earth')),
+    (('воздух', 'неб', 'ветр', 'ветер', 'гроз', 'бур'),
+     Look(('1a2a5a', '3c5c9c', '94aed4', 'f4e4b4'), 'ffffff', '5c709c', '1e2840',
+          '111830', 'fffbe0', 'e8c02a', 'ffffff', 'air')),
+    (('тьм', 'мрак', 'смерт', 'хаос', 'тен', 'ноч', 'нав'),
+     Look(('0a0614', '2a1242', '5e2a7a', 'b474b8'), 'ece0ff', '3a2050', '0e0818',
+          '07040c', 'c8a0ff', '8a3ac0', 'e0c8ff', 'dark')),
+    (('свет', 'солн', 'поряд', 'свят', 'яв'),
+     Look(('3a3a6a', '8a7aa0', 'e8c478', 'fff4d4'), 'ffffff', '9a8060', '3a2c1c',
+          '2a1e10', 'fff8d0', 'f0d060', 'fffbe8', 'light')),
+    (('гор', 'камн', 'камен', 'скал'),
+     Look(('1e1c30', '4e3e58', 'b27a58', 'f0c890'), 'fff0d0', '5a4450', '201a1a',
+          '140f10', 'ffd8a0', 'a0704a', 'ffe8c8', 'stone')),
+    (('степ', 'пол', 'пустын', 'пес'),
+     Look(('2c3a6a', '6a78a0', 'd8b070', 'f8e0a0'), 'fffae0', '8a6a3a', '3a2a14',
+          '22170a', 'fff0b0', 'd89a30', 'fff4c8', 'steppe')),
+    (('болот', 'топ', 'трясин'),
+     Look(('10201c', '2c4436', '6a7a4a', 'c8c488'), 'f0f4d0', '34462e', '121c10',
+          '0a100a', 'd8f0a0', '6a8a2a', 'd8f0a0', 'swamp')),
+]
+NEUTRAL = Look(('20242c', '4a5060', '9a9aa0', 'e4dccc'), 'ffffff', '585c64', '1c1e22',
+               '111214', 'f4f0e4', '9aa0a8', 'ffffff', 'neutral')
+
+
+def look_for(elem_index, elem_name):
+    name = (elem_name or '').lower()
+    for stems, look in LOOKS:
+        if any(s in name for s in stems):
+            return look
+    if 'нейтр' in name or not name:
+        return NEUTRAL
+    # an element we do not know: pick a look by its index, always the same
+    return LOOKS[elem_index % len(LOOKS)][1]
+
+
+def has(name, *stems):
+    return any(s in name for s in stems)
+
+
+# --- backgrounds ---------------------------------------------------------------
+
+def ridge(rng, y, amp, rough=0.55, n=64, w=ART_W):
+    """A jagged horizon by midpoint displacement: n+1 points across."""
+    h = [0.0] * (n + 1)
+    h[0], h[n] = rng.uniform(-1, 1), rng.uniform(-1, 1)
+    step, scale = n, 1.0
+    while step > 1:
+        half = step // 2
+        for i in range(half, n, step):
+            h[i] = (h[i - half] + h[i + half]) / 2 + rng.uniform(-1, 1) * scale
+        step, scale = half, scale * rough
+    return [(w * i / n, y + amp * h[i]) for i in range(n + 1)]
+
+
+def fill_below(p, line, color, bottom=ART_H + 2):
+    p.poly([(-2, bottom)] + line + [(ART_W + 2, bottom)], fill=rgba(color))
+
+
+def sky(p, look, horizon=GROUND - 20, bands=14):
+    """The sky in flat bands, a painted look that also keeps GIFs small."""
+    for i in range(bands):
+        y0 = horizon * i / bands
+        y1 = horizon * (i + 1) / bands + 0.5
+        c = look.sky_at((i + 0.5) / bands)
+        p.poly([(-2, y0 - 0.5), (ART_W + 2, y0 - 0.5), (ART_W + 2, y1), (-2, y1)],
+               fill=rgba(c))
+    p.poly([(-2, horizon), (ART_W + 2, horizon), (ART_W + 2, ART_H + 2), (-2, ART_H + 2)],
+           fill=rgba(look.sky[-1]))
+
+
+def sun(p, look, cx, cy, r, rings=3):
+    """A sun or moon with soft rings of light around it."""
+    for i in range(rings, 0, -1):
+        rr = r * (1 + 0.28 * i)
+        c = mix(look.disc, look.sky_at(cy / (GROUND - 20)), 0.35 + 0.17 * i)
+        p.circle(cx, cy, rr, fill=rgba(c))
+    p.circle(cx, cy, r, fill=rgba(look.disc))
+
+
+def motes(p, rng, look, n=18, top=10, bottom=GROUND - 10):
+    """Small things in the air, after the element: embers, bubbles..."""
+    c = rgba(look.motes)
+    for _ in range(n):
+        x, y = rng.uniform(6, ART_W - 6), rng.uniform(top, bottom)
+        k = look.kind
+        if k == 'fire':
+            s = rng.uniform(0.8, 1.8)
+            p.poly([(x, y - s * 1.8), (x + s, y), (x, y + s * 1.8), (x - s, y)], fill=c)
+        elif k == 'water':
+            p.circle(x, y, rng.uniform(1.0, 2.4), outline=c, width=0.6)
+        elif k in ('earth', 'swamp'):
+            a = rng.uniform(0, math.pi)
+            ux, uy = math.cos(a) * 2.2, math.sin(a) * 2.2
+            p.poly([(x - ux, y - uy), (x - uy * 0.5, y + ux * 0.5), (x + ux, y + uy),
+                    (x + uy * 0.5, y - ux * 0.5)], fill=c)
+        elif k == 'air':
+            ln = rng.uniform(8, 18)
+            p.line(bezier((x, y), (x + ln / 2, y - 3), (x + ln, y), 8), fill=c,
+                   width=0.8, caps=False)
+        elif k in ('dark', 'neutral', 'stone'):
+            if y < 90:
+                s = rng.uniform(0.6, 1.6)
+                p.poly([(x, y - s * 2), (x + s * 0.5, y), (x, y + s * 2), (x - s * 0.5, y)], fill=c)
+                p.poly([(x - s * 2, y), (x, y - s * 0.5), (x + s * 2, y), (x, y + s * 0.5)], fill=c)
+        else:
+            p.circle(x, y, rng.uniform(0.6, 1.4), fill=c)
+
+
+# --- creatures ---------------------------------------------------------------------
+#
+# Figures are drawn as white on a mask ('L' pen) in window units; points
+# that should shine (eyes, orbs) go to `lights` as (x, y, r, kind) in the
+# coordinates of the hi-res canvas.
+
+class Figure:
+    def __init__(self, rng, flip):
+        self.m = Pen(ART_W, ART_H, CS, mode='L', bg=0)
+        self.m.flip = 88 if flip else None
+        self.rng = rng
+        self.lights = []
+        self.pale = False          # ghosts and elementals are drawn light
+
+    def light(self, x, y, r, kind='eye'):
+        X, Y = self.m.xy(x, y)
+        self.lights.append((X, Y, r * CS, kind))
+
+
+F = 255   # mask fill
+
+
+def humanoid(f, opts):
+    """A standing figure: warrior, archer, mage, dwarf...  opts choose the gear."""
+    m, rng = f.m, f.rng
+    H = opts.get('height', rng.uniform(128, 146))
+    bulk = opts.get('bulk', rng.uniform(0.95, 1.15))
+    cx, g = 88 + rng.uniform(-6, 6), GROUND
+    hr = H * opts.get('head', 0.068)
+    yh = g - H + hr
+    ysh = yh + hr + H * 0.07
+    yhip = g - H * 0.46
+    sw, hw = H * 0.145 * bulk, H * 0.085 * bulk
+    robe = opts.get('robe', False)
+    # cape behind everything
+    if opts.get('cape') and not robe:
+        fl = rng.uniform(8, 22)
+        bottom = bezier((cx + sw * 1.5 + fl, g - 6), (cx, g + 4), (cx - sw * 1.4, g - 2), 10)
+        m.poly([(cx - sw * 0.9, ysh), (cx + sw * 0.9, ysh)] + bottom, fill=F)
+    if robe:
+        hem = []
+        for i in range(9):
+            t = i / 8
+            hem.append((cx + sw * 1.45 - t * sw * 2.9, g + (1.5 if i % 2 else -1.5)))
+        m.poly([(cx - sw * 0.85, ysh), (cx + sw * 0.85, ysh)] + hem, fill=F)
+        sleeve = True
+    else:
+        stance = H * rng.uniform(0.07, 0.14)
+        for side in (-1, 1):
+            knee = (cx + side * (hw * 0.6 + stance * 0.55), (yhip + g) / 2)
+            foot = (cx + side * (hw * 0.4 + stance), g - 2.5)
+            m.limb((cx + side * hw * 0.55, yhip), knee, foot, H * 0.085, H * 0.06, F)
+            m.ellipse(foot[0] + side * 2.5, g - 2.2, H * 0.05, H * 0.025, fill=F)
+        m.poly([(cx - sw, ysh), (cx + sw, ysh), (cx + hw * 1.1, yhip + 3),
+                (cx - hw * 1.1, yhip + 3)], fill=F)
+        # tunic skirt
+        m.poly([(cx - hw * 1.1, yhip - 4), (cx + hw * 1.1, yhip - 4),
+                (cx + hw * 1.6, yhip + H * 0.13), (cx - hw * 1.6, yhip + H * 0.13)], fill=F)
+        sleeve = False
+    # shoulders, neck and head
+    for side in (-1, 1):
+        m.circle(cx + side * sw * 0.92, ysh + 2.5, H * (0.052 if not robe else 0.045) * bulk, fill=F)
+    m.poly([(cx - hr * 0.45, yh), (cx + hr * 0.45, yh), (cx + hr * 0.5, ysh + 2),
+            (cx - hr * 0.5, ysh + 2)], fill=F)
+    m.circle(cx, yh, hr, fill=F)
+    if opts.get('beard'):
+        m.poly([(cx - hr * 0.95, yh + hr * 0.1), (cx + hr * 0.95, yh + hr * 0.1),
+                (cx + hr * 0.2, yh + hr * 2.8), (cx - hr * 0.2, yh + hr * 2.8)], fill=F)
+    if opts.get('ears'):
+        for side in (-1, 1):
+            m.poly([(cx + side * hr * 0.7, yh - hr * 0.2), (cx + side * hr * 2.4, yh - hr * 1.0),
+                    (cx + side * hr * 0.8, yh + hr * 0.4)], fill=F)
+    helm = opts.get('helm', 'none')
+    if helm == 'spike':
+        m.poly([(cx - hr * 1.05, yh - hr * 0.1), (cx + hr * 1.05, yh - hr * 0.1),
+                (cx, yh - hr * 2.6)], fill=F)
+    elif helm == 'horns':
+        for side in (-1, 1):
+            m.limb((cx + side * hr * 0.7, yh - hr * 0.5), (cx + side * hr * 2.4, yh - hr * 0.8),
+                   (cx + side * hr * 2.2, yh - hr * 2.6), hr * 0.55, hr * 0.12, F)
+    elif helm == 'plume':
+        m.limb((cx, yh - hr * 0.8), (cx - hr * 1.2, yh - hr * 3.0), (cx - hr * 3.2, yh - hr * 1.6),
+               hr * 0.7, hr * 0.3, F)
+    elif helm == 'crown':
+        pts = [(cx - hr * 1.0, yh - hr * 0.5)]
+        for i in range(5):
+            x = cx - hr + hr * 0.5 * i
+            pts += [(x, yh - hr * (1.8 if i % 2 == 0 else 1.2))]
+        pts += [(cx + hr * 1.0, yh - hr * 0.5)]
+        m.poly(pts, fill=F)
+    elif helm == 'hood':
+        m.poly([(cx - hr * 1.3, yh + hr * 0.9), (cx - hr * 1.2, yh - hr * 0.6),
+                (cx + hr * 0.6, yh - hr * 2.8), (cx + hr * 1.3, yh - hr * 0.2),
+                (cx + hr * 1.3, yh + hr * 0.9)], fill=F)
+    elif helm == 'hat':
+        m.ellipse(cx, yh - hr * 0.7, hr * 2.4, hr * 0.45, fill=F)
+        m.poly([(cx - hr * 1.1, yh - hr * 0.7), (cx + hr * 1.1, yh - hr * 0.7),
+                (cx + hr * 0.6, yh - hr * 2.8), (cx + hr * 2.4, yh - hr * 3.6),
+                (cx + hr * 0.1, yh - hr * 3.1)], fill=F)
+    f.light(cx - hr * 0.35, yh - hr * 0.05, hr * 0.14)
+    f.light(cx + hr * 0.35, yh - hr * 0.05, hr * 0.14)
+    aw = H * 0.06 * (1.35 if sleeve else 1.0)
+    # the arm that holds the weapon, on the right
+    weapon = opts.get('weapon', 'sword')
+    shx, shy = cx + sw * 0.95, ysh + 3
+    if weapon in ('sword', 'axe', 'mace'):
+        hx, hy = shx + H * 0.13, ysh - H * 0.16
+        m.limb((shx, shy), (shx + H * 0.15, ysh + H * 0.04), (hx, hy), aw, aw * 0.8, F)
+        a = math.radians(rng.uniform(-30, -10))
+        ux, uy = math.sin(a), -math.cos(a)
+        ln = H * (0.42 if weapon == 'sword' else 0.34)
+        tip = (hx + ux * ln, hy + uy * ln)
+        if weapon == 'sword':
+            m.tube([(hx, hy), tip], H * 0.035, H * 0.012, F)
+            m.line([(hx - uy * H * 0.07, hy + ux * H * 0.07 + uy * 4),
+                    (hx + uy * H * 0.07, hy - ux * H * 0.07 + uy * 4)], F, H * 0.022)
+        else:
+            m.line([(hx - ux * 8, hy - uy * 8), tip], F, H * 0.022)
+            if weapon == 'axe':
+                bx, by = hx + ux * ln * 0.85, hy + uy * ln * 0.85
+                m.poly([(bx, by), (bx + uy * -H * 0.16 + ux * H * 0.08, by + ux * H * 0.16 + uy * H * 0.08),
+                        (bx + uy * -H * 0.15 - ux * H * 0.1, by + ux * H * 0.15 - uy * H * 0.1),
+                        (bx - ux * 4, by - uy * 4)], fill=F)
+            else:
+                m.circle(tip[0], tip[1], H * 0.05, fill=F)
+                for k in range(6):
+                    b = k * math.pi / 3
+                    m.poly([(tip[0] + math.cos(b) * H * 0.045, tip[1] + math.sin(b) * H * 0.045),
+                            (tip[0] + math.cos(b + 0.3) * H * 0.085, tip[1] + math.sin(b + 0.3) * H * 0.085),
+                            (tip[0] + math.cos(b + 0.6) * H * 0.045, tip[1] + math.sin(b + 0.6) * H * 0.045)],
+                           fill=F)
+    elif weapon == 'spear':
+        hx, hy = shx + H * 0.14, ysh + H * 0.12
+        m.limb((shx, shy), (shx + H * 0.06, ysh + H * 0.14), (hx, hy), aw, aw * 0.8, F)
+        top = hy - H * 0.62
+        m.line([(hx, g - 2), (hx, top)], F, H * 0.02)
+        m.poly([(hx, top - H * 0.12), (hx + H * 0.03, top), (hx, top + H * 0.03),
+                (hx - H * 0.03, top)], fill=F)
+    elif weapon == 'staff':
+        hx, hy = shx + H * 0.16, ysh + H * 0.08
+        m.limb((shx, shy), (shx + H * 0.05, ysh + H * 0.14), (hx, hy), aw, aw * 0.8, F)
+        top = yh - H * 0.16
+        m.line([(hx - 2, g - 1), (hx, top)], F, H * 0.024)
+        m.line([(hx, top), (hx - H * 0.04, top - H * 0.05), (hx - H * 0.01, top - H * 0.1)],
+               F, H * 0.018)
+        f.light(hx - H * 0.015, top - H * 0.055, H * 0.045, 'orb')
+    elif weapon == 'bow':
+        hx, hy = shx + H * 0.24, ysh + H * 0.02
+        m.limb((shx, shy), (shx + H * 0.12, ysh + H * 0.02), (hx, hy), aw, aw * 0.8, F)
+        bow = bezier((hx - H * 0.06, hy - H * 0.3), (hx + H * 0.16, hy), (hx - H * 0.06, hy + H * 0.3), 16)
+        m.line(bow, F, H * 0.022)
+        m.line([bow[0], (cx + sw * 0.3, hy), bow[-1]], F, H * 0.006, caps=False)
+        m.line([(cx + sw * 0.3, hy), (hx + H * 0.1, hy)], F, H * 0.01, caps=False)
+    # the other arm: shield, raised hand or a hand on the hip
+    other = opts.get('shield', 'none')
+    shx = cx - sw * 0.95
+    if other == 'round':
+        hx, hy = shx - H * 0.06, ysh + H * 0.17
+        m.limb((shx, shy), (shx - H * 0.08, ysh + H * 0.1), (hx, hy), aw, aw * 0.8, F)
+        m.circle(hx - 2, hy, H * 0.15, fill=F)
+    elif other == 'kite':
+        hx, hy = shx - H * 0.06, ysh + H * 0.17
+        m.limb((shx, shy), (shx - H * 0.08, ysh + H * 0.1), (hx, hy), aw, aw * 0.8, F)
+        m.poly([(hx - H * 0.13, hy - H * 0.15), (hx + H * 0.1, hy - H * 0.15),
+                (hx + H * 0.09, hy + H * 0.05), (hx - H * 0.02, hy + H * 0.26),
+                (hx - H * 0.13, hy + H * 0.05)], fill=F)
+    elif other == 'raise':
+        hx, hy = shx - H * 0.16, ysh - H * 0.2
+        m.limb((shx, shy), (shx - H * 0.16, ysh - H * 0.01), (hx, hy), aw, aw * 0.7, F)
+        for k in range(4):
+            b = math.radians(-150 + 30 * k)
+            m.line([(hx, hy), (hx + math.cos(b) * H * 0.05, hy + math.sin(b) * H * 0.05)], F, H * 0.014)
+        f.light(hx - 2, hy - H * 0.08, H * 0.05, 'orb')
+    else:
+        hx, hy = shx - H * 0.05, yhip + H * 0.04
+        m.limb((shx, shy), (shx - H * 0.09, ysh + H * 0.15), (hx, hy), aw, aw * 0.8, F)
+    return (cx, yh)
+
+
+def beast(f, kind):
+    """A four-legged animal seen from the side, facing left."""
+    m, rng = f.m, f.rng
+    L = {'bear': 112, 'boar': 104, 'deer': 100, 'horse': 112, 'cat': 108}.get(kind, 104)
+    L *= rng.uniform(0.92, 1.05)
+    leg = L * {'bear': 0.3, 'boar': 0.26, 'deer': 0.52, 'horse': 0.5, 'cat': 0.34}.get(kind, 0.4)
+    ry = L * {'bear': 0.22, 'boar': 0.2, 'horse': 0.17}.get(kind, 0.15)
+    cx = 92 + rng.uniform(-4, 4)
+    cy = GROUND - leg - ry * 0.6
+    rx = L * 0.42
+    # far legs first, a little darker is not possible on a mask: just offset
+    pose = rng.random()
+    for dx, ph in ((-0.28, 0), (0.3, 1), (-0.22, 1), (0.36, 0)):
+        x = cx + rx * dx * 2 * 0.55 * (1 if dx > 0 else 1)
+        top = (x, cy + ry * 0.3)
+        lift = (ph == 0 and dx < 0 and pose > 0.6)
+        if dx < 0:     # front legs
+            knee = (x - 3 - (8 if lift else 0), cy + leg * 0.55 - (10 if lift else 0))
+            foot = (x - (14 if lift else 1), GROUND - 2 - (16 if lift else 0))
+        else:          # hind legs bend backwards
+            knee = (x + 8, cy + leg * 0.5)
+            foot = (x + 2, GROUND - 2)
+        m.limb(top, knee, foot, ry * 0.7, L * 0.05, F)
+    m.ellipse(cx, cy, rx, ry, fill=F)
+    if kind == 'bear':
+        m.ellipse(cx + rx * 0.35, cy - ry * 0.2, rx * 0.55, ry * 1.05, fill=F)   # hump
+    # neck and head
+    hx = cx - rx * 1.05
+    hy = cy - {'deer': L * 0.42, 'horse': L * 0.4, 'boar': L * 0.02, 'bear': L * 0.08}.get(kind, L * 0.2)
+    if kind == 'wolf' and pose < 0.35:    # a howling wolf lifts its head
+        hy -= L * 0.12
+    m.limb((cx - rx * 0.6, cy - ry * 0.2), (cx - rx * 0.95, cy - ry * 0.4), (hx, hy), ry * 1.3, L * 0.1, F)
+    hr = L * {'bear': 0.1, 'boar': 0.11, 'horse': 0.08}.get(kind, 0.085)
+    m.circle(hx, hy, hr, fill=F)
+    snout = {'bear': 0.1, 'boar': 0.14, 'deer': 0.11, 'horse': 0.16, 'cat': 0.06}.get(kind, 0.14)
+    drop = {'horse': 0.1, 'deer': 0.06}.get(kind, 0.02)
+    m.tube([(hx, hy), (hx - L * snout, hy + L * drop)], hr * 1.5, hr * 0.8, F)
+    f.light(hx - hr * 0.3, hy - hr * 0.3, hr * 0.22)
+    if kind in ('wolf', 'cat', 'horse', 'deer', 'beast'):
+        for d in (0, 4):
+            tall = {'cat': 0.9, 'horse': 1.1}.get(kind, 1.4)
+            m.poly([(hx + d - hr * 0.2, hy - hr * 0.5), (hx + d + hr * 0.3, hy - hr * (0.5 + tall)),
+                    (hx + d + hr * 0.8, hy - hr * 0.2)], fill=F)
+    if kind == 'bear':
+        m.circle(hx + hr * 0.4, hy - hr * 0.9, hr * 0.35, fill=F)
+    if kind == 'boar':
+        m.limb((hx - L * 0.12, hy + hr * 0.4), (hx - L * 0.16, hy), (hx - L * 0.12, hy - hr * 0.5),
+               hr * 0.3, hr * 0.1, F)
+        for i in range(7):    # bristles along the back
+            x = cx - rx * 0.7 + i * rx * 0.22
+            m.poly([(x - 4, cy - ry * 0.8), (x + 1, cy - ry * 1.35), (x + 4, cy - ry * 0.8)], fill=F)
+    if kind == 'deer':
+        for side in (0, 1):
+            bx = hx + 2 + side * 5
+            m.line([(bx, hy - hr), (bx + 6, hy - L * 0.28), (bx + 18, hy - L * 0.42)], F, 2.6)
+            for t in (0.35, 0.65):
+                px, py = bx + 6 + 12 * t, hy - L * 0.28 - L * 0.14 * t
+                m.line([(px, py), (px - 4, py - L * 0.12)], F, 2.2)
+    if kind in ('horse', 'cat') or (kind == 'beast' and rng.random() < 0.4):
+        mane = []
+        for i in range(9):
+            t = i / 8
+            x = hx + (cx - rx * 0.5 - hx) * t
+            y = hy - hr * 0.6 + (cy - ry - hy + hr * 0.6) * t
+            mane += [(x + 3, y - 3), (x + 8, y + 2 if i % 2 else y - 8)]
+        m.poly(mane + [(cx - rx * 0.5, cy - ry * 0.2), (hx + hr, hy)], fill=F)
+    # tail
+    tx, ty = cx + rx * 0.95, cy - ry * 0.3
+    if kind == 'wolf':
+        m.limb((tx, ty), (tx + 24, ty + 2), (tx + 30, ty + 30), 7, 9, F)
+    elif kind == 'cat':
+        m.limb((tx, ty), (tx + 34, ty + 20), (tx + 30, ty - 34), 6, 4, F)
+    elif kind == 'horse':
+        m.limb((tx, ty), (tx + 18, ty + 10), (tx + 14, ty + 50), 8, 12, F)
+    elif kind in ('bear', 'boar'):
+        m.limb((tx, ty), (tx + 6, ty), (tx + 9, ty + 6), 4, 2, F)
+    else:
+        m.limb((tx, ty), (tx + 20, ty), (tx + 28, ty + 22), 6, 3, F)
+    return (hx, hy)
+
+
+def dragon(f, wings=True, heads=1):
+    m, rng = f.m, f.rng
+    cx, cy = 100 + rng.uniform(-4, 4), 148
+    # far wing, behind the body
+    def wing(sx, sy, ex, ey, tx, ty, fingers):
+        m.line([(sx, sy), (ex, ey), (tx, ty)], F, 4.2)
+        edge = [(tx, ty)]
+        prev = (tx, ty)
+        for fx, fy in fingers:
+            m.line([(ex, ey), (fx, fy)], F, 2.4)
+            mx, my = (prev[0] + fx) / 2, (prev[1] + fy) / 2
+            vx, vy = ex - mx, ey - my
+            edge += bezier(prev, (mx + vx * 0.22, my + vy * 0.22), (fx, fy), 8)[1:]
+            prev = (fx, fy)
+        edge += bezier(prev, ((prev[0] + sx) / 2 + 6, (prev[1] + sy) / 2 - 6), (sx, sy), 8)[1:]
+        m.poly([(sx, sy), (ex, ey)] + edge, fill=F)
+    if wings:
+        wing(cx - 14, cy - 22, cx - 40, cy - 78, cx - 80, cy - 118,
+             [(cx - 86, cy - 70), (cx - 70, cy - 40), (cx - 44, cy - 26)])
+    # tail
+    tail = bezier((cx + 26, cy + 6), (cx + 78, cy + 26), (cx + 46, cy + 44), 20, p3=(cx + 6, cy + 40))
+    m.tube(tail, 18, 3, F)
+    tx, ty = tail[-1]
+    m.poly([(tx + 2, ty - 7), (tx - 12, ty), (tx + 2, ty + 7), (tx - 3, ty)], fill=F)
+    # legs
+    for x, bend in ((cx + 22, 1), (cx + 12, 1), (cx - 18, -1), (cx - 26, -1)):
+        m.limb((x, cy + 8), (x + bend * 12, cy + 24), (x - 2, GROUND - 2), 13, 6, F)
+        m.ellipse(x - 6, GROUND - 2, 8, 3, fill=F)
+    m.ellipse(cx, cy, 38, 22, fill=F)
+    # ridge spikes on the back
+    for i in range(6):
+        x = cx - 26 + i * 10
+        m.poly([(x - 4, cy - 18), (x + 2, cy - 30 + i), (x + 5, cy - 18)], fill=F)
+    # necks and heads
+    for k in range(heads):
+        off = (k - (heads - 1) / 2) * 30
+        neck = bezier((cx - 26, cy - 6), (cx - 70 + off * 0.5, cy - 20), (cx - 42 + off, cy - 62), 20,
+                      p3=(cx - 58 + off, cy - 92 + abs(off) * 0.4))
+        m.tube(neck, 22, 11, F)
+        hx, hy = neck[-1]
+        m.ellipse(hx, hy, 11, 8, fill=F)
+        m.poly([(hx - 4, hy - 6), (hx - 28, hy + 1), (hx - 27, hy + 5), (hx - 4, hy + 8)], fill=F)
+        m.poly([(hx - 6, hy + 6), (hx - 22, hy + 14), (hx - 2, hy + 9)], fill=F)   # open jaw
+        m.limb((hx + 3, hy - 5), (hx + 12, hy - 10), (hx + 22, hy - 8), 5, 1.5, F)
+        m.limb((hx, hy - 7), (hx + 6, hy - 18), (hx + 16, hy - 20), 4, 1.2, F)
+        f.light(hx - 5, hy - 2, 1.8)
+    if wings:
+        wing(cx + 2, cy - 20, cx + 28, cy - 86, cx + 64, cy - 130,
+             [(cx + 72, cy - 78), (cx + 62, cy - 44), (cx + 40, cy - 24)])
+    return (cx, cy)
+
+
+def bird(f, fiery=False):
+    """A bird with its wings spread, as on a banner."""
+    m, rng = f.m, f.rng
+    cx, cy = 88, 112
+    span = rng.uniform(76, 84)
+    for side in (-1, 1):
+        sx, sy = cx + side * 10, cy - 14
+        tip = (cx + side * span, cy - 64)
+        lead = bezier((sx, sy), (cx + side * span * 0.45, cy - 70), tip, 14)
+        # flight feathers from the tip back to the body
+        feathers = []
+        n = 7
+        for i in range(n):
+            t = i / (n - 1)
+            fx = cx + side * (span - (span - 18) * t)
+            fy = cy - 64 + 84 * t ** 0.85 + (10 if i in (2, 3, 4) else 0)
+            feathers.append((fx, fy))
+        edge = []
+        prev = tip
+        for fx, fy in feathers[1:]:
+            edge += [((prev[0] + fx) / 2 - side * 3, (prev[1] + fy) / 2 - 4), (fx, fy)]
+            prev = (fx, fy)
+        m.poly(lead + edge + [(cx + side * 6, cy + 10)], fill=F)
+    # tail fan
+    tail = [(cx - 9, cy + 20)]
+    for i in range(5):
+        x = cx - 20 + i * 10
+        tail += [(x, cy + 62 + (4 if i % 2 else 0)), (x + 5, cy + 54)]
+    tail += [(cx + 9, cy + 20)]
+    m.poly(tail, fill=F)
+    m.ellipse(cx, cy + 2, 15, 30, fill=F)
+    # legs and talons
+    for side in (-1, 1):
+        m.line([(cx + side * 6, cy + 26), (cx + side * 10, cy + 44)], F, 3)
+        for k in (-1, 0, 1):
+            m.line([(cx + side * 10, cy + 44), (cx + side * 10 + k * 5, cy + 50)], F, 1.6)
+    # head turned to the side, hooked beak
+    hx, hy = cx - 2, cy - 40
+    m.ellipse(cx, cy - 28, 10, 12, fill=F)
+    m.circle(hx, hy, 10, fill=F)
+    m.poly([(hx - 6, hy - 5), (hx - 22, hy - 1), (hx - 19, hy + 7), (hx - 14, hy + 3), (hx - 4, hy + 5)],
+           fill=F)
+    if fiery:
+        for i in range(5):
+            a = math.radians(-150 + 30 * i)
+            m.limb((hx + 4, hy - 6), (hx + 4 + math.cos(a) * 10, hy - 6 + math.sin(a) * 14),
+                   (hx + 4 + math.cos(a) * 14, hy - 16 + math.sin(a) * 18), 3, 0.8, F)
+    f.light(hx - 4, hy - 2, 1.8)
+    return (hx, hy)
+
+
+def serpent(f, hood=False):
+    m, rng = f.m, f.rng
+    cx = 92
+    # coils on the ground
+    m.ellipse(cx + 6, GROUND - 8, 44, 11, fill=F)
+    body = bezier((cx + 40, GROUND - 10), (cx + 60, GROUND - 60), (cx - 50, GROUND - 70), 28,
+                  p3=(cx - 20, GROUND - 140 + rng.uniform(-6, 6)))
+    m.tube(body, 22, 14, F)
+    hx, hy = body[-1]
+    if hood:
+        m.ellipse(hx + 4, hy + 12, 17, 22, fill=F)
+    m.ellipse(hx - 6, hy - 2, 14, 9, fill=F)
+    m.poly([(hx - 12, hy + 3), (hx - 24, hy + 14), (hx - 8, hy + 8)], fill=F)
+    m.line([(hx - 18, hy + 4), (hx - 30, hy + 6), (hx - 34, hy + 2)], F, 1.2, caps=False)
+    m.line([(hx - 30, hy + 6), (hx - 34, hy + 9)], F, 1.2, caps=False)
+    # the end of the tail curls up
+    m.limb((cx - 36, GROUND - 8), (cx - 56, GROUND - 12), (cx - 52, GROUND - 28), 8, 2, F)
+    f.light(hx - 10, hy - 4, 1.8)
+    return (hx, hy)
+
+
+def ghost(f):
+    m, rng = f.m, f.rng
+    f.pale = True
+    cx, top = 88, 52 + rng.uniform(-4, 6)
+    sway = rng.uniform(14, 30)
+    left = bezier((cx - 15, top + 8), (cx - 36, top + 60), (cx - 26, top + 104), 16)
+    right = bezier((cx + 15, top + 8), (cx + 40, top + 70), (cx + 20 + sway, top + 126), 16)
+    rags = []
+    x0, y0 = right[-1]
+    x1, y1 = left[-1]
+    for i in range(7):
+        t = i / 6
+        x = x0 + (x1 - x0) * t
+        y = y0 + (y1 - y0) * t
+        rags.append((x, y + (14 if i % 2 else 0)))
+    m.poly(left[::-1] + [(cx, top - 14)] + right + rags[1:], fill=F)
+    m.circle(cx, top + 6, 17, fill=F)
+    for side in (-1, 1):
+        arm = [(cx + side * 12, top + 26), (cx + side * 50, top + 30), (cx + side * 62, top + 52),
+               (cx + side * 52, top + 48), (cx + side * 50, top + 58), (cx + side * 40, top + 50),
+               (cx + side * 14, top + 50)]
+        m.poly(arm, fill=F)
+    f.light(cx - 6, top + 6, 3.2, 'hole')
+    f.light(cx + 6, top + 6, 3.2, 'hole')
+    return (cx, top)
+
+
+def golem(f, kind='stone'):
+    """A hulking giant; 'tree' gives a walking tree, 'flame' an elemental."""
+    m, rng = f.m, f.rng
+    cx = 88 + rng.uniform(-4, 4)
+    g = GROUND
+    if kind == 'flame':
+        f.pale = True
+        col = []
+        for i in range(13):
+            t = i / 12
+            w = 18 + 26 * math.sin(math.pi * min(t * 1.3, 1))
+            col.append((t, w))
+        left = [(cx - w * (0.6 + 0.4 * t), g - 150 * t) for t, w in col]
+        right = [(cx + w * (0.6 + 0.4 * t), g - 150 * t) for t, w in col]
+        pts = left + [(cx - 10, g - 176), (cx, g - 156), (cx + 6, g - 184), (cx + 14, g - 152)] + right[::-1]
+        m.poly(pts, fill=F)
+        for side in (-1, 1):
+            m.limb((cx + side * 30, g - 118), (cx + side * 64, g - 128), (cx + side * 60, g - 168), 16, 6, F)
+            for k in range(3):
+                m.limb((cx + side * 60, g - 164), (cx + side * (56 + 6 * k), g - 178),
+                       (cx + side * (50 + 10 * k), g - 190 + k * 3), 5, 1, F)
+        f.light(cx - 7, g - 140, 2.4, 'hole')
+        f.light(cx + 7, g - 140, 2.4, 'hole')
+        return (cx, g - 140)
+    sh = g - 130
+    # legs
+    for side in (-1, 1):
+        m.poly([(cx + side * 10, g - 62), (cx + side * 34, g - 62), (cx + side * 36, g - 2),
+                (cx + side * 12, g - 2)], fill=F)
+    # torso: a broad, faceted block
+    m.poly([(cx - 52, sh + 4), (cx - 30, sh - 10), (cx + 30, sh - 12), (cx + 54, sh + 2),
+            (cx + 40, g - 58), (cx - 38, g - 56)], fill=F)
+    # small head sunk between the shoulders
+    m.poly([(cx - 13, sh - 6), (cx - 11, sh - 30), (cx + 11, sh - 32), (cx + 14, sh - 6)], fill=F)
+    f.light(cx - 5, sh - 20, 2.0)
+    f.light(cx + 5, sh - 20, 2.0)
+    for side in (-1, 1):
+        m.limb((cx + side * 46, sh + 4), (cx + side * 72, sh + 40), (cx + side * 62, g - 34), 26, 18, F)
+        m.circle(cx + side * 62, g - 30, 15, fill=F)
+    if kind == 'tree':
+        for k in range(7):
+            a = math.radians(-160 + 23 * k)
+            bx, by = cx + math.cos(a) * 20, sh - 24 + math.sin(a) * 6
+            ex, ey = cx + math.cos(a) * 60, sh - 40 + math.sin(a) * 60
+            m.limb((bx, by), ((bx + ex) / 2 + rng.uniform(-8, 8), (by + ey) / 2), (ex, ey), 6, 1.5, F)
+            for j in range(3):
+                m.circle(ex + rng.uniform(-9, 9), ey + rng.uniform(-9, 9), rng.uniform(6, 10), fill=F)
+        for side in (-1, 1):
+            for k in range(3):
+                m.limb((cx + side * 24, g - 4), (cx + side * (32 + 8 * k), g - 4),
+                       (cx + side * (40 + 10 * k), g + 2), 5, 1.5, F)
+    else:
+        for i in range(5):      # jagged stones on the shoulders
+            x = cx - 48 + i * 24
+            m.poly([(x - 10, sh + 2), (x - 2, sh - 16 - (i % 2) * 6), (x + 10, sh)], fill=F)
+    return (cx, sh)
+
+
+def spider(f):
+    m, rng = f.m, f.rng
+    cx, cy = 92, GROUND - 40
+    for side in (-1, 1):
+        for k in range(4):
+            bx = cx - 14 + k * 8
+            kx = cx + side * (34 + k * 8) - 10
+            ky = cy - 40 + k * 6 + rng.uniform(-4, 4)
+            fx = cx + side * (56 + k * 10) - 10
+            m.line([(bx, cy), (kx, ky), (fx, GROUND - 2)], F, 3.2)
+    m.ellipse(cx + 26, cy - 10, 34, 26, fill=F)
+    m.ellipse(cx - 18, cy + 4, 20, 15, fill=F)
+    for side in (-1, 1):
+        m.limb((cx - 32, cy + 8), (cx - 40, cy + 14 + side * 4), (cx - 38, cy + 24 + side * 2), 4, 1.2, F)
+    for k in range(4):
+        f.light(cx - 30 + (k % 2) * 6, cy - 2 + (k // 2) * 5, 1.6)
+    return (cx, cy)
+
+
+def kraken(f):
+    m, rng = f.m, f.rng
+    cx, cy = 88, 84
+    for k in range(8):
+        t = k / 7
+        bx = cx - 24 + 48 * t
+        ex = cx - 80 + 160 * t + rng.uniform(-6, 6)
+        ey = GROUND - rng.uniform(4, 30)
+        curl = (ex + (12 if ex > cx else -12), ey - 22)
+        path = bezier((bx, cy + 26), ((bx + ex) / 2 + rng.uniform(-20, 20), cy + 90), (ex, ey), 18, p3=curl)
+        m.tube(path, 13, 2, F)
+    m.ellipse(cx, cy, 34, 44, fill=F)
+    m.ellipse(cx, cy + 28, 28, 14, fill=F)
+    f.light(cx - 12, cy + 16, 3.0)
+    f.light(cx + 12, cy + 16, 3.0)
+    return (cx, cy)
+
+
+def rider(f):
+    beast(f, 'horse')
+    # the rider sits on the back of the horse
+    opts = dict(height=96, weapon='spear', shield='kite', helm='plume', bulk=1.0)
+    m = f.m
+    cx, seat = 96, 118
+    m.poly([(cx - 14, seat - 50), (cx + 12, seat - 50), (cx + 10, seat), (cx - 12, seat)], fill=F)
+    m.limb((cx - 4, seat - 4), (cx - 14, seat + 16), (cx - 8, seat + 36), 11, 7, F)
+    m.circle(cx, seat - 60, 8, fill=F)
+    m.limb((cx, seat - 68), (cx + 8, seat - 84), (cx + 24, seat - 80), 6, 2, F)
+    m.limb((cx - 8, seat - 44), (cx - 26, seat - 30), (cx - 36, seat - 40), 8, 6, F)
+    m.line([(cx - 20, seat - 20), (cx - 70, seat - 96)], F, 3)
+    m.poly([(cx - 70, seat - 96), (cx - 80, seat - 116), (cx - 66, seat - 100)], fill=F)
+    m.poly([(cx + 6, seat - 44), (cx + 24, seat - 44), (cx + 22, seat - 14), (cx + 14, seat - 2),
+            (cx + 6, seat - 14)], fill=F)
+    return (cx, seat - 60)
+
+
+# Words of card names and the figures they call for.
+CREATURE_WORDS = [
+    (('дракон', 'виверн', 'ящер'), 'dragon'),
+    (('гидр',), 'hydra'),
+    (('змей', 'змея', 'полоз', 'кобр', 'аспид', 'червь', 'василиск'), 'serpent'),
+    (('кракен', 'спрут', 'осьмино', 'щупал'), 'kraken'),
+    (('паук', 'скорпион', 'тарантул'), 'spider'),
+    (('фени', 'жар-птиц', 'жарптиц'), 'phoenix'),
+    (('орёл', 'орел', 'ворон', 'сокол', 'птиц', 'гриф', 'гарпи', 'сова', 'филин', 'ястреб', 'коршун'), 'bird'),
+    (('призрак', 'дух', 'тень', 'фантом', 'умертв', 'привидени', 'мара', 'банши', 'морок'), 'ghost'),
+    (('элементал', 'пламен', 'огненн'), 'flame'),
+    (('энт', 'древ', 'леший', 'дерев'), 'tree'),
+    (('голем', 'великан', 'исполин', 'гигант', 'тролл', 'огр', 'каменн', 'титан', 'колосс'), 'golem'),
+    (('всадник', 'наездник', 'конник', 'кавалер'), 'rider'),
+    (('волк', 'пёс', 'пес ', 'гончая', 'шакал', 'лис'), 'wolf'),
+    (('медвед', 'шатун'), 'bear'),
+    (('вепр', 'кабан'), 'boar'),
+    (('олен', 'лань', 'лось', 'единорог'), 'deer'),
+    (('конь', 'кобыл', 'скакун', 'жереб'), 'horse'),
+    (('барс', 'лев', 'львиц', 'тигр', 'рысь', 'пантер', 'кот', 'мантикор'), 'cat'),
+    (('зверь', 'тварь', 'чудищ', 'чудовищ'), 'beast'),
+    (('маг', 'колдун', 'чародей', 'волхв', 'волшеб', 'ведьм', 'ведун', 'шаман', 'жрец',
+      'друид', 'мудрец', 'отшельник', 'монах', 'заклина', 'некромант', 'пророк', 'старец',
+      'знахар', 'кудесник', 'провид'), 'mage'),
+    (('лучник', 'стрел', 'охотник', 'следопыт'), 'archer'),
+    (('гном', 'карлик', 'рудокоп'), 'dwarf'),
+    (('гоблин', 'бес', 'чёрт', 'черт', 'кобольд'), 'imp'),
+    (('король', 'царь', 'князь', 'владык', 'вождь', 'королев', 'царевн', 'княжн', 'герцог'), 'king'),
+    (('копейщик', 'пикинёр', 'пикинер', 'стражник'), 'spearman'),
+]
+
+
+def creature_kind(card, rng):
+    name = card['name'].lower()
+    for stems, kind in CREATURE_WORDS:
+        if has(name, *stems):
+            return kind
+    if card['ghost'] != -1:
+        return 'ghost'
+    if card['move'] == -2:
+        return rng.choice(['dragon', 'bird', 'bird'])
+    return rng.choice(['warrior', 'warrior', 'warrior', 'mage', 'archer', 'beast', 'wolf',
+                       'golem', 'serpent', 'spearman', 'cat', 'bear'])
+
+
+def draw_creature(f, kind, card):
+    rng = f.rng
+    if kind in ('dragon', 'hydra'):
+        return dragon(f, wings=(kind == 'dragon'), heads=3 if kind == 'hydra' else 1)
+    if kind in ('bird', 'phoenix'):
+        return bird(f, fiery=(kind == 'phoenix'))
+    if kind == 'serpent':
+        return serpent(f, hood=rng.random() < 0.5)
+    if kind == 'kraken':
+        return kraken(f)
+    if kind == 'spider':
+        return spider(f)
+    if kind == 'ghost':
+        return ghost(f)
+    if kind in ('golem', 'tree', 'flame'):
+        return golem(f, {'golem': 'stone'}.get(kind, kind))
+    if kind == 'rider':
+        return rider(f)
+    if kind in ('wolf', 'bear', 'boar', 'deer', 'horse', 'cat', 'beast'):
+        return beast(f, kind)
+    helm = rng.choice(['spike', 'horns', 'plume', 'none', 'spike'])
+    opts = {
+        'warrior': dict(weapon=rng.choice(['sword', 'sword', 'axe', 'mace']),
+                        shield=rng.choice(['round', 'kite', 'kite']), helm=helm,
+                        cape=rng.random() < 0.6),
+        'spearman': dict(weapon='spear', shield=rng.choice(['round', 'kite']), helm='spike',
+                         cape=False),
+        'archer': dict(weapon='bow', shield='none', helm=rng.choice(['hood', 'none']),
+                       cape=True, ears=rng.random() < 0.4, bulk=0.9),
+        'mage': dict(weapon='staff', shield='raise', helm=rng.choice(['hood', 'hat']),
+                     robe=True, beard=rng.random() < 0.6, bulk=1.0),
+        'dwarf': dict(weapon=rng.choice(['axe', 'mace']), shield='round', helm=helm,
+                      beard=True, height=100, head=0.09, bulk=1.35),
+        'imp': dict(weapon=rng.choice(['spear', 'sword']), shield='none', helm='none',
+                    ears=True, height=96, head=0.1, bulk=0.85),
+        'king': dict(weapon='sword', shield='none', helm='crown', cape=True, beard=rng.random() < 0.5),
+    }[kind]
+    if card['hero'] != -1 and kind == 'warrior':
+        opts['cape'] = True
+    return humanoid(f, opts)
+
+
+def creature_scene(card, look, rng):
+    p = Pen(ART_W, ART_H, CS)
+    horizon = GROUND - 20
+    sky(p, look, horizon)
+    kind = creature_kind(card, rng)
+    scx = 88 + rng.uniform(-16, 16)
+    scy = rng.uniform(70, 96)
+    sun(p, look, scx, scy, rng.uniform(36, 48))
+    if card['hero'] != -1:
+        # heroes stand before a burst of rays
+        for k in range(16):
+            a0 = 2 * math.pi * k / 16 + rng.uniform(0, 0.1)
+            a1 = a0 + math.pi / 32
+            p.poly([(scx, scy), (scx + math.cos(a0) * 200, scy + math.sin(a0) * 200),
+                    (scx + math.cos(a1) * 200, scy + math.sin(a1) * 200)],
+                   fill=rgba(mix(look.disc, look.sky_at(0.5), 0.55)))
+        p.circle(scx, scy, 40, fill=rgba(look.disc))
+    motes(p, rng, look, n=14, bottom=horizon - 10)
+    fill_below(p, ridge(rng, horizon - 10, 12, n=32), mix(look.hills, look.sky[-1], 0.45))
+    fill_below(p, ridge(rng, horizon + 2, 6, n=32), look.hills)
+    gl = ridge(rng, GROUND - 4, 3, n=16)
+    fill_below(p, gl, look.ground)
+    f = Figure(rng, flip=rng.random() < 0.5)
+    draw_creature(f, kind, card)
+    mask = f.m.img
+    # glow around the figure, then the figure itself
+    halo = mask.filter(ImageFilter.MaxFilter(7)).filter(ImageFilter.GaussianBlur(6))
+    halo = halo.point(lambda v: int(v * 0.75))
+    p.img.paste(Image.new('RGBA', p.img.size, rgba(look.glow)), (0, 0), halo)
+    if f.pale:
+        body = mix(look.glow, (255, 255, 255), 0.5)
+        p.img.paste(Image.new('RGBA', p.img.size, rgba(body)), (0, 0), mask)
+        inner = mask.filter(ImageFilter.MinFilter(9)).filter(ImageFilter.GaussianBlur(4))
+        p.img.paste(Image.new('RGBA', p.img.size, rgba(mix(look.glow, look.disc, 0.3))), (0, 0),
+                    inner.point(lambda v: int(v * 0.6)))
+    else:
+        p.img.paste(Image.new('RGBA', p.img.size, rgba(look.sil)), (0, 0), mask)
+    for x, y, r, k in f.lights:
+        if k == 'hole':
+            colour = look.sil
+        elif k == 'orb':
+            p.d.ellipse([x - r * 2, y - r * 2, x + r * 2, y + r * 2], fill=rgba(mix(look.glow, look.disc, 0.5)))
+            colour = (255, 255, 255)
+        else:
+            colour = look.glow if not f.pale else look.sil
+        r = max(r, CS * 0.9)
+        p.d.ellipse([x - r, y - r, x + r, y + r], fill=rgba(colour))
+    # a few grass blades or stones in front
+    for _ in range(10):
+        x = rng.uniform(0, ART_W)
+        h = rng.uniform(3, 8)
+        p.poly([(x - 1.4, ART_H + 1), (x + rng.uniform(-2, 2), ART_H - 14 - h), (x + 1.4, ART_H + 1)],
+               fill=rgba(mix(look.ground, look.sil, 0.5)))
+    return p.result(), kind
+
+
+# --- landscapes ----------------------------------------------------------------------
+
+LAND_WORDS = [
+    (('вулкан', 'пепел', 'лав'), 'volcano'),
+    (('пещер', 'подзем', 'грот', 'шахт', 'недр'), 'cave'),
+    (('замок', 'крепост', 'город', 'цитадел', 'башн', 'твердын', 'храм', 'руин', 'стен'), 'castle'),
+    (('болот', 'топь', 'трясин'), 'swamp'),
+    (('гор', 'скал', 'перевал', 'утёс', 'утес', 'пик'), 'mountains'),
+    (('лес', 'роща', 'чащ', 'бор', 'дубрав', 'тайг'), 'forest'),
+    (('озер', 'мор', 'рек', 'вод', 'залив', 'берег', 'остров', 'океан', 'лёд', 'лед'), 'water'),
+    (('пустын', 'пес', 'дюн', 'барханы'), 'desert'),
+    (('степ', 'пол', 'равнин', 'луг', 'холм', 'долин'), 'plains'),
+]
+
+
+def land_kind(card, look, rng):
+    for text in (card['name'].lower(), card['area_name'].lower()):
+        for stems, kind in LAND_WORDS:
+            if has(text, *stems):
+                return kind
+    return {'fire': 'volcano', 'water': 'water', 'earth': 'forest', 'air': 'mountains',
+            'swamp': 'swamp', 'steppe': 'plains', 'stone': 'mountains',
+            'dark': 'castle'}.get(look.kind, rng.choice(['plains', 'mountains', 'forest']))
+
+
+def pine(p, x, y, h, c):
+    w = h * 0.34
+    p.poly([(x - 0.8, y), (x + 0.8, y), (x + 0.8, y - h * 0.2), (x - 0.8, y - h * 0.2)], fill=c)
+    for k in range(3):
+        base = y - h * (0.15 + 0.25 * k)
+        ww = w * (1 - 0.25 * k)
+        p.poly([(x - ww, base), (x, base - h * 0.45), (x + ww, base)], fill=c)
+
+
+def leafy(p, rng, x, y, h, c, c2):
+    p.line([(x, y), (x, y - h * 0.5)], c, h * 0.08)
+    for k in range(5):
+        p.circle(x + rng.uniform(-h * 0.22, h * 0.22), y - h * 0.6 + rng.uniform(-h * 0.2, h * 0.15),
+                 h * rng.uniform(0.2, 0.28), fill=c)
+    p.circle(x - h * 0.1, y - h * 0.72, h * 0.14, fill=c2)
+
+
+def castle(p, rng, x, base, s, c, roof):
+    """A castle on a hill: walls, towers with crenels and pointed roofs."""
+    p.poly([(x - 30 * s, base), (x - 30 * s, base - 22 * s), (x + 30 * s, base - 22 * s),
+            (x + 30 * s, base)], fill=c)
+    for i in range(7):
+        cx = x - 27 * s + i * 9 * s
+        p.poly([(cx - 2.5 * s, base - 22 * s), (cx - 2.5 * s, base - 26 * s), (cx + 2.5 * s, base - 26 * s),
+                (cx + 2.5 * s, base - 22 * s)], fill=c)
+    for tx, th, tw in ((x - 32 * s, 44, 8), (x + 32 * s, 40, 8), (x + rng.uniform(-6, 6) * s, 62, 10)):
+        p.poly([(tx - tw * s, base), (tx - tw * s, base - th * s), (tx + tw * s, base - th * s),
+                (tx + tw * s, base)], fill=c)
+        p.poly([(tx - (tw + 2) * s, base - th * s), (tx, base - (th + 20) * s),
+                (tx + (tw + 2) * s, base - th * s)], fill=roof)
+        p.line([(tx, base - (th + 20) * s), (tx, base - (th + 28) * s)], c, 0.8, caps=False)
+        p.poly([(tx, base - (th + 28) * s), (tx + 7 * s, base - (th + 26) * s), (tx, base - (th + 24) * s)],
+               fill=roof)
+    p.poly([(x - 5 * s, base), (x - 5 * s, base - 10 * s), (x, base - 14 * s), (x + 5 * s, base - 10 * s),
+            (x + 5 * s, base)], fill=rgba(mix(c[:3], (0, 0, 0), 0.5)))
+
+
+def land_scene(card, look, rng):
+    p = Pen(ART_W, ART_H, CS)
+    kind = land_kind(card, look, rng)
+    horizon = {'water': 120, 'swamp': 128, 'plains': 132, 'desert': 128}.get(kind, 140)
+    sky(p, look, horizon, bands=12)
+    # sun or moon high in the sky, clouds drifting
+    sx = rng.uniform(30, 146)
+    sun(p, look, sx, rng.uniform(34, 60), rng.uniform(12, 18), rings=2)
+    motes(p, rng, look, n=6, bottom=60)
+    for _ in range(rng.randint(1, 3)):
+        cx, cy = rng.uniform(10, 166), rng.uniform(22, 70)
+        cc = rgba(mix(look.sky_at(cy / horizon), (255, 255, 255), 0.35))
+        for k in range(5):
+            p.ellipse(cx + (k - 2) * 8, cy - (6 if k == 2 else 2 if k in (1, 3) else 0), 10, 6, fill=cc)
+        p.ellipse(cx, cy + 2, 22, 4, fill=cc)
+    far = mix(look.hills, look.sky[-1], 0.55)
+    near = look.hills
+    dark = look.ground
+    if kind == 'mountains' or kind == 'volcano':
+        peaks = ridge(rng, horizon - 40, 34, rough=0.62, n=32)
+        fill_below(p, peaks, far)
+        if kind == 'mountains':
+            # snow on the tops of the far range
+            for i in range(1, len(peaks) - 1):
+                x, y = peaks[i]
+                if y < peaks[i - 1][1] and y < peaks[i + 1][1] and y < horizon - 44:
+                    p.poly([(x - 7, y + 9), (x, y), (x + 7, y + 9), (x + 3, y + 7), (x, y + 10),
+                            (x - 3, y + 7)], fill=rgba(mix(look.disc, (255, 255, 255), 0.5)))
+        else:
+            vx = rng.uniform(60, 116)
+            top = horizon - 78
+            p.poly([(vx - 80, horizon + 10), (vx - 12, top), (vx + 12, top), (vx + 80, horizon + 10)],
+                   fill=rgba(mix(near, (0, 0, 0), 0.2)))
+            for k in range(5):   # the plume of smoke
+                p.circle(vx + k * 6 + rng.uniform(-3, 3), top - 10 - k * 12, 8 + k * 3,
+                         fill=rgba(mix(look.sky[1], (90, 90, 90), 0.4)))
+            p.poly([(vx - 10, top + 1), (vx + 10, top + 1), (vx + 4, top + 28), (vx - 2, top + 40),
+                    (vx - 6, top + 20)], fill=rgba(hexc('ffb040')))
+        fill_below(p, ridge(rng, horizon, 18, rough=0.6, n=32), near)
+        fill_below(p, ridge(rng, horizon + 34, 10, n=16), dark)
+    elif kind == 'forest':
+        fill_below(p, ridge(rng, horizon - 12, 8, n=16), far)
+        for _ in range(26):
+            pine(p, rng.uniform(0, ART_W), horizon - 6 + rng.uniform(0, 8), rng.uniform(18, 28),
+                 rgba(mix(far, dark, 0.35)))
+        fill_below(p, ridge(rng, horizon + 8, 5, n=16), near)
+        for _ in range(14):
+            pine(p, rng.uniform(0, ART_W), horizon + 22 + rng.uniform(0, 10), rng.uniform(34, 50),
+                 rgba(mix(near, dark, 0.6)))
+        fill_below(p, ridge(rng, horizon + 40, 4, n=16), dark)
+        for x in (rng.uniform(0, 30), rng.uniform(146, 176)):
+            pine(p, x, ART_H + 4, rng.uniform(110, 140), rgba(look.sil))
+    elif kind in ('water', 'swamp'):
+        fill_below(p, ridge(rng, horizon - 6, 8, n=16), far)
+        water = mix(look.sky[-2], look.sky[-1], 0.3)
+        p.poly([(-2, horizon), (ART_W + 2, horizon), (ART_W + 2, ART_H + 2), (-2, ART_H + 2)],
+               fill=rgba(water))
+        # the reflection of the sun, broken by waves
+        for k in range(10):
+            y = horizon + 4 + k * 7
+            w = 16 - k
+            p.line([(sx - w, y), (sx + w, y)], rgba(mix(look.disc, water, 0.3)), 1.4)
+        for k in range(26):
+            y = horizon + 6 + rng.uniform(0, ART_H - horizon)
+            x = rng.uniform(0, ART_W)
+            ln = 4 + (y - horizon) * 0.12
+            p.line([(x, y), (x + ln, y)], rgba(mix(water, (255, 255, 255), 0.35)), 0.9, caps=False)
+        if kind == 'swamp':
+            for k in range(5):
+                y = horizon + 10 + k * 16
+                x = rng.uniform(-10, 150)
+                p.ellipse(x + 20, y, 26, 4, fill=rgba(mix(near, dark, 0.4)))
+            for _ in range(30):
+                x = rng.uniform(0, ART_W)
+                base = rng.uniform(horizon + 30, ART_H + 6)
+                h = rng.uniform(16, 40)
+                p.line([(x, base), (x + rng.uniform(-4, 4), base - h)], rgba(look.sil), 1.1)
+                if rng.random() < 0.4:
+                    p.ellipse(x, base - h, 1.6, 4.5, fill=rgba(look.sil))
+            # dead tree
+            tx = rng.choice([30, 146])
+            p.line([(tx, ART_H), (tx + 4, horizon - 20)], rgba(look.sil), 5)
+            for k in range(4):
+                y = horizon - 10 + k * 14
+                side = 1 if k % 2 else -1
+                p.line([(tx + 3, y), (tx + side * 20, y - 14), (tx + side * 26, y - 10)], rgba(look.sil), 2)
+        else:
+            rock = rng.uniform(110, 160)
+            p.poly([(rock - 30, ART_H + 2), (rock - 16, horizon + 50), (rock, horizon + 44),
+                    (rock + 20, horizon + 56), (rock + 34, ART_H + 2)], fill=rgba(look.sil))
+    elif kind == 'cave':
+        fill_below(p, ridge(rng, horizon - 20, 12, n=16), far)
+        fill_below(p, ridge(rng, horizon + 10, 8, n=16), near)
+        # the mouth of a cave frames the view: dark rock with a ragged arch
+        arch = []
+        for i in range(33):
+            a = math.pi * i / 32
+            r = 1 + rng.uniform(-0.06, 0.06)
+            arch.append((88 - math.cos(a) * 72 * r, 200 - math.sin(a) * 170 * r))
+        p.poly([(-2, 212), (-2, -2), (178, -2), (178, 212), (160, 212)] + arch[::-1] + [(16, 212)],
+               fill=rgba(look.sil))
+        for _ in range(9):    # stalactites
+            x = rng.uniform(30, 146)
+            y = 200 - math.sqrt(max(0, 1 - ((x - 88) / 72) ** 2)) * 170
+            p.poly([(x - 5, y - 2), (x, y + rng.uniform(10, 26)), (x + 5, y - 2)], fill=rgba(look.sil))
+        for _ in range(5):
+            x = rng.uniform(40, 136)
+            p.circle(x, rng.uniform(150, 200), rng.uniform(1.2, 2.4), fill=rgba(look.glow))
+    elif kind == 'castle':
+        fill_below(p, ridge(rng, horizon - 10, 10, n=16), far)
+        hill = bezier((-4, horizon + 20), (88, horizon - 50), (180, horizon + 20), 24)
+        fill_below(p, hill, near)
+        castle(p, rng, 88 + rng.uniform(-14, 14), horizon - 12, 0.95, rgba(mix(near, dark, 0.75)),
+               rgba(mix(look.gem, dark, 0.3)))
+        fill_below(p, ridge(rng, horizon + 44, 6, n=16), dark)
+    else:   # plains and desert
+        if kind == 'desert':
+            for k in range(4):
+                y = horizon + k * 18
+                c = mix(far, mix(look.hills, look.disc, 0.3), k / 3)
+                dunes = [(x, y + 10 * math.sin(x / (30 + 10 * k) + rng.uniform(0, 6)))
+                         for x in range(-2, 180, 6)]
+                fill_below(p, dunes, c)
+        else:
+            for k in range(4):
+                c = mix(far, near, k / 3)
+                fill_below(p, ridge(rng, horizon + k * 16, 6 - k, rough=0.4, n=16), c)
+                if k == 2:
+                    for _ in range(3):
+                        leafy(p, rng, rng.uniform(10, 166), horizon + 30, rng.uniform(14, 22),
+                              rgba(mix(near, dark, 0.5)), rgba(mix(near, look.disc, 0.2)))
+            for _ in range(40):
+                x = rng.uniform(0, ART_W)
+                y = rng.uniform(horizon + 52, ART_H + 4)
+                h = 3 + (y - horizon) * 0.1
+                p.line([(x, y), (x + rng.uniform(-2, 2), y - h)], rgba(mix(near, dark, 0.6)), 0.8,
+                       caps=False)
+    return p.result(), kind
+
+
+# --- artefacts --------------------------------------------------------------------------
+
+ARTEF_WORDS = [
+    (('меч', 'клинок', 'кинжал', 'сабл'), 'sword'),
+    (('щит',), 'shield'),
+    (('корон', 'венец', 'диадем'), 'crown'),
+    (('чаш', 'кубок', 'грааль', 'котел', 'котёл'), 'chalice'),
+    (('посох', 'жезл', 'скипетр'), 'staff'),
+    (('кольц', 'перстен'), 'ring'),
+    (('книг', 'фолиант', 'свиток', 'гримуар', 'летопис'), 'tome'),
+    (('зель', 'эликсир', 'настой', 'флакон', 'склян'), 'potion'),
+    (('амулет', 'оберег', 'талисман', 'медальон', 'ожерел'), 'amulet'),
+    (('сфер', 'шар', 'кристал', 'камен', 'око', 'глаз'), 'orb'),
+    (('знам', 'штандарт', 'стяг', 'хоруг'), 'banner'),
+    (('рог',), 'horn'),
+    (('шлем', 'доспех', 'кольчуг', 'латы'), 'helmet'),
+]
+
+
+def artef_kind(card, rng):
+    name = card['name'].lower()
+    for stems, kind in ARTEF_WORDS:
+        if has(name, *stems):
+            return kind
+    return rng.choice(['sword', 'shield', 'crown', 'chalice', 'staff', 'ring', 'tome',
+                       'potion', 'amulet', 'orb', 'horn', 'helmet'])
+
+
+def metal_tones(gold):
+    if gold:
+        return hexc('6b4810'), hexc('c8962a'), hexc('f8e08a')
+    return hexc('3c444e'), hexc('9aa6b4'), hexc('f2f6fa')
+
+
+def draw_artefact(p, rng, kind, look, gold):
+    dark, mid, light = metal_tones(gold)
+    steel = (hexc('4a5560'), hexc('aeb9c4'), hexc('f4f8fb'))
+    gem = look.gem
+    gem_l = mix(gem, (255, 255, 255), 0.55)
+    ink = rgba(mix(dark, (0, 0, 0), 0.5))
+    cx, cy = 88, 100
+
+    def jewel(x, y, r):
+        p.circle(x, y, r + 1, fill=ink)
+        p.circle(x, y, r, fill=rgba(gem))
+        p.circle(x - r * 0.35, y - r * 0.35, r * 0.35, fill=rgba(gem_l))
+
+    if kind == 'sword':
+        a = math.radians(rng.uniform(-18, 18))
+        ux, uy = math.sin(a), -math.cos(a)
+        nx, ny = -uy, ux
+
+        def at(t, s):
+            return (cx + ux * t + nx * s, cy + 20 + uy * t + ny * s)
+        p.poly([at(0, -7), at(92, -7), at(108, 0), at(92, 7), at(0, 7)], fill=rgba(steel[1]),
+               outline=ink, width=1.2)
+        p.poly([at(0, -6), at(92, -6), at(106, 0), at(0, 0)], fill=rgba(steel[2]))
+        p.line([at(4, 0), at(90, 0)], rgba(steel[0]), 1.0, caps=False)
+        p.poly([at(-2, -28), at(6, -26), at(6, 26), at(-2, 28)], fill=rgba(mid), outline=ink, width=1.0)
+        p.poly([at(-2, -28), at(2, -27), at(2, 27), at(-2, 28)], fill=rgba(light))
+        p.poly([at(-40, -5), at(-2, -5), at(-2, 5), at(-40, 5)], fill=rgba(hexc('5a3418')), outline=ink,
+               width=1.0)
+        for k in range(5):
+            p.line([at(-36 + k * 8, -5), at(-32 + k * 8, 5)], rgba(hexc('8a5a30')), 1.2, caps=False)
+        x, y = at(-46, 0)
+        jewel(x, y, 7)
+    elif kind == 'shield':
+        pts = [(cx - 46, cy - 56), (cx + 46, cy - 56), (cx + 44, cy + 4), (cx, cy + 66), (cx - 44, cy + 4)]
+        p.poly(pts, fill=rgba(mid), outline=ink, width=1.4)
+        inner = [(cx - 38, cy - 48), (cx + 38, cy - 48), (cx + 36, cy + 2), (cx, cy + 54), (cx - 36, cy + 2)]
+        p.poly(inner, fill=rgba(mix(gem, (0, 0, 0), 0.25)))
+        p.poly([(cx - 38, cy - 48), (cx, cy - 48), (cx, cy + 54), (cx - 36, cy + 2)],
+               fill=rgba(mix(gem, (0, 0, 0), 0.05)))
+        p.poly([(cx - 6, cy - 48), (cx + 6, cy - 48), (cx + 6, cy + 48), (cx, cy + 54), (cx - 6, cy + 48)],
+               fill=rgba(light))
+        p.poly([(cx - 38, cy - 18), (cx + 38, cy - 18), (cx + 37, cy - 8), (cx - 37, cy - 8)],
+               fill=rgba(light))
+        jewel(cx, cy - 13, 9)
+        p.line([(cx - 44, cy - 54), (cx + 44, cy - 54)], rgba(light), 1.4, caps=False)
+    elif kind == 'crown':
+        base = cy + 30
+        pts = [(cx - 52, base), (cx - 56, base - 54)]
+        for i in range(5):
+            x = cx - 56 + 28 * i
+            pts += [(x, base - (54 if i % 2 == 0 else 30)), ]
+        pts = [(cx - 52, base)]
+        for i in range(9):
+            x = cx - 56 + 14 * i
+            pts.append((x, base - (62 if i % 2 == 0 else 28)))
+        pts.append((cx + 52, base))
+        p.poly(pts, fill=rgba(mid), outline=ink, width=1.4)
+        p.poly([(cx - 52, base), (cx - 54, base - 20), (cx + 54, base - 20), (cx + 52, base)],
+               fill=rgba(light), outline=ink, width=1.2)
+        for i in range(0, 9, 2):
+            x = cx - 56 + 14 * i
+            p.circle(x, base - 64, 4.4, fill=rgba(light), outline=ink, width=0.8)
+        for k in (-36, 0, 36):
+            jewel(cx + k, base - 10, 6 if k else 8)
+        p.poly([(cx - 50, base - 6), (cx - 50, base - 18), (cx - 44, base - 18), (cx - 44, base - 6)],
+               fill=rgba(hexc('ffffff')))
+    elif kind == 'chalice':
+        p.ellipse(cx, cy + 62, 32, 8, fill=rgba(mid), outline=ink, width=1.2)
+        p.poly([(cx - 7, cy + 58), (cx - 5, cy + 10), (cx + 5, cy + 10), (cx + 7, cy + 58)],
+               fill=rgba(mid), outline=ink, width=1.0)
+        p.circle(cx, cy + 26, 8, fill=rgba(light), outline=ink, width=1.0)
+        bowl = bezier((cx - 44, cy - 44), (cx - 42, cy + 14), (cx, cy + 14), 14) + \
+            bezier((cx, cy + 14), (cx + 42, cy + 14), (cx + 44, cy - 44), 14)
+        p.poly(bowl, fill=rgba(mid), outline=ink, width=1.4)
+        p.poly(bezier((cx - 38, cy - 40), (cx - 36, cy + 6), (cx - 10, cy + 9), 12) + [(cx - 20, cy - 40)],
+               fill=rgba(light))
+        p.ellipse(cx, cy - 44, 44, 9, fill=rgba(dark), outline=ink, width=1.2)
+        p.ellipse(cx, cy - 42, 38, 6, fill=rgba(mix(gem, (0, 0, 0), 0.2)))
+        for k in (-22, 0, 22):
+            jewel(cx + k, cy - 14 + abs(k) * 0.2, 5)
+    elif kind == 'staff':
+        p.line([(cx + 22, cy + 100), (cx - 10, cy - 50)], ink, 9)
+        p.line([(cx + 22, cy + 100), (cx - 10, cy - 50)], rgba(hexc('7a4a24')), 6)
+        p.line([(cx + 20, cy + 98), (cx - 10, cy - 44)], rgba(hexc('a8703a')), 2, caps=False)
+        for t in (0.2, 0.5):
+            x, y = cx - 10 + 32 * t, cy - 50 + 150 * t
+            p.ellipse(x, y, 6, 3, fill=rgba(mid), outline=ink, width=0.8)
+        p.circle(cx - 12, cy - 66, 30, fill=rgba(mix(look.glow, look.disc, 0.5)))
+        claw = [(cx - 10, cy - 48)]
+        for k in range(3):
+            a = math.radians(-150 + 60 * k)
+            claw = [(cx - 10, cy - 48), (cx - 12 + math.cos(a) * 22, cy - 66 + math.sin(a) * 22)]
+            p.line(claw, rgba(mid), 3.2)
+        jewel(cx - 12, cy - 66, 14)
+    elif kind == 'ring':
+        p.ellipse(cx, cy + 14, 44, 40, fill=rgba(mid), outline=ink, width=1.4)
+        p.ellipse(cx, cy + 18, 32, 28, fill=rgba(mix(look.sky[1], (0, 0, 0), 0.3)), outline=ink, width=1.2)
+        p.ellipse(cx - 26, cy + 8, 6, 16, fill=rgba(light))
+        p.poly([(cx - 18, cy - 24), (cx + 18, cy - 24), (cx + 12, cy - 10), (cx - 12, cy - 10)],
+               fill=rgba(mid), outline=ink, width=1.0)
+        jewel(cx, cy - 36, 16)
+    elif kind == 'tome':
+        cover = rgba(mix(gem, (0, 0, 0), 0.35))
+        p.poly([(cx - 50, cy - 50), (cx + 46, cy - 60), (cx + 50, cy + 56), (cx - 46, cy + 66)],
+               fill=rgba(hexc('f2e6c8')), outline=ink, width=1.2)
+        p.poly([(cx - 56, cy - 54), (cx + 40, cy - 64), (cx + 44, cy + 52), (cx - 52, cy + 62)],
+               fill=cover, outline=ink, width=1.4)
+        p.poly([(cx - 56, cy - 54), (cx - 44, cy - 55), (cx - 40, cy + 61), (cx - 52, cy + 62)],
+               fill=rgba(mix(gem, (0, 0, 0), 0.6)))
+        for (x, y) in ((cx - 36, cy - 50), (cx + 30, cy - 57), (cx + 34, cy + 46), (cx - 32, cy + 52)):
+            p.poly([(x - 6, y), (x, y - 6), (x + 6, y), (x, y + 6)], fill=rgba(mid))
+        p.circle(cx - 4, cy + 2, 20, fill=rgba(mid), outline=ink, width=1.0)
+        jewel(cx - 4, cy + 2, 10)
+        p.poly([(cx + 42, cy - 6), (cx + 54, cy - 8), (cx + 55, cy + 12), (cx + 43, cy + 14)],
+               fill=rgba(mid), outline=ink, width=0.8)
+    elif kind == 'potion':
+        body = rgba(mix(gem, (255, 255, 255), 0.1))
+        p.circle(cx, cy + 24, 40, fill=ink)
+        p.circle(cx, cy + 24, 38, fill=rgba(mix(look.sky[1], (255, 255, 255), 0.2)))
+        p.poly([(cx - 38, cy + 20)] + [(cx + 38 * math.cos(a), cy + 24 + 38 * math.sin(a))
+                                        for a in [math.pi * k / 16 for k in range(17)]], fill=body)
+        p.poly([(cx - 10, cy - 40), (cx + 10, cy - 40), (cx + 10, cy - 12), (cx - 10, cy - 12)],
+               fill=rgba(mix(look.sky[1], (255, 255, 255), 0.2)), outline=ink, width=1.2)
+        p.poly([(cx - 12, cy - 56), (cx + 12, cy - 56), (cx + 10, cy - 40), (cx - 10, cy - 40)],
+               fill=rgba(hexc('8a5a30')), outline=ink, width=1.0)
+        p.ellipse(cx - 18, cy + 8, 6, 12, fill=rgba(hexc('ffffff')))
+        for k in range(4):
+            p.circle(cx + rng.uniform(-20, 20), cy + rng.uniform(26, 50), rng.uniform(2, 4),
+                     outline=rgba(gem_l), width=1.0)
+    elif kind == 'amulet':
+        chain = bezier((cx - 50, cy - 80), (cx, cy + 10), (cx + 50, cy - 80), 24)
+        for x, y in chain[::2]:
+            p.ellipse(x, y, 3.2, 2.4, outline=rgba(mid), width=1.2)
+        pts = []
+        for i in range(16):
+            a = 2 * math.pi * i / 16
+            r = 36 if i % 2 == 0 else 28
+            pts.append((cx + r * math.cos(a), cy + 22 + r * math.sin(a)))
+        p.poly(pts, fill=rgba(mid), outline=ink, width=1.2)
+        p.circle(cx, cy + 22, 24, fill=rgba(light), outline=ink, width=1.0)
+        jewel(cx, cy + 22, 16)
+    elif kind == 'orb':
+        p.poly([(cx - 34, cy + 70), (cx - 20, cy + 40), (cx + 20, cy + 40), (cx + 34, cy + 70)],
+               fill=rgba(mid), outline=ink, width=1.2)
+        for k in range(-1, 2):
+            p.line([(cx + k * 14, cy + 42), (cx + k * 20, cy + 24)], rgba(mid), 3)
+        p.radial(cx, cy, 40, mix(gem, (255, 255, 255), 0.7), mix(gem, (0, 0, 0), 0.3), steps=14)
+        p.circle(cx, cy, 40, outline=ink, width=1.2)
+        p.ellipse(cx - 14, cy - 18, 10, 6, fill=rgba(hexc('ffffff')))
+    elif kind == 'banner':
+        p.line([(cx - 40, cy + 100), (cx - 40, cy - 80)], rgba(hexc('5a3418')), 5)
+        p.circle(cx - 40, cy - 82, 5, fill=rgba(mid))
+        cloth = [(cx - 38, cy - 70)] + bezier((cx - 38, cy - 70), (cx, cy - 84), (cx + 50, cy - 66), 10) + \
+            [(cx + 50, cy + 30), (cx + 6, cy + 10), (cx - 38, cy + 30)]
+        p.poly(cloth, fill=rgba(mix(gem, (0, 0, 0), 0.2)), outline=ink, width=1.2)
+        p.circle(cx + 6, cy - 28, 18, fill=rgba(mid), outline=ink, width=1.0)
+        jewel(cx + 6, cy - 28, 8)
+    elif kind == 'horn':
+        horn = bezier((cx - 50, cy - 40), (cx - 30, cy + 60), (cx + 56, cy + 10), 20)
+        p.tube(horn, 10, 34, ink)
+        p.tube(horn, 7, 30, rgba(hexc('e8d8b0')))
+        for t in (0.3, 0.6, 0.9):
+            x, y = horn[int(t * 20)]
+            p.circle(x, y, 6 + 12 * t, outline=rgba(mid), width=3)
+        x, y = horn[-1]
+        p.ellipse(x, y, 10, 17, fill=rgba(dark), outline=rgba(mid), width=2)
+    else:   # helmet
+        dome = bezier((cx - 46, cy + 40), (cx - 50, cy - 60), (cx, cy - 60), 14) + \
+            bezier((cx, cy - 60), (cx + 50, cy - 60), (cx + 46, cy + 40), 14)
+        p.poly(dome, fill=rgba(steel[1]), outline=ink, width=1.4)
+        p.poly(bezier((cx - 40, cy + 30), (cx - 44, cy - 50), (cx - 4, cy - 54), 12) + [(cx - 10, cy + 30)],
+               fill=rgba(steel[2]))
+        p.poly([(cx - 30, cy - 4), (cx + 30, cy - 4), (cx + 30, cy + 4), (cx - 30, cy + 4)], fill=ink)
+        p.poly([(cx - 4, cy - 4), (cx + 4, cy - 4), (cx + 3, cy + 36), (cx - 3, cy + 36)],
+               fill=rgba(mid), outline=ink, width=0.8)
+        p.poly([(cx - 4, cy - 60), (cx + 4, cy - 60), (cx + 4, cy - 10), (cx - 4, cy - 10)], fill=rgba(mid))
+        for side in (-1, 1):
+            p.limb((cx + side * 40, cy - 30), (cx + side * 70, cy - 40), (cx + side * 66, cy - 84), 12, 3,
+                   rgba(hexc('e8d8b0')))
+        jewel(cx, cy - 30, 6)
+
+
+def artefact_scene(card, look, rng, gold):
+    p = Pen(ART_W, ART_H, CS)
+    cx, cy = 88, 100
+    deep = mix(look.sky[0], (0, 0, 0), 0.2)
+    p.poly([(-2, -2), (ART_W + 2, -2), (ART_W + 2, ART_H + 2), (-2, ART_H + 2)], fill=rgba(deep))
+    # a sunburst of alternating rays
+    n = 24
+    rot = rng.uniform(0, math.pi / n)
+    for k in range(n):
+        a0 = rot + 2 * math.pi * k / n
+        a1 = a0 + math.pi / n
+        p.poly([(cx, cy), (cx + math.cos(a0) * 220, cy + math.sin(a0) * 220),
+                (cx + math.cos(a1) * 220, cy + math.sin(a1) * 220)], fill=rgba(look.sky[1]))
+    for i, r in enumerate((84, 66, 50)):
+        p.circle(cx, cy, r, fill=rgba(mix(look.sky[1], look.sky[-1], 0.3 + 0.25 * i)))
+    motes(p, rng, look, n=10)
+    # a stone pedestal
+    stone = mix(look.ground, (128, 120, 110), 0.35)
+    p.poly([(cx - 58, ART_H + 2), (cx - 46, 178), (cx + 46, 178), (cx + 58, ART_H + 2)],
+           fill=rgba(stone))
+    p.poly([(cx - 54, 172), (cx + 54, 172), (cx + 54, 180), (cx - 54, 180)],
+           fill=rgba(mix(stone, (255, 255, 255), 0.2)))
+    p.poly([(cx - 58, 190), (cx + 58, 190), (cx + 58, 194), (cx - 58, 194)], fill=rgba(mix(stone, (0, 0, 0), 0.3)))
+    kind = artef_kind(card, rng)
+    # the object casts a soft glow
+    obj = Pen(ART_W, ART_H, CS)
+    draw_artefact(obj, rng, kind, look, gold)
+    alpha = obj.img.getchannel('A')
+    halo = alpha.filter(ImageFilter.MaxFilter(9)).filter(ImageFilter.GaussianBlur(8))
+    p.img.paste(Image.new('RGBA', p.img.size, rgba(look.glow)), (0, 0), halo.point(lambda v: int(v * 0.7)))
+    p.img.alpha_composite(obj.img)
+    return p.result(), kind
+
+
+# --- frame and name ------------------------------------------------------------------------
+
+FRAMES = {
+    # dark edge, body, light bevel
+    2: (hexc('5e3e0c'), hexc('c99a2e'), hexc('fbe6a0')),     # gold cards
+    1: (hexc('444b55'), hexc('a6afba'), hexc('f4f6f8')),     # silver cards
+}
+
+
+def frame(card_type, look):
+    dark, mid, light = FRAMES.get(card_type, FRAMES[1])
+    s = CS
+    W, H = CARD_W * s, CARD_H * s
+    # a polished band: light - body - dark - body - light, diagonally
+    grad = Image.linear_gradient('L').resize((W + H, W + H))
+    grad = grad.rotate(45, resample=Image.BILINEAR).crop((H // 2, H // 2, H // 2 + W, H // 2 + H))
+    lut = []
+    for v in range(256):
+        t = v / 255
+        wave = 0.5 + 0.5 * math.cos(t * math.pi * 3)
+        lut.append(int(round(wave * 6)) / 6)
+    metal = Image.new('RGB', (W, H))
+    bands = grad.point([int(l * 255) for l in lut])
+    metal = Image.merge('RGB', [bands.point([int(mix(mid, light, v / 255 * 0.9)[i] if v > 127 else
+                                                  mix(dark, mid, 0.35 + v / 255 * 1.3)[i])
+                                              for v in range(256)]) for i in range(3)])
+    card = Image.new('RGBA', (W, H), (0, 0, 0, 0))
+    shape = Image.new('L', (W, H), 0)
+    ImageDraw.Draw(shape).rounded_rectangle([0, 0, W - 1, H - 1], radius=11 * s, fill=255)
+    card.paste(metal, (0, 0), shape)
+    d = ImageDraw.Draw(card)
+    d.rounded_rectangle([0, 0, W - 1, H - 1], radius=11 * s, outline=rgba(dark), width=int(1.4 * s))
+    d.rounded_rectangle([3 * s, 3 * s, W - 3 * s - 1, H - 3 * s - 1], radius=8 * s,
+                        outline=rgba(mix(dark, mid, 0.4)), width=s)
+    # recessed windows: dark at the top-left, light at the bottom-right
+    for x0, y0, x1, y1 in ((ART_X, ART_Y, ART_X + ART_W, ART_Y + ART_H), PLATE):
+        d.rectangle([(x0 - 2) * s, (y0 - 2) * s, (x1 + 2) * s, (y1 + 2) * s], fill=rgba(light))
+        d.rectangle([(x0 - 2) * s, (y0 - 2) * s, (x1 + 1) * s, (y1 + 1) * s], fill=rgba(dark))
+    # corner ornaments
+    for x, y in ((6, 6), (CARD_W - 6, 6), (6, CARD_H - 6), (CARD_W - 6, CARD_H - 6)):
+        if card_type == 2:
+            d.polygon([((x - 4) * s, y * s), (x * s, (y - 4) * s), ((x + 4) * s, y * s), (x * s, (y + 4) * s)],
+                      fill=rgba(light), outline=rgba(dark))
+        else:
+            d.ellipse([(x - 2.6) * s, (y - 2.6) * s, (x + 2.6) * s, (y + 2.6) * s], fill=rgba(light),
+                      outline=rgba(dark), width=s // 2 + 1)
+    return card
+
+
+def element_gem(img, look, card_type):
+    """A gem of the element's colour set into the top of the frame."""
+    dark, mid, light = FRAMES.get(card_type, FRAMES[1])
+    p = Pen(CARD_W, CARD_H, 4)
+    cx, cy = CARD_W / 2, ART_Y - 1
+    p.ellipse(cx, cy, 14, 8, fill=rgba(dark))
+    p.ellipse(cx, cy, 12.6, 6.8, fill=rgba(light))
+    p.ellipse(cx, cy, 10.6, 5.2, fill=rgba(mix(look.gem, (0, 0, 0), 0.35)))
+    p.ellipse(cx + 0.6, cy + 0.6, 8.4, 3.8, fill=rgba(look.gem))
+    p.ellipse(cx - 4, cy - 1.6, 3, 1.4, fill=rgba(mix(look.gem, (255, 255, 255), 0.7)))
+    img.alpha_composite(p.result())
+
+
+def name_plate(img, name, card_type):
+    dark = FRAMES.get(card_type, FRAMES[1])[0]
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = PLATE
+    d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=rgba(hexc('f1e4c0')))
+    d.rectangle([x0, y0, x1 - 1, y0 + 1], fill=rgba(hexc('d8c698')))
+    d.rectangle([x0, y1 - 3, x1 - 1, y1 - 1], fill=rgba(hexc('fbf2dc')))
+    # thin lines and dots of a scribe's border
+    for x in (x0 + 5, x1 - 6):
+        d.rectangle([x - 1, (y0 + y1) // 2 - 1, x + 1, (y0 + y1) // 2 + 1], fill=rgba(mix(dark, (255, 255, 255), 0.2)))
+    room = (x1 - x0) - 18
+    lines, fnt = fit_name(name, room, y1 - y0 - 4)
+    ink = rgba(hexc('2a1808'))
+    cy = (y0 + y1) / 2
+    lh = fnt.size * 1.08
+    for i, line in enumerate(lines):
+        y = cy + (i - (len(lines) - 1) / 2) * lh
+        d.text(((x0 + x1) / 2, y), line, font=fnt, fill=ink, anchor='mm')
+
+
+def fit_name(name, room, height):
+    """The largest DejaVu Sans Bold (then Condensed) that fits the plate,
+    on one line if possible, else on two."""
+    for fname in ('DejaVuSans-Bold.ttf', 'DejaVuSansCondensed-Bold.ttf'):
+        for size in range(15, 10, -1):
+            f = font(fname, size)
+            if f.getlength(name) <= room:
+                return [name], f
+    words = name.split()
+    if len(words) > 1:
+        best = None
+        for i in range(1, len(words)):
+            a, b = ' '.join(words[:i]), ' '.join(words[i:])
+            f0 = font('DejaVuSansCondensed-Bold.ttf', 12)
+            w = max(f0.getlength(a), f0.getlength(b))
+            if best is None or w < best[0]:
+                best = (w, [a, b])
+        for size in range(13, 8, -1):
+            f = font('DejaVuSansCondensed-Bold.ttf', size)
+            if max(f.getlength(s) for s in best[1]) <= room and size * 2.2 <= height + 4:
+                return best[1], f
+    for size in range(10, 5, -1):
+        f = font('DejaVuSansCondensed-Bold.ttf', size)
+        if f.getlength(name) <= room:
+            return [name], f
+    return [name], font('DejaVuSansCondensed-Bold.ttf', 6)
+
+
+def card_picture(card):
+    """The whole picture of one card, as an RGBA image."""
+    rng = random.Random(card['index'] * 7919 + 17)
+    look = look_for(card['elem_index'], card['elem_name'])
+    gold = card['type'] == 2
+    if card['area'] != -1:
+        art, kind = land_scene(card, look, rng)
+    elif card['artefact'] != -1:
+        art, kind = artefact_scene(card, look, rng, gold)
+    else:
+        art, kind = creature_scene(card, look, rng)
+    img = frame(card['type'], look).resize((CARD_W, CARD_H), Image.BOX)
+    img.paste(art, (ART_X, ART_Y))
+    element_gem(img, look, card['type'])
+    name_plate(img, card['name'], card['type'])
+    return img, kind
+
+
+# --- the card list ---------------------------------------------------------------------------
+
+CARD_QUERY = '''
+    SELECT c.card_index, c.card_name, c.card_elements, e.elem_name, c.card_type,
+           c.image, a.area, a.artefact, a.ghost, a.hero, ar.area_name, f.Move
+      FROM Cards c
+      LEFT JOIN Elements e ON e.elem_index = c.card_elements
+      LEFT JOIN Addit a ON a.card_index = c.card_index
+      LEFT JOIN Area ar ON ar.area_index = a.area
+      LEFT JOIN Fulls f ON f.card_index = c.card_index
+     WHERE c.image IS NOT NULL AND c.image <> ''
+     ORDER BY c.card_index
+'''
+
+
+def load_cards():
+    """Cards of the sample database, one per distinct picture file."""
+    db = sqlite3.connect(':memory:')
+    for name in DB_FILES:
+        with open(os.path.join(DB, name), encoding='utf-8') as fh:
+            db.executescript(fh.read())
+    seen, cards = set(), []
+    for row in db.execute(CARD_QUERY):
+        (idx, name, elem, elem_name, ctype, image, area, artef, ghost_, hero,
+         area_name, move) = row
+        key = image.replace('\\', '/').lower()
+        if key in seen:
+            continue      # a reprint shares the picture of its first printing
+        seen.add(key)
+        cards.append(dict(index=idx, name=name, elem_index=elem, elem_name=elem_name or '',
+                          type=ctype, image=image.replace('\\', '/'),
+                          area=-1 if area is None else area,
+                          artefact=-1 if artef is None else artef,
+                          ghost=-1 if ghost_ is None else ghost_,
+                          hero=-1 if hero is None else hero,
+                          area_name=area_name or '', move=move))
+    return cards
+
+
+def make_cards(cards, verbose=False):
+    for card in cards:
+        img, kind = card_picture(card)
+        path = os.path.join(HTML, *card['image'].split('/'))
+        save_gif(img, path, colors=96)
+        if verbose:
+            print('%-14s %-10s %s' % (card['image'], kind, card['name']))
+
 
 def main():
     make_symbols()
+    missing = [n for n in DB_FILES if not os.path.exists(os.path.join(DB, n))]
+    if missing:
+        sys.exit('make-pictures: the database files are missing: %s' % ', '.join(missing))
+    make_cards(load_cards(), verbose='-v' in sys.argv)
 
 
 if __name__ == '__main__':

@@ -112,7 +112,16 @@ int SqliteStatement::columnCount() const { return sqlite3_column_count(statement
 
 std::string SqliteStatement::columnName(int column) const {
     const char* name = sqlite3_column_name(statement_, column);
-    return name ? name : "";
+    std::string result = name ? name : "";
+    // Inside a parenthesised join SQLite tells equal names apart as
+    // "name:1", "name:2"; the name is the table's own column name.
+    if (const char* origin = sqlite3_column_origin_name(statement_, column)) {
+        std::string_view o(origin);
+        if (result.size() > o.size() + 1 && result.compare(0, o.size(), o) == 0 && result[o.size()] == ':' &&
+            result.find_first_not_of("0123456789", o.size() + 1) == std::string::npos)
+            result = o;
+    }
+    return result;
 }
 
 std::string SqliteStatement::columnTable(int column) const {

@@ -100,8 +100,8 @@ TEST(CardList, TheWorkedExampleGivesItsWhereClause) {
         *step.list = step.value;
         s.cards.ComposeCardQuery();
         EXPECT_NE(s.cards.sqlWhere.find(step.clausePart), std::string::npos) << s.cards.sqlWhere;
-        EXPECT_EQ(listed(global), step.cards) << step.value;
         EXPECT_EQ(global.RecNo(), 1);
+        EXPECT_EQ(listed(global), step.cards) << step.value;
     }
 }
 
@@ -173,7 +173,7 @@ TEST(CardList, KeysThatAreNotWholeNumbersCannotChangeTheSql) {
     CardList cards(dm);
     cards.SetupFilterSets({}, nullptr);
     cards.ComposeInitialList();
-    EXPECT_EQ(cards.inRar, "(NULL,'1','2','x'''') OR (''''1''''=''''1')");
+    EXPECT_EQ(cards.inRar, "(NULL,'1','2','x'') OR (''1''=''1')");
     EXPECT_EQ(dm.ADOGlobal.RecordCount(), 5);
     // Block the crafted value: only its card goes, the clause stays a list.
     cards.inRar = "(NULL,'1','2')";

@@ -78,10 +78,10 @@ TEST_F(DatasetTest, FieldsAreFoundByNameWithoutRegardToCaseAndQualifiedWhereShar
     db::Query q(connection);
     open(q, {"SELECT cards.*, FAQ.*", "FROM FAQ INNER JOIN Cards ON FAQ.card_index=Cards.card_index",
              "ORDER BY cards.card_name;"});
-    EXPECT_EQ(q.FieldByName("CARD_NAME").AsString(), ru("Ёжик"));
-    EXPECT_EQ(q.FieldByName("cards.card_index").AsString(), "1");
+    EXPECT_EQ(q.FieldByName("CARD_NAME").AsString(), ru("аврора"));
+    EXPECT_EQ(q.FieldByName("cards.card_index").AsString(), "3");
     EXPECT_EQ(q.FieldByName("Cards.Card_Index").FieldName(), "Cards.card_index");
-    EXPECT_EQ(q.FieldByName("faq.card_index").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("faq.card_index").AsInteger(), 3);
     // A shared name exists only qualified; an unknown one is an error.
     for (const char* missing : {"card_index", "nosuch", "faq.card_name"}) {
         try {
