@@ -508,7 +508,7 @@ INSERT INTO Cards (card_index, card_name, card_elements, card_rarity, card_nset,
 INSERT INTO Addit (card_index, area, artefact, ghost, hero, symb) VALUES (100, -1, 2, -1, -1, -1);
 INSERT INTO Fulls (card_index, Author, cost, CostStr, Life, Move, LD, AD, SD, U, DA, DoS, UoR, DoM, DoT, R, "Desc", Text) VALUES (100, 10, 2, '2', 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 'Артефакт. Носитель получает +3 к жизни и Защиту от яда.', 'Дуб простоял тысячу лет. Его кора, надеемся, выдержит хотя бы одну битву.');
 
--- 101. Страж перевала
+-- 101. Страж перевала (переиздание карты 22, картинка та же)
 INSERT INTO Cards (card_index, card_name, card_elements, card_rarity, card_nset, card_type, card_number, image) VALUES (101, 'Страж перевала', 4, 2, 3, 1, '21/40', 'img/022.gif');
 INSERT INTO Addit (card_index, area, artefact, ghost, hero, symb) VALUES (101, -1, -1, -1, -1, -1);
 INSERT INTO Fulls (card_index, Author, cost, CostStr, Life, Move, LD, AD, SD, U, DA, DoS, UoR, DoM, DoT, R, "Desc", Text) VALUES (101, 2, 3, '3', 6, 1, 1, 3, 4, 0, 0, 1, 0, 0, 0, 0, 'Защита от выстрелов. Если в этот ход не передвигался, получает +1 к сильному удару. На местности «Горы» получает +1 к жизни.', 'Перевал снова закрыт. Теперь — и для мёртвых.');

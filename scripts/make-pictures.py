@@ -728,8 +728,10 @@ def humanoid(f, opts):
     robe = opts.get('robe', False)
     # cape behind everything
     if opts.get('cape') and not robe:
-        fl = rng.uniform(8, 22)
-        bottom = bezier((cx + sw * 1.5 + fl, g - 6), (cx, g + 4), (cx - sw * 1.4, g - 2), 10)
+        # blown to the left, behind the legs, down to the shins
+        fl = rng.uniform(6, 16)
+        yb = g - H * 0.14
+        bottom = bezier((cx + sw * 0.9, yb), (cx - sw * 0.4, yb + 6), (cx - sw * 1.5 - fl, yb - 10), 10)
         m.poly([(cx - sw * 0.9, ysh), (cx + sw * 0.9, ysh)] + bottom, fill=F)
     if robe:
         hem = []
@@ -766,8 +768,12 @@ def humanoid(f, opts):
                     (cx + side * hr * 0.8, yh + hr * 0.4)], fill=F)
     helm = opts.get('helm', 'none')
     if helm == 'spike':
-        m.poly([(cx - hr * 1.05, yh - hr * 0.1), (cx + hr * 1.05, yh - hr * 0.1),
-                (cx, yh - hr * 2.6)], fill=F)
+        # a round helm with a short spike and cheek guards
+        m.ellipse(cx, yh - hr * 0.15, hr * 1.2, hr * 1.1, fill=F)
+        m.poly([(cx - hr * 0.35, yh - hr * 1.0), (cx, yh - hr * 2.1), (cx + hr * 0.35, yh - hr * 1.0)],
+               fill=F)
+        m.poly([(cx - hr * 1.25, yh - hr * 0.2), (cx + hr * 1.25, yh - hr * 0.2),
+                (cx + hr * 1.15, yh + hr * 1.0), (cx - hr * 1.15, yh + hr * 1.0)], fill=F)
     elif helm == 'horns':
         for side in (-1, 1):
             m.limb((cx + side * hr * 0.7, yh - hr * 0.5), (cx + side * hr * 2.4, yh - hr * 0.8),
@@ -871,84 +877,129 @@ def humanoid(f, opts):
     return (cx, yh)
 
 
-def beast(f, kind):
+# Body plans of four-legged animals, as fractions of the body length L:
+# leg height, body depth, neck angle (degrees above the horizontal), neck
+# length, head radius, snout length and tip width (of the head radius),
+# ears (height, 'round' or pointed), tail.
+BEASTS = {
+    'wolf':  dict(L=104, leg=0.40, ry=0.12, neck=38, nl=0.20, hr=0.080, sn=0.14, sw=0.55, ear=1.5, tail='bushy'),
+    'beast': dict(L=108, leg=0.38, ry=0.14, neck=30, nl=0.18, hr=0.090, sn=0.12, sw=0.65, ear=1.2, tail='bushy'),
+    'bear':  dict(L=118, leg=0.27, ry=0.20, neck=8, nl=0.13, hr=0.12, sn=0.11, sw=0.70, ear='round', tail='stub'),
+    'boar':  dict(L=108, leg=0.24, ry=0.18, neck=-2, nl=0.12, hr=0.105, sn=0.13, sw=0.80, ear=0.9, tail='thin'),
+    'deer':  dict(L=100, leg=0.52, ry=0.13, neck=62, nl=0.30, hr=0.072, sn=0.12, sw=0.55, ear=1.0, tail='stub'),
+    'horse': dict(L=114, leg=0.50, ry=0.15, neck=56, nl=0.32, hr=0.078, sn=0.18, sw=0.75, ear=1.0, tail='hair'),
+    'cat':   dict(L=114, leg=0.34, ry=0.12, neck=26, nl=0.14, hr=0.085, sn=0.05, sw=0.80, ear='round', tail='long'),
+}
+
+
+def beast(f, kind, maned=None):
     """A four-legged animal seen from the side, facing left."""
     m, rng = f.m, f.rng
-    L = {'bear': 112, 'boar': 104, 'deer': 100, 'horse': 112, 'cat': 108}.get(kind, 104)
-    L *= rng.uniform(0.92, 1.05)
-    leg = L * {'bear': 0.3, 'boar': 0.26, 'deer': 0.52, 'horse': 0.5, 'cat': 0.34}.get(kind, 0.4)
-    ry = L * {'bear': 0.22, 'boar': 0.2, 'horse': 0.17}.get(kind, 0.15)
-    cx = 92 + rng.uniform(-4, 4)
-    cy = GROUND - leg - ry * 0.6
-    rx = L * 0.42
-    # far legs first, a little darker is not possible on a mask: just offset
-    pose = rng.random()
-    for dx, ph in ((-0.28, 0), (0.3, 1), (-0.22, 1), (0.36, 0)):
-        x = cx + rx * dx * 2 * 0.55 * (1 if dx > 0 else 1)
-        top = (x, cy + ry * 0.3)
-        lift = (ph == 0 and dx < 0 and pose > 0.6)
-        if dx < 0:     # front legs
-            knee = (x - 3 - (8 if lift else 0), cy + leg * 0.55 - (10 if lift else 0))
-            foot = (x - (14 if lift else 1), GROUND - 2 - (16 if lift else 0))
-        else:          # hind legs bend backwards
-            knee = (x + 8, cy + leg * 0.5)
-            foot = (x + 2, GROUND - 2)
-        m.limb(top, knee, foot, ry * 0.7, L * 0.05, F)
-    m.ellipse(cx, cy, rx, ry, fill=F)
+    b = BEASTS.get(kind, BEASTS['beast'])
+    L = b['L'] * rng.uniform(0.94, 1.04)
+    leg, ry, hr = b['leg'] * L, b['ry'] * L, b['hr'] * L
+    cx = 94 + rng.uniform(-3, 3)
+    cy = GROUND - leg - ry * 0.9
+    shx, hipx = cx - L * 0.30, cx + L * 0.30
+    lift = rng.random() < 0.45 and kind not in ('bear', 'boar')
+
+    def front(x, raised):
+        top = (x, cy + ry * 0.2)
+        if raised:
+            elbow = (x - L * 0.06, cy + ry + leg * 0.2)
+            paw = (x - L * 0.16, cy + ry + leg * 0.35)
+        else:
+            elbow = (x + L * 0.02, cy + ry + leg * 0.25)
+            paw = (x - L * 0.02, GROUND - 2)
+        m.tube([top, elbow], ry * 0.95, L * 0.06, F)
+        m.tube([elbow, paw], L * 0.055, L * 0.04, F)
+        if not raised:
+            m.ellipse(paw[0] - L * 0.02, GROUND - 2, L * 0.045, L * 0.022, fill=F)
+
+    def hind(x):
+        top = (x, cy)
+        knee = (x - L * 0.05, cy + ry + leg * 0.12)
+        hock = (x + L * 0.08, cy + ry + leg * 0.6)
+        paw = (x + L * 0.03, GROUND - 2)
+        m.tube([top, knee], ry * 1.35, L * 0.07, F)
+        m.tube([knee, hock], L * 0.065, L * 0.045, F)
+        m.tube([hock, paw], L * 0.045, L * 0.04, F)
+        m.ellipse(paw[0] - L * 0.02, GROUND - 2, L * 0.045, L * 0.022, fill=F)
+
+    # far legs, a little apart from the near ones
+    front(shx + L * 0.07, lift)
+    hind(hipx + L * 0.06)
+    # body: chest, belly and rump; the waist tucks up
+    m.ellipse(shx + L * 0.06, cy, L * 0.24, ry * 1.05, fill=F)
+    m.ellipse(cx, cy - ry * 0.12, L * 0.3, ry * 0.82, fill=F)
+    m.ellipse(hipx - L * 0.04, cy - ry * 0.05, L * 0.2, ry * 0.95, fill=F)
     if kind == 'bear':
-        m.ellipse(cx + rx * 0.35, cy - ry * 0.2, rx * 0.55, ry * 1.05, fill=F)   # hump
+        m.ellipse(shx + L * 0.1, cy - ry * 0.45, L * 0.2, ry * 0.8, fill=F)     # shoulder hump
+    front(shx - L * 0.02, False)
+    hind(hipx)
     # neck and head
-    hx = cx - rx * 1.05
-    hy = cy - {'deer': L * 0.42, 'horse': L * 0.4, 'boar': L * 0.02, 'bear': L * 0.08}.get(kind, L * 0.2)
-    if kind == 'wolf' and pose < 0.35:    # a howling wolf lifts its head
-        hy -= L * 0.12
-    m.limb((cx - rx * 0.6, cy - ry * 0.2), (cx - rx * 0.95, cy - ry * 0.4), (hx, hy), ry * 1.3, L * 0.1, F)
-    hr = L * {'bear': 0.1, 'boar': 0.11, 'horse': 0.08}.get(kind, 0.085)
+    ang = b['neck'] + rng.uniform(-6, 6)
+    howl = kind == 'wolf' and rng.random() < 0.4
+    if howl:
+        ang += 18
+    a = math.radians(ang)
+    nb = (shx - L * 0.04, cy - ry * 0.35)
+    hx = nb[0] - math.cos(a) * b['nl'] * L
+    hy = nb[1] - math.sin(a) * b['nl'] * L
+    m.tube([nb, (hx, hy)], ry * 1.5, hr * 1.5, F)
     m.circle(hx, hy, hr, fill=F)
-    snout = {'bear': 0.1, 'boar': 0.14, 'deer': 0.11, 'horse': 0.16, 'cat': 0.06}.get(kind, 0.14)
-    drop = {'horse': 0.1, 'deer': 0.06}.get(kind, 0.02)
-    m.tube([(hx, hy), (hx - L * snout, hy + L * drop)], hr * 1.5, hr * 0.8, F)
-    f.light(hx - hr * 0.3, hy - hr * 0.3, hr * 0.22)
-    if kind in ('wolf', 'cat', 'horse', 'deer', 'beast'):
-        for d in (0, 4):
-            tall = {'cat': 0.9, 'horse': 1.1}.get(kind, 1.4)
-            m.poly([(hx + d - hr * 0.2, hy - hr * 0.5), (hx + d + hr * 0.3, hy - hr * (0.5 + tall)),
-                    (hx + d + hr * 0.8, hy - hr * 0.2)], fill=F)
-    if kind == 'bear':
-        m.circle(hx + hr * 0.4, hy - hr * 0.9, hr * 0.35, fill=F)
-    if kind == 'boar':
-        m.limb((hx - L * 0.12, hy + hr * 0.4), (hx - L * 0.16, hy), (hx - L * 0.12, hy - hr * 0.5),
-               hr * 0.3, hr * 0.1, F)
-        for i in range(7):    # bristles along the back
-            x = cx - rx * 0.7 + i * rx * 0.22
-            m.poly([(x - 4, cy - ry * 0.8), (x + 1, cy - ry * 1.35), (x + 4, cy - ry * 0.8)], fill=F)
-    if kind == 'deer':
-        for side in (0, 1):
-            bx = hx + 2 + side * 5
-            m.line([(bx, hy - hr), (bx + 6, hy - L * 0.28), (bx + 18, hy - L * 0.42)], F, 2.6)
-            for t in (0.35, 0.65):
-                px, py = bx + 6 + 12 * t, hy - L * 0.28 - L * 0.14 * t
-                m.line([(px, py), (px - 4, py - L * 0.12)], F, 2.2)
-    if kind in ('horse', 'cat') or (kind == 'beast' and rng.random() < 0.4):
-        mane = []
-        for i in range(9):
-            t = i / 8
-            x = hx + (cx - rx * 0.5 - hx) * t
-            y = hy - hr * 0.6 + (cy - ry - hy + hr * 0.6) * t
-            mane += [(x + 3, y - 3), (x + 8, y + 2 if i % 2 else y - 8)]
-        m.poly(mane + [(cx - rx * 0.5, cy - ry * 0.2), (hx + hr, hy)], fill=F)
-    # tail
-    tx, ty = cx + rx * 0.95, cy - ry * 0.3
-    if kind == 'wolf':
-        m.limb((tx, ty), (tx + 24, ty + 2), (tx + 30, ty + 30), 7, 9, F)
-    elif kind == 'cat':
-        m.limb((tx, ty), (tx + 34, ty + 20), (tx + 30, ty - 34), 6, 4, F)
-    elif kind == 'horse':
-        m.limb((tx, ty), (tx + 18, ty + 10), (tx + 14, ty + 50), 8, 12, F)
-    elif kind in ('bear', 'boar'):
-        m.limb((tx, ty), (tx + 6, ty), (tx + 9, ty + 6), 4, 2, F)
+    sd = math.radians(-62 if howl else 14 + (22 if kind == 'horse' else 0))
+    sx, sy = hx - math.cos(sd) * b['sn'] * L, hy + math.sin(sd) * b['sn'] * L
+    m.tube([(hx, hy), (sx, sy)], hr * 1.6, hr * 2 * b['sw'] * 0.75, F)
+    if kind == 'wolf' or kind == 'beast':
+        # an open jaw under the snout
+        m.tube([(hx, hy + hr * 0.4), (sx + hr * 0.3, sy + hr * 0.7)], hr * 0.6, hr * 0.3, F)
+    f.light(hx - hr * 0.35, hy - hr * 0.3, hr * 0.2)
+    ear = b['ear']
+    if ear == 'round':
+        m.circle(hx + hr * 0.45, hy - hr * 0.85, hr * 0.38, fill=F)
     else:
-        m.limb((tx, ty), (tx + 20, ty), (tx + 28, ty + 22), 6, 3, F)
+        for d in (0, hr * 0.5):
+            m.poly([(hx + d - hr * 0.3, hy - hr * 0.6), (hx + d + hr * 0.35, hy - hr * (0.6 + ear)),
+                    (hx + d + hr * 0.85, hy - hr * 0.2)], fill=F)
+    if kind == 'boar':
+        m.limb((sx + hr * 0.3, sy + hr * 0.3), (sx - hr * 0.2, sy), (sx + hr * 0.2, sy - hr * 0.8),
+               hr * 0.32, hr * 0.1, F)
+        for i in range(8):      # bristles along the back
+            x = shx - L * 0.05 + i * L * 0.07
+            y = cy - ry * (1.05 if i < 4 else 0.9)
+            m.poly([(x - 3, y + 3), (x + 1, y - ry * 0.45), (x + 3, y + 3)], fill=F)
+    if kind == 'deer':
+        for d in (0, 5):
+            bx, by = hx + d, hy - hr * 0.7
+            beam = [(bx, by), (bx + L * 0.06, by - L * 0.16), (bx + L * 0.16, by - L * 0.3)]
+            m.line(beam, F, 2.4)
+            for t, (px, py) in enumerate(beam[1:] + [((beam[1][0] + beam[2][0]) / 2, (beam[1][1] + beam[2][1]) / 2)]):
+                m.line([(px, py), (px - L * 0.05, py - L * 0.1)], F, 2.0)
+    if kind == 'horse' or maned:
+        # a mane along the neck
+        pts = []
+        for i in range(8):
+            t = i / 7
+            x = hx + (nb[0] + L * 0.06 - hx) * t
+            y = hy - hr * 0.5 + (nb[1] - ry * 0.6 - hy + hr * 0.5) * t
+            pts += [(x + 2, y - 2), (x + 7, y + (4 if i % 2 else -5))]
+        m.poly(pts + [(nb[0] + L * 0.06, nb[1]), (hx + hr, hy)], fill=F)
+        if kind == 'cat':
+            m.circle(hx + hr * 0.5, hy + hr * 0.3, hr * 1.55, fill=F)
+    # tail
+    tx, ty = hipx + L * 0.17, cy - ry * 0.55
+    tail = b['tail']
+    if tail == 'bushy':
+        m.limb((tx, ty), (tx + L * 0.22, ty + L * 0.04), (tx + L * 0.26, ty + L * 0.28), L * 0.05, L * 0.08, F)
+    elif tail == 'long':
+        m.limb((tx, ty), (tx + L * 0.34, ty + L * 0.22), (tx + L * 0.3, ty - L * 0.2), L * 0.05, L * 0.04, F)
+    elif tail == 'hair':
+        m.limb((tx, ty), (tx + L * 0.16, ty + L * 0.08), (tx + L * 0.14, ty + L * 0.44), L * 0.07, L * 0.1, F)
+    elif tail == 'thin':
+        m.line([(tx, ty), (tx + L * 0.08, ty + L * 0.02), (tx + L * 0.06, ty + L * 0.1)], F, 2)
+    else:
+        m.limb((tx - 2, ty), (tx + L * 0.05, ty - L * 0.01), (tx + L * 0.08, ty + L * 0.04), L * 0.06, L * 0.03, F)
     return (hx, hy)
 
 
@@ -1241,6 +1292,9 @@ CREATURE_WORDS = [
       'друид', 'мудрец', 'отшельник', 'монах', 'заклина', 'некромант', 'пророк', 'старец',
       'знахар', 'кудесник', 'провид'), 'mage'),
     (('лучник', 'стрел', 'охотник', 'следопыт'), 'archer'),
+    (('страж', 'воин', 'воитель', 'рыцар', 'витяз', 'дружин', 'боец', 'солдат', 'ратник',
+      'богатыр', 'латник', 'наёмник', 'наемник', 'мечник', 'берсерк', 'защитник', 'паладин',
+      'гвард', 'дозор', 'ветеран', 'герой', 'чемпион', 'рубак', 'секир'), 'warrior'),
     (('гном', 'карлик', 'рудокоп'), 'dwarf'),
     (('гоблин', 'бес', 'чёрт', 'черт', 'кобольд'), 'imp'),
     (('король', 'царь', 'князь', 'владык', 'вождь', 'королев', 'царевн', 'княжн', 'герцог'), 'king'),
@@ -1280,7 +1334,7 @@ def draw_creature(f, kind, card):
     if kind == 'rider':
         return rider(f)
     if kind in ('wolf', 'bear', 'boar', 'deer', 'horse', 'cat', 'beast'):
-        return beast(f, kind)
+        return beast(f, kind, maned=has(card['name'].lower(), 'лев', 'львин', 'мантикор'))
     helm = rng.choice(['spike', 'horns', 'plume', 'none', 'spike'])
     opts = {
         'warrior': dict(weapon=rng.choice(['sword', 'sword', 'axe', 'mace']),
@@ -1293,7 +1347,7 @@ def draw_creature(f, kind, card):
         'mage': dict(weapon='staff', shield='raise', helm=rng.choice(['hood', 'hat']),
                      robe=True, beard=rng.random() < 0.6, bulk=1.0),
         'dwarf': dict(weapon=rng.choice(['axe', 'mace']), shield='round', helm=helm,
-                      beard=True, height=100, head=0.09, bulk=1.35),
+                      beard=True, height=112, head=0.085, bulk=1.3),
         'imp': dict(weapon=rng.choice(['spear', 'sword']), shield='none', helm='none',
                     ears=True, height=96, head=0.1, bulk=0.85),
         'king': dict(weapon='sword', shield='none', helm='crown', cape=True, beard=rng.random() < 0.5),

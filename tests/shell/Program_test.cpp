@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <random>
@@ -14,12 +15,12 @@
 
 namespace {
 
-struct Run {
+struct Outcome {
     int status;
     std::string output;  // standard output and error together
 };
 
-Run runProgramIn(const std::filesystem::path& folder) {
+Outcome runProgramIn(const std::filesystem::path& folder) {
     std::string command = "cd '" + folder.string() + "' && '" RALDORIA_PROGRAM "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
@@ -33,7 +34,7 @@ Run runProgramIn(const std::filesystem::path& folder) {
 TEST(Program, ListsTheCardsOfTheSampleDatabase) {
     testing_support::TempDir dir;
     std::filesystem::copy_file(RALDORIA_SAMPLE_DB, dir.file("MyRald.mdb"));
-    Run run = runProgramIn(dir.path());
+    Outcome run = runProgramIn(dir.path());
     EXPECT_EQ(run.status, 0);
     const std::string prefix = "Энциклопедия Ралдора: карт в списке: ";
     ASSERT_EQ(run.output.rfind(prefix, 0), 0u) << run.output;
@@ -69,12 +70,14 @@ TEST(Program, BadDatabasesEndWithAClearMessageAndAreNotChanged) {
             testing_support::writeFile(path, c.bytes);
         }
         const std::string before = c.present ? testing_support::readFile(path) : "";
-        Run run = runProgramIn(dir.path());
+        Outcome run = runProgramIn(dir.path());
         EXPECT_EQ(run.status, 0);
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(path), std::string::npos) << run.output;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
-        if (c.present) EXPECT_EQ(testing_support::readFile(path), before);
+        if (c.present) {
+            EXPECT_EQ(testing_support::readFile(path), before);
+        }
         EXPECT_EQ(std::filesystem::exists(path), c.present);
     }
 }
