@@ -11,10 +11,14 @@ and commit what it writes into app/HTML/:
   * sym-*.gif   inline symbols of the card parameters and abilities;
   * h-*.gif     icons of the card detail lines and the FAQ banner;
   * img/*.gif   one picture per distinct Cards.image of the sample database
-                (built in memory from db/*.sql).
+                (built in memory from db/*.sql); pictures that no card uses
+                any more are removed.  Options: -v lists every card with
+                the kind of picture it got.
+
+It needs Debian's python3-pil and fonts-dejavu-core.
 
 Everything is drawn here, procedurally, with fixed seeds: two runs give the
-same bytes.  Only Pillow and the DejaVu fonts from Debian are needed.
+same bytes.
 
 Small pictures are drawn at several times their size and reduced with a box
 filter, which gives clean anti-aliased edges.  GIF has one-bit transparency,
@@ -25,9 +29,9 @@ and only the clearly empty pixels are left transparent.
 import math
 import os
 import random
+import re
 import sqlite3
 import sys
-import zlib
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
@@ -579,16 +583,16 @@ LOOKS = [
     (('огон', 'огн', 'плам', 'пожар', 'жар'),
      Look(('2a0a12', '7a1c1c', 'd0521e', 'f8b048'), 'fff0b0', '6a2414', '240806',
           '1a0504', 'ffb040', 'e0401c', 'ffd070', 'fire')),
-    (('вод', 'мор', 'океан', 'лёд', 'лед', 'льд', 'рек'),
+    (('вод', 'волн', 'мор', 'океан', 'лёд', 'лед', 'льд', 'рек'),
      Look(('06183a', '123f76', '2f7cb4', '9cd4ea'), 'f4fcff', '24557e', '0a1c30',
           '061222', 'a8e6ff', '2a7fd6', 'e4f8ff', 'water')),
-    (('земл', 'лес', 'природ', 'жизн', 'зелен'),
+    (('земл', 'лес', 'чащ', 'природ', 'жизн', 'зелен'),
      Look(('0e2818', '285a2c', '7aa23c', 'e4dc90'), 'fff8cc', '32602a', '10220e',
           '0a1608', 'f2f8a8', '3aa040', 'e8ffb0', 'earth')),
     (('воздух', 'неб', 'ветр', 'ветер', 'гроз', 'бур'),
      Look(('1a2a5a', '3c5c9c', '94aed4', 'f4e4b4'), 'ffffff', '5c709c', '1e2840',
           '111830', 'fffbe0', 'e8c02a', 'ffffff', 'air')),
-    (('тьм', 'мрак', 'смерт', 'хаос', 'тен', 'ноч', 'нав'),
+    (('тьм', 'мрак', 'сумрак', 'смерт', 'хаос', 'тен', 'ноч', 'нав'),
      Look(('0a0614', '2a1242', '5e2a7a', 'b474b8'), 'ece0ff', '3a2050', '0e0818',
           '07040c', 'c8a0ff', '8a3ac0', 'e0c8ff', 'dark')),
     (('свет', 'солн', 'поряд', 'свят', 'яв'),
@@ -611,16 +615,26 @@ NEUTRAL = Look(('20242c', '4a5060', '9a9aa0', 'e4dccc'), 'ffffff', '585c64', '1c
 def look_for(elem_index, elem_name):
     name = (elem_name or '').lower()
     for stems, look in LOOKS:
-        if any(s in name for s in stems):
+        if has(name, *stems):
             return look
-    if 'нейтр' in name or not name:
+    if has(name, 'нейтр') or not name:
         return NEUTRAL
     # an element we do not know: pick a look by its index, always the same
     return LOOKS[elem_index % len(LOOKS)][1]
 
 
-def has(name, *stems):
-    return any(s in name for s in stems)
+def has(text, *stems):
+    """Whether a word of text begins with one of the stems (a stem with a
+    space in it is matched against the words in a row)."""
+    words = re.findall(r'[а-яёa-z]+', text.lower())
+    joined = ' ' + ' '.join(words)
+    for s in stems:
+        if ' ' in s.strip():
+            if ' ' + s.strip() in joined:
+                return True
+        elif any(w.startswith(s.strip()) for w in words):
+            return True
+    return False
 
 
 # --- backgrounds ---------------------------------------------------------------
@@ -759,6 +773,10 @@ def humanoid(f, opts):
     m.poly([(cx - hr * 0.45, yh), (cx + hr * 0.45, yh), (cx + hr * 0.5, ysh + 2),
             (cx - hr * 0.5, ysh + 2)], fill=F)
     m.circle(cx, yh, hr, fill=F)
+    if opts.get('hair'):
+        m.poly([(cx - hr * 1.1, yh - hr * 0.3), (cx - hr * 0.6, yh - hr * 1.1), (cx + hr * 0.8, yh - hr * 1.05),
+                (cx + hr * 1.3, yh), (cx + hr * 1.6, yh + hr * 3.6), (cx + hr * 0.2, yh + hr * 3.0),
+                (cx - hr * 1.3, yh + hr * 3.4)], fill=F)
     if opts.get('beard'):
         m.poly([(cx - hr * 0.95, yh + hr * 0.1), (cx + hr * 0.95, yh + hr * 0.1),
                 (cx + hr * 0.2, yh + hr * 2.8), (cx - hr * 0.2, yh + hr * 2.8)], fill=F)
@@ -803,7 +821,24 @@ def humanoid(f, opts):
     # the arm that holds the weapon, on the right
     weapon = opts.get('weapon', 'sword')
     shx, shy = cx + sw * 0.95, ysh + 3
-    if weapon in ('sword', 'axe', 'mace'):
+    if weapon == 'torch':
+        hx, hy = shx + H * 0.1, ysh - H * 0.2
+        m.limb((shx, shy), (shx + H * 0.14, ysh + H * 0.02), (hx, hy), aw, aw * 0.8, F)
+        m.line([(hx - H * 0.01, hy + H * 0.04), (hx + H * 0.02, hy - H * 0.12)], F, H * 0.03)
+        f.light(hx + H * 0.025, hy - H * 0.17, H * 0.05, 'flame')
+    elif weapon == 'hammer':
+        hx, hy = shx + H * 0.13, ysh - H * 0.16
+        m.limb((shx, shy), (shx + H * 0.15, ysh + H * 0.04), (hx, hy), aw, aw * 0.8, F)
+        m.line([(hx - H * 0.02, hy + H * 0.06), (hx + H * 0.06, hy - H * 0.3)], F, H * 0.026)
+        top = (hx + H * 0.06, hy - H * 0.3)
+        m.poly(turn([(top[0] - H * 0.12, top[1] - H * 0.06), (top[0] + H * 0.1, top[1] - H * 0.06),
+                     (top[0] + H * 0.1, top[1] + H * 0.06), (top[0] - H * 0.12, top[1] + H * 0.06)],
+                    top[0], top[1], 14), fill=F)
+    elif weapon == 'club':
+        hx, hy = shx + H * 0.1, ysh + H * 0.28
+        m.limb((shx, shy), (shx + H * 0.1, ysh + H * 0.12), (hx, hy), aw * 1.2, aw, F)
+        m.tube([(hx - H * 0.02, hy + H * 0.04), (hx + H * 0.1, hy - H * 0.3)], H * 0.03, H * 0.08, F)
+    elif weapon in ('sword', 'axe', 'mace'):
         hx, hy = shx + H * 0.13, ysh - H * 0.16
         m.limb((shx, shy), (shx + H * 0.15, ysh + H * 0.04), (hx, hy), aw, aw * 0.8, F)
         a = math.radians(rng.uniform(-30, -10))
@@ -864,6 +899,10 @@ def humanoid(f, opts):
         m.poly([(hx - H * 0.13, hy - H * 0.15), (hx + H * 0.1, hy - H * 0.15),
                 (hx + H * 0.09, hy + H * 0.05), (hx - H * 0.02, hy + H * 0.26),
                 (hx - H * 0.13, hy + H * 0.05)], fill=F)
+    elif other == 'orb':
+        hx, hy = shx - H * 0.16, ysh + H * 0.1
+        m.limb((shx, shy), (shx - H * 0.06, ysh + H * 0.14), (hx, hy), aw, aw * 0.7, F)
+        f.light(hx - 2, hy - H * 0.05, H * 0.055, 'orb')
     elif other == 'raise':
         hx, hy = shx - H * 0.16, ysh - H * 0.2
         m.limb((shx, shy), (shx - H * 0.16, ysh - H * 0.01), (hx, hy), aw, aw * 0.7, F)
@@ -1055,22 +1094,23 @@ def dragon(f, wings=True, heads=1):
     return (cx, cy)
 
 
-def bird(f, fiery=False):
-    """A bird with its wings spread, as on a banner."""
+def bird(f, fiery=False, owl=False):
+    """A bird with its wings spread, as on a banner; wings held high or level."""
     m, rng = f.m, f.rng
     cx, cy = 88, 112
-    span = rng.uniform(76, 84)
+    span = rng.uniform(70, 84)
+    lift = rng.uniform(0.45, 1.15)         # how high the wing tips are raised
     for side in (-1, 1):
         sx, sy = cx + side * 10, cy - 14
-        tip = (cx + side * span, cy - 64)
-        lead = bezier((sx, sy), (cx + side * span * 0.45, cy - 70), tip, 14)
+        tip = (cx + side * span, cy - 64 * lift)
+        lead = bezier((sx, sy), (cx + side * span * 0.45, cy - 20 - 50 * lift), tip, 14)
         # flight feathers from the tip back to the body
         feathers = []
         n = 7
         for i in range(n):
             t = i / (n - 1)
             fx = cx + side * (span - (span - 18) * t)
-            fy = cy - 64 + 84 * t ** 0.85 + (10 if i in (2, 3, 4) else 0)
+            fy = cy - 64 * lift + (20 + 64 * lift) * t ** 0.85 + (10 if i in (2, 3, 4) else 0)
             feathers.append((fx, fy))
         edge = []
         prev = tip
@@ -1091,8 +1131,21 @@ def bird(f, fiery=False):
         m.line([(cx + side * 6, cy + 26), (cx + side * 10, cy + 44)], F, 3)
         for k in (-1, 0, 1):
             m.line([(cx + side * 10, cy + 44), (cx + side * 10 + k * 5, cy + 50)], F, 1.6)
-    # head turned to the side, hooked beak
+    if owl:
+        # a round face looking straight out, with ear tufts
+        hx, hy = cx, cy - 34
+        m.circle(hx, hy, 16, fill=F)
+        for side in (-1, 1):
+            m.poly([(hx + side * 6, hy - 12), (hx + side * 16, hy - 26), (hx + side * 15, hy - 8)], fill=F)
+        m.poly([(hx - 3, hy + 2), (hx + 3, hy + 2), (hx, hy + 9)], fill=0)
+        f.light(hx - 7, hy - 2, 3.2)
+        f.light(hx + 7, hy - 2, 3.2)
+        return (hx, hy)
+    # head turned to the side, hooked beak; some birds wear a crest
     hx, hy = cx - 2, cy - 40
+    if not fiery and rng.random() < 0.4:
+        for i in range(3):
+            m.limb((hx + 2, hy - 6), (hx + 8 + i * 3, hy - 14 - i * 2), (hx + 16 + i * 4, hy - 12 - i * 5), 3, 0.8, F)
     m.ellipse(cx, cy - 28, 10, 12, fill=F)
     m.circle(hx, hy, 10, fill=F)
     m.poly([(hx - 6, hy - 5), (hx - 22, hy - 1), (hx - 19, hy + 7), (hx - 14, hy + 3), (hx - 4, hy + 5)],
@@ -1103,6 +1156,29 @@ def bird(f, fiery=False):
             m.limb((hx + 4, hy - 6), (hx + 4 + math.cos(a) * 10, hy - 6 + math.sin(a) * 14),
                    (hx + 4 + math.cos(a) * 14, hy - 16 + math.sin(a) * 18), 3, 0.8, F)
     f.light(hx - 4, hy - 2, 1.8)
+    return (hx, hy)
+
+
+def heron(f):
+    """A wading bird standing on its long legs."""
+    m, rng = f.m, f.rng
+    cx, cy = 96, 120
+    m.ellipse(cx, cy, 30, 15, fill=F)
+    m.poly([(cx + 20, cy - 8), (cx + 54, cy + 10), (cx + 24, cy + 10)], fill=F)      # tail
+    neck = bezier((cx - 22, cy - 6), (cx - 10, cy - 40), (cx - 34, cy - 50), 16, p3=(cx - 24, cy - 78))
+    m.tube(neck, 10, 6, F)
+    hx, hy = neck[-1]
+    m.circle(hx, hy, 6, fill=F)
+    m.poly([(hx - 3, hy - 3), (hx - 34, hy + 2), (hx - 3, hy + 4)], fill=F)           # long bill
+    m.limb((hx + 3, hy - 3), (hx + 12, hy - 6), (hx + 22, hy), 2, 0.8, F)             # plume
+    for dx, lift in ((-4, 0), (6, rng.choice([0, 1]))):
+        knee = (cx + dx, cy + 36 - lift * 12)
+        foot = (cx + dx + (0 if not lift else 14), GROUND - 2 - lift * 30)
+        m.line([(cx + dx, cy + 8), knee, foot], F, 2.2)
+        if not lift:
+            for k in (-1, 0, 1):
+                m.line([foot, (foot[0] - 6 + k * 6, GROUND - 1)], F, 1.4)
+    f.light(hx - 2, hy - 1, 1.4)
     return (hx, hy)
 
 
@@ -1128,30 +1204,85 @@ def serpent(f, hood=False):
 
 
 def ghost(f):
+    """A floating spirit in rags; the pose, hood and trailing tail vary."""
     m, rng = f.m, f.rng
     f.pale = True
     cx, top = 88, 52 + rng.uniform(-4, 6)
-    sway = rng.uniform(14, 30)
-    left = bezier((cx - 15, top + 8), (cx - 36, top + 60), (cx - 26, top + 104), 16)
-    right = bezier((cx + 15, top + 8), (cx + 40, top + 70), (cx + 20 + sway, top + 126), 16)
+    sway = rng.uniform(10, 34) * rng.choice([-1, 1])
+    hood = rng.random() < 0.5
+    left = bezier((cx - 15, top + 8), (cx - 36, top + 60), (cx - 26 + min(sway, 0), top + 104), 16)
+    right = bezier((cx + 15, top + 8), (cx + 40, top + 70), (cx + 20 + max(sway, 0), top + 126), 16)
     rags = []
     x0, y0 = right[-1]
     x1, y1 = left[-1]
     for i in range(7):
         t = i / 6
-        x = x0 + (x1 - x0) * t
-        y = y0 + (y1 - y0) * t
-        rags.append((x, y + (14 if i % 2 else 0)))
-    m.poly(left[::-1] + [(cx, top - 14)] + right + rags[1:], fill=F)
-    m.circle(cx, top + 6, 17, fill=F)
+        rags.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + (14 if i % 2 else 0)))
+    crown = [(cx + 10, top - 34)] if hood else [(cx, top - 14)]
+    m.poly(left[::-1] + crown + right + rags[1:], fill=F)
+    m.circle(cx, top + 6, 17 if not hood else 19, fill=F)
+    pose = rng.choice(['out', 'up', 'reach'])
     for side in (-1, 1):
-        arm = [(cx + side * 12, top + 26), (cx + side * 50, top + 30), (cx + side * 62, top + 52),
-               (cx + side * 52, top + 48), (cx + side * 50, top + 58), (cx + side * 40, top + 50),
-               (cx + side * 14, top + 50)]
-        m.poly(arm, fill=F)
+        sh = (cx + side * 12, top + 30)
+        if pose == 'up':
+            el, hand = (cx + side * 34, top + 16), (cx + side * 42, top - 20)
+        elif pose == 'reach':
+            el, hand = (cx - 30 + side * 6, top + 40), (cx - 60 + side * 4, top + 34 + side * 8)
+        else:
+            el, hand = (cx + side * 36, top + 34), (cx + side * 60, top + 48)
+        m.limb(sh, el, hand, 14, 6, F)
+        # tattered sleeve hanging below the arm
+        mx, my = (sh[0] + hand[0]) / 2, (sh[1] + hand[1]) / 2
+        m.poly([(sh[0], sh[1]), (mx, my), (mx - 4, my + 20), (mx + side * 4, my + 12),
+                (mx + side * 8, my + 24), (hand[0], hand[1])], fill=F)
+        for k in range(3):
+            m.line([hand, (hand[0] + side * (4 + 4 * k) * (1 if pose != 'reach' else -1), hand[1] - 8 + k * 6)],
+                   F, 2)
     f.light(cx - 6, top + 6, 3.2, 'hole')
     f.light(cx + 6, top + 6, 3.2, 'hole')
     return (cx, top)
+
+
+def idol(f):
+    """A carved stone idol come to life."""
+    m = f.m
+    cx = 88
+    m.poly([(cx - 30, GROUND - 2), (cx - 26, GROUND - 150), (cx + 26, GROUND - 150), (cx + 30, GROUND - 2)], fill=F)
+    m.poly([(cx - 36, GROUND - 150), (cx, GROUND - 176), (cx + 36, GROUND - 150)], fill=F)
+    for side in (-1, 1):
+        m.poly([(cx + side * 26, GROUND - 100), (cx + side * 54, GROUND - 110), (cx + side * 56, GROUND - 90),
+                (cx + side * 26, GROUND - 80)], fill=F)
+    # grooves of the carving
+    m.poly([(cx - 18, GROUND - 112), (cx + 18, GROUND - 112), (cx + 14, GROUND - 104), (cx - 14, GROUND - 104)], fill=0)
+    for y in (GROUND - 70, GROUND - 40):
+        m.line([(cx - 28, y), (cx + 28, y)], 0, 1.6, caps=False)
+    m.poly([(cx - 3, GROUND - 140), (cx + 3, GROUND - 140), (cx + 5, GROUND - 120), (cx - 5, GROUND - 120)], fill=0)
+    f.light(cx - 12, GROUND - 132, 3.4)
+    f.light(cx + 12, GROUND - 132, 3.4)
+    return (cx, GROUND - 130)
+
+
+def boulder(f):
+    """A living boulder on stubby legs."""
+    m, rng = f.m, f.rng
+    cx, cy = 88, GROUND - 64
+    pts = []
+    for k in range(14):
+        a = 2 * math.pi * k / 14
+        r = rng.uniform(50, 62)
+        pts.append((cx + math.cos(a) * r, cy + math.sin(a) * r * 0.85))
+    m.poly(pts, fill=F)
+    for side in (-1, 1):
+        m.tube([(cx + side * 24, cy + 40), (cx + side * 30, GROUND - 2)], 20, 18, F)
+        m.limb((cx + side * 48, cy), (cx + side * 76, cy + 20), (cx + side * 70, cy + 50), 18, 16, F)
+        m.circle(cx + side * 70, cy + 52, 12, fill=F)
+    for k in range(4):     # cracks
+        a = rng.uniform(0, 2 * math.pi)
+        m.line([(cx + math.cos(a) * 20, cy + math.sin(a) * 16), (cx + math.cos(a) * 50, cy + math.sin(a) * 40)],
+               0, 1.4, caps=False)
+    f.light(cx - 14, cy - 14, 3.0)
+    f.light(cx + 14, cy - 14, 3.0)
+    return (cx, cy)
 
 
 def golem(f, kind='stone'):
@@ -1212,25 +1343,6 @@ def golem(f, kind='stone'):
     return (cx, sh)
 
 
-def spider(f):
-    m, rng = f.m, f.rng
-    cx, cy = 92, GROUND - 40
-    for side in (-1, 1):
-        for k in range(4):
-            bx = cx - 14 + k * 8
-            kx = cx + side * (34 + k * 8) - 10
-            ky = cy - 40 + k * 6 + rng.uniform(-4, 4)
-            fx = cx + side * (56 + k * 10) - 10
-            m.line([(bx, cy), (kx, ky), (fx, GROUND - 2)], F, 3.2)
-    m.ellipse(cx + 26, cy - 10, 34, 26, fill=F)
-    m.ellipse(cx - 18, cy + 4, 20, 15, fill=F)
-    for side in (-1, 1):
-        m.limb((cx - 32, cy + 8), (cx - 40, cy + 14 + side * 4), (cx - 38, cy + 24 + side * 2), 4, 1.2, F)
-    for k in range(4):
-        f.light(cx - 30 + (k % 2) * 6, cy - 2 + (k // 2) * 5, 1.6)
-    return (cx, cy)
-
-
 def kraken(f):
     m, rng = f.m, f.rng
     cx, cy = 88, 84
@@ -1252,7 +1364,6 @@ def kraken(f):
 def rider(f):
     beast(f, 'horse')
     # the rider sits on the back of the horse
-    opts = dict(height=96, weapon='spear', shield='kite', helm='plume', bulk=1.0)
     m = f.m
     cx, seat = 96, 118
     m.poly([(cx - 14, seat - 50), (cx + 12, seat - 50), (cx + 10, seat), (cx - 12, seat)], fill=F)
@@ -1268,38 +1379,367 @@ def rider(f):
 
 
 # Words of card names and the figures they call for.
+def turn(pts, cx, cy, deg):
+    """Points turned by deg degrees about (cx, cy)."""
+    a = math.radians(deg)
+    ca, sa = math.cos(a), math.sin(a)
+    return [(cx + (x - cx) * ca - (y - cy) * sa, cy + (x - cx) * sa + (y - cy) * ca) for x, y in pts]
+
+
+def bug(f, kind):
+    """Spiders, ticks, crabs and beetles: a body low on many jointed legs."""
+    m, rng = f.m, f.rng
+    cx, cy = 92, GROUND - 40
+    legs = 3 if kind == 'beetle' else 4
+    for side in (-1, 1):
+        for k in range(legs):
+            bx = cx - 14 + k * 8
+            kx = cx + side * (34 + k * 8) - 10
+            ky = cy - (40 if kind != 'crab' else 24) + k * 6 + rng.uniform(-4, 4)
+            fx = cx + side * (56 + k * 10) - 10
+            m.line([(bx, cy), (kx, ky), (fx, GROUND - 2)], F, 3.2 if kind != 'tick' else 2.4)
+    if kind == 'crab':
+        m.ellipse(cx - 4, cy - 4, 44, 24, fill=F)
+        for side in (-1, 1):
+            ax, ay = cx - 4 + side * 66, cy - 58
+            m.limb((cx - 4 + side * 30, cy - 10), (cx + side * 60, cy - 20), (ax, ay), 8, 7, F)
+            # a pincer: two thick fingers with a gap between them
+            m.poly([(ax - 12, ay + 6), (ax - 16, ay - 14), (ax - 6, ay - 30), (ax + 6, ay - 26),
+                    (ax + 2, ay - 14), (ax + 14, ay - 18), (ax + 12, ay + 4), (ax, ay + 12)], fill=F)
+            m.line([(cx - 14 + side * 4, cy - 24), (cx - 14 + side * 8, cy - 40)], F, 2.4)
+            f.light(cx - 14 + side * 8, cy - 42, 2.2)
+        return (cx, cy)
+    if kind == 'beetle':
+        m.ellipse(cx + 16, cy - 10, 40, 28, fill=F)
+        m.ellipse(cx - 30, cy - 6, 16, 14, fill=F)
+        for side in (-1, 1):      # antler-like mandibles
+            m.limb((cx - 40, cy - 8 + side * 4), (cx - 64, cy - 30 + side * 10), (cx - 82, cy - 46 + side * 16),
+                   7, 2, F)
+            m.line([(cx - 64, cy - 28 + side * 10), (cx - 60, cy - 44 + side * 6)], F, 2.4)
+        m.line([(cx + 16, cy - 38), (cx + 16, cy + 16)], 0, 1.2, caps=False)    # the split wing cases
+        f.light(cx - 36, cy - 12, 1.8)
+        return (cx, cy)
+    if kind == 'tick':
+        m.ellipse(cx + 14, cy - 10, 38, 32, fill=F)
+        m.ellipse(cx - 30, cy, 12, 10, fill=F)
+        m.poly([(cx - 38, cy - 4), (cx - 52, cy + 2), (cx - 38, cy + 6)], fill=F)
+        return (cx, cy)
+    m.ellipse(cx + 26, cy - 10, 34, 26, fill=F)
+    m.ellipse(cx - 18, cy + 4, 20, 15, fill=F)
+    for side in (-1, 1):
+        m.limb((cx - 32, cy + 8), (cx - 40, cy + 14 + side * 4), (cx - 38, cy + 24 + side * 2), 4, 1.2, F)
+    for k in range(4):
+        f.light(cx - 30 + (k % 2) * 6, cy - 2 + (k // 2) * 5, 1.6)
+    return (cx, cy)
+
+
+def fish(f, kind='fish'):
+    """A fish leaping from the water (a narwhal with its tusk)."""
+    m, rng = f.m, f.rng
+    cx, cy = 88, 106
+    ln = 1.25 if kind == 'narwhal' else 1.0
+    s = rng.uniform(1.0, 1.15)
+
+    def local(pts):
+        return turn([(cx + x * s * ln if x > 0 else cx + x * s, cy + y * s) for x, y in pts], cx, cy, -24)
+    body = bezier((-52, 2), (-12, -44), (44, -6), 18) + bezier((44, 6), (-12, 38), (-52, 2), 18)
+    m.poly(local(body), fill=F)
+    m.poly(local([(40, 0), (70, -30), (62, 0), (70, 30)]), fill=F)
+    if kind == 'narwhal':
+        m.line(local([(-50, -2), (-110, -14)]), F, 3.0)
+        m.poly(local([(-8, 18), (8, 40), (12, 16)]), fill=F)
+    else:
+        # a crest of spines and the fins
+        spines = []
+        for i in range(7):
+            x = -22 + i * 8
+            spines += [(x, -24 + abs(i - 3) * 2), (x + 3, -42 + abs(i - 3) * 3)]
+        m.poly(local([(-24, -10)] + spines + [(32, -6)]), fill=F)
+        m.poly(local([(-4, 20), (10, 40), (18, 16)]), fill=F)
+        m.poly(local([(-20, 8), (-6, 26), (0, 8)]), fill=0)
+    X, Y = local([(-36, -6)])[0]
+    f.light(X, Y, 2.4)
+    # the splash below
+    for k in range(7):
+        x = 50 + k * 13 + rng.uniform(-3, 3)
+        h = 6 + rng.uniform(0, 14) * (1 - abs(k - 3) / 4)
+        m.poly([(x - 5, GROUND - 4), (x, GROUND - 8 - h), (x + 5, GROUND - 4)], fill=F)
+    return (cx, cy)
+
+
+def mermaid(f):
+    """A sea maiden sitting on a rock, her tail curled in front."""
+    m = f.m
+    m.ellipse(104, GROUND - 4, 54, 26, fill=F)
+    m.ellipse(118, GROUND - 26, 30, 18, fill=F)
+    hip = (100, 140)
+    tail = bezier(hip, (64, 150), (54, 178), 20, p3=(22, 168))
+    m.tube(tail, 26, 6, F)
+    tx, ty = tail[-1]
+    m.poly([(tx + 4, ty), (tx - 14, ty - 18), (tx - 8, ty), (tx - 18, ty + 12)], fill=F)
+    m.poly([(92, 142), (110, 142), (106, 118), (110, 98), (86, 98), (90, 118)], fill=F)
+    m.circle(98, 84, 10, fill=F)
+    # long hair streaming in the wind
+    hair = bezier((88, 78), (96, 66), (110, 80), 10) + \
+        bezier((110, 80), (130, 96), (140, 132), 10) + [(126, 124), (118, 110), (106, 96)]
+    m.poly(hair, fill=F)
+    m.limb((88, 100), (70, 92), (76, 72), 7, 5, F)       # a hand lifted to the sky
+    m.limb((108, 100), (122, 118), (126, 140), 7, 5, F)
+    f.light(76, 66, 3.0, 'orb')
+    f.light(94, 82, 1.3)
+    return (98, 84)
+
+
+def bat(f):
+    """A bat with its wings spread, seen from the front."""
+    m = f.m
+    cx, cy = 88, 96
+    for side in (-1, 1):
+        sx, sy = cx + side * 8, cy - 6
+        ex, ey = cx + side * 40, cy - 42
+        tx, ty = cx + side * 84, cy - 26
+        fingers = [(cx + side * 78, cy + 18), (cx + side * 56, cy + 30), (cx + side * 30, cy + 22)]
+        m.line([(sx, sy), (ex, ey), (tx, ty)], F, 3.4)
+        edge, prev = [], (tx, ty)
+        for fx, fy in fingers:
+            m.line([(ex, ey), (fx, fy)], F, 2.0)
+            mx, my = (prev[0] + fx) / 2, (prev[1] + fy) / 2
+            edge += bezier(prev, (mx + (ex - mx) * 0.25, my + (ey - my) * 0.25), (fx, fy), 8)[1:]
+            prev = (fx, fy)
+        edge += [(cx + side * 6, cy + 18)]
+        m.poly([(sx, sy), (ex, ey), (tx, ty)] + edge, fill=F)
+    m.ellipse(cx, cy + 4, 12, 20, fill=F)
+    m.circle(cx, cy - 18, 10, fill=F)
+    for side in (-1, 1):
+        m.poly([(cx + side * 3, cy - 24), (cx + side * 12, cy - 44), (cx + side * 10, cy - 18)], fill=F)
+        m.line([(cx + side * 5, cy + 22), (cx + side * 8, cy + 34)], F, 2.2)
+    f.light(cx - 4, cy - 19, 1.8)
+    f.light(cx + 4, cy - 19, 1.8)
+    return (cx, cy)
+
+
+def swarm(f, bees=True):
+    """A cloud of bees, or a flock of crows."""
+    m, rng = f.m, f.rng
+    for i in range(46 if bees else 24):
+        r = rng.random() ** 0.6
+        a = rng.uniform(0, 2 * math.pi)
+        x = 88 + math.cos(a) * r * 70
+        y = 100 + math.sin(a) * r * 56
+        k = rng.uniform(0.7, 1.4) * (1.0 if bees else 1.8)
+        if bees:
+            m.ellipse(x, y, 4.0 * k, 2.6 * k, fill=F)
+            m.ellipse(x + 1, y - 3.4 * k, 2.2 * k, 2.6 * k, fill=F)
+            m.ellipse(x - 4 * k, y, 1.8 * k, 1.6 * k, fill=F)
+            f.light(x + 1, y - 3.4 * k, 1.1 * k, 'wing')
+        else:
+            up = rng.uniform(-4, 4)
+            m.line([(x - 8 * k, y - 4 * k + up), (x - 3 * k, y - 1 * k), (x, y + 1.4 * k),
+                    (x + 3 * k, y - 1 * k), (x + 8 * k, y - 4 * k - up)], F, 1.6 * k)
+            m.ellipse(x, y + 1.6 * k, 1.8 * k, 2.6 * k, fill=F)
+    return (88, 100)
+
+
+def vortex(f):
+    """A whirlwind: a funnel of rings that widens upwards."""
+    m, rng = f.m, f.rng
+    f.pale = True
+    ph = rng.uniform(0, 6)
+    for i in range(16):
+        t = i / 15
+        y = GROUND - 6 - t * 150
+        x = 88 + math.sin(t * 4 + ph) * 12 * t
+        rx = 6 + 52 * t ** 1.4
+        m.ellipse(x, y, rx, 4 + 5 * t, outline=F, width=2.6 + 3 * t)
+        m.ellipse(x, y, rx * 0.8, 3 + 4 * t, fill=F)
+    for _ in range(10):      # debris caught in the wind
+        a = rng.uniform(0, 2 * math.pi)
+        t = rng.uniform(0.2, 1)
+        x = 88 + math.cos(a) * (20 + 60 * t)
+        y = GROUND - 20 - t * 130
+        m.poly([(x - 2, y - 2), (x + 3, y - 1), (x + 1, y + 3)], fill=F)
+    return (88, 100)
+
+
+def wisp(f):
+    """A wandering light: a bright ball with a flickering tail."""
+    m, rng = f.m, f.rng
+    f.pale = True
+    cx, cy = 82, 92
+    path = bezier((cx, cy), (cx + 30, cy + 30), (cx + 10, cy + 66), 18, p3=(cx + 40, cy + 90))
+    m.tube(path, 22, 2, F)
+    m.circle(cx, cy, 16, fill=F)
+    for k in range(5):
+        x, y = rng.uniform(40, 140), rng.uniform(40, 170)
+        m.circle(x, y, rng.uniform(2, 4), fill=F)
+    f.light(cx, cy, 7, 'orb')
+    return (cx, cy)
+
+
+def plant(f, kind='vine'):
+    """A living plant: twisting vines, or a cluster of bracket fungi."""
+    m, rng = f.m, f.rng
+    if kind == 'fungus':
+        for k in range(5):
+            x = 40 + k * 24 + rng.uniform(-6, 6)
+            h = rng.uniform(40, 110)
+            r = rng.uniform(14, 26)
+            m.tube([(x, GROUND), (x + rng.uniform(-8, 8), GROUND - h)], 9, 6, F)
+            cap = bezier((x - r, GROUND - h + 4), (x - r * 0.8, GROUND - h - r * 1.1), (x, GROUND - h - r), 10) + \
+                bezier((x, GROUND - h - r), (x + r * 0.8, GROUND - h - r * 1.1), (x + r, GROUND - h + 4), 10)
+            m.poly(cap, fill=F)
+            for j in range(3):
+                f.light(x + rng.uniform(-r * 0.6, r * 0.6), GROUND - h - r * rng.uniform(0.3, 0.7), 1.6, 'orb')
+        return (88, 100)
+    for k in range(5):
+        x0 = 50 + k * 20 + rng.uniform(-6, 6)
+        top = rng.uniform(30, 90)
+        path = []
+        for i in range(25):
+            t = i / 24
+            path.append((x0 + math.sin(t * 7 + k) * 16 * (1 - t * 0.4), GROUND - t * (GROUND - top)))
+        m.tube(path, 9, 2, F)
+        for i in range(3, 24, 4):
+            x, y = path[i]
+            side = 1 if (i // 4) % 2 else -1
+            leaf = [(x, y), (x + side * 10, y - 10), (x + side * 20, y - 4), (x + side * 10, y + 2)]
+            m.poly(leaf, fill=F)
+        if kind == 'berries':
+            x, y = path[-1]
+            for j in range(4):
+                f.light(x + rng.uniform(-8, 8), y + rng.uniform(-6, 10), 2.2, 'orb')
+    return (88, 100)
+
+
+def sky_ship(f):
+    """A ship sailing the clouds."""
+    m = f.m
+    cx, cy = 88, 118
+    hull = bezier((cx - 70, cy - 18), (cx - 40, cy + 26), (cx + 60, cy + 10), 16) + \
+        [(cx + 74, cy - 22), (cx + 60, cy - 4), (cx - 56, cy - 4)]
+    m.poly(hull, fill=F)
+    m.limb((cx - 56, cy - 8), (cx - 80, cy - 30), (cx - 70, cy - 46), 8, 5, F)   # carved prow
+    m.poly([(cx - 72, cy - 50), (cx - 84, cy - 42), (cx - 70, cy - 40)], fill=F)
+    m.line([(cx, cy - 4), (cx, cy - 120)], F, 3)
+    sail = bezier((cx - 44, cy - 104), (cx, cy - 118), (cx + 44, cy - 104), 10) + \
+        bezier((cx + 44, cy - 104), (cx + 56, cy - 64), (cx + 40, cy - 30), 10) + \
+        bezier((cx + 40, cy - 30), (cx, cy - 42), (cx - 40, cy - 30), 10) + \
+        bezier((cx - 40, cy - 30), (cx - 32, cy - 64), (cx - 44, cy - 104), 10)
+    m.poly(sail, fill=F)
+    m.poly([(cx - 2, cy - 128), (cx + 20, cy - 124), (cx - 2, cy - 118)], fill=F)
+    for k in range(6):        # oars like the legs of a water strider
+        x = cx - 40 + k * 16
+        m.line([(x, cy + 4), (x - 10, cy + 36)], F, 1.6)
+    for k in range(4):
+        f.light(cx - 36 + k * 22, cy - 10, 1.6, 'orb')
+    return (cx, cy)
+
+
+def siege_tower(f):
+    m = f.m
+    cx = 88
+    m.poly([(cx - 40, GROUND - 10), (cx - 30, GROUND - 160), (cx + 30, GROUND - 160), (cx + 40, GROUND - 10)], fill=F)
+    for i in range(6):
+        x = cx - 34 + i * 13.6
+        m.poly([(x - 4, GROUND - 160), (x - 4, GROUND - 172), (x + 4, GROUND - 172), (x + 4, GROUND - 160)], fill=F)
+    # planks, a drawbridge and loopholes cut into the shape
+    for y in range(int(GROUND - 140), int(GROUND - 20), 24):
+        m.line([(cx - 36, y), (cx + 36, y)], 0, 1.2, caps=False)
+    for y in (GROUND - 128, GROUND - 80):
+        m.poly([(cx - 6, y), (cx + 6, y), (cx + 6, y + 14), (cx - 6, y + 14)], fill=0)
+    m.line([(cx + 30, GROUND - 150), (cx + 62, GROUND - 108)], F, 4)
+    for x in (cx - 26, cx + 26):
+        m.circle(x, GROUND - 12, 13, fill=F)
+        m.circle(x, GROUND - 12, 4, fill=0)
+    return (cx, GROUND - 100)
+
+
+def turtle(f):
+    m = f.m
+    cx, cy = 94, GROUND - 26
+    for x in (cx - 40, cx - 20, cx + 24, cx + 44):
+        m.tube([(x, cy), (x - 4, GROUND - 2)], 16, 13, F)
+    shell = bezier((cx - 66, cy + 6), (cx - 56, cy - 90), (cx + 6, cy - 88), 14) + \
+        bezier((cx + 6, cy - 88), (cx + 68, cy - 86), (cx + 72, cy + 6), 14)
+    m.poly(shell, fill=F)
+    m.limb((cx - 60, cy - 6), (cx - 80, cy - 12), (cx - 88, cy - 30), 18, 14, F)
+    m.circle(cx - 90, cy - 32, 11, fill=F)
+    m.poly([(cx + 68, cy - 2), (cx + 88, cy + 4), (cx + 70, cy + 8)], fill=F)
+    # plates of the shell: cut lines
+    for k in range(-2, 3):
+        x = cx + 4 + k * 24
+        m.line([(x - 6, cy - 60 + abs(k) * 12), (x + 6, cy - 30 + abs(k) * 8), (x, cy)], 0, 1.4)
+    m.line(bezier((cx - 52, cy - 30), (cx, cy - 44), (cx + 58, cy - 30), 12), 0, 1.4)
+    f.light(cx - 94, cy - 35, 1.8)
+    return (cx, cy)
+
+
 CREATURE_WORDS = [
-    (('дракон', 'виверн', 'ящер'), 'dragon'),
+    (('огонёк', 'огонек'), 'wisp'),
+    (('дракон', 'виверн'), 'dragon'),
+    (('ящер', 'саламандр'), 'lizard'),
     (('гидр',), 'hydra'),
-    (('змей', 'змея', 'полоз', 'кобр', 'аспид', 'червь', 'василиск'), 'serpent'),
-    (('кракен', 'спрут', 'осьмино', 'щупал'), 'kraken'),
-    (('паук', 'скорпион', 'тарантул'), 'spider'),
-    (('фени', 'жар-птиц', 'жарптиц'), 'phoenix'),
-    (('орёл', 'орел', 'ворон', 'сокол', 'птиц', 'гриф', 'гарпи', 'сова', 'филин', 'ястреб', 'коршун'), 'bird'),
-    (('призрак', 'дух', 'тень', 'фантом', 'умертв', 'привидени', 'мара', 'банши', 'морок'), 'ghost'),
-    (('элементал', 'пламен', 'огненн'), 'flame'),
-    (('энт', 'древ', 'леший', 'дерев'), 'tree'),
-    (('голем', 'великан', 'исполин', 'гигант', 'тролл', 'огр', 'каменн', 'титан', 'колосс'), 'golem'),
+    (('морской змей', 'змея', 'полоз', 'кобр', 'аспид', 'червь', 'василиск', 'ехидн'), 'serpent'),
+    (('кракен', 'спрут', 'осьмино', 'медуза'), 'kraken'),
+    (('паук', 'паучих', 'скорпион', 'тарантул'), 'spider'),
+    (('клещ',), 'tick'),
+    (('краб',), 'crab'),
+    (('жук',), 'beetle'),
+    (('рой',), 'bees'),
+    (('вороньё', 'воронье', 'стая ворон'), 'crows'),
+    (('нетопыр', 'летуч'), 'bat'),
+    (('нарвал',), 'narwhal'),
+    (('рыба', 'ёрш', 'ерш', 'щука'), 'fish'),
+    (('русалк', 'сирен', 'ундин'), 'mermaid'),
+    (('ладья', 'корабл', 'челн'), 'ship'),
+    (('башня',), 'tower'),
+    (('черепах',), 'turtle'),
+    (('смерч', 'вихрь', 'ветролом', 'торнадо', 'вьюга'), 'vortex'),
+    (('трутовик', 'гриб'), 'fungus'),
+    (('лоза', 'плющ', 'терн'), 'vine'),
+    (('омела',), 'berries'),
+    (('фени', 'жар-птиц', 'огнекрыл'), 'phoenix'),
+    (('сова', 'филин', 'сыч'), 'owl'),
+    (('цапл', 'журавл', 'аист'), 'heron'),
+    (('орёл', 'орел', 'ворон', 'сокол', 'птиц', 'грифон', 'гарпи', 'ястреб',
+      'коршун', 'буревестник', 'пересмешник'), 'bird'),
+    (('элементал', 'плясун', 'водяной'), 'flame'),
+    (('древень', 'энт', 'леший', 'хозяин рощи'), 'tree'),
+    (('морж',), 'walrus'),
+    (('идол', 'истукан'), 'idol'),
+    (('глыба', 'валун', 'камнеед'), 'boulder'),
+    (('тролл', 'огр'), 'troll'),
+    (('великан', 'исполин', 'гигант', 'титан'), 'giant'),
+    (('голем', 'колосс'), 'golem'),
     (('всадник', 'наездник', 'конник', 'кавалер'), 'rider'),
-    (('волк', 'пёс', 'пес ', 'гончая', 'шакал', 'лис'), 'wolf'),
-    (('медвед', 'шатун'), 'bear'),
+    (('волк', 'волч', 'пёс', 'гончая', 'шакал', 'лис'), 'wolf'),
+    (('медвед', 'медвеж', 'шатун'), 'bear'),
     (('вепр', 'кабан'), 'boar'),
     (('олен', 'лань', 'лось', 'единорог'), 'deer'),
     (('конь', 'кобыл', 'скакун', 'жереб'), 'horse'),
-    (('барс', 'лев', 'львиц', 'тигр', 'рысь', 'пантер', 'кот', 'мантикор'), 'cat'),
+    (('барс', 'лев', 'львиц', 'тигр', 'рысь', 'пантер', 'мантикор'), 'cat'),
     (('зверь', 'тварь', 'чудищ', 'чудовищ'), 'beast'),
-    (('маг', 'колдун', 'чародей', 'волхв', 'волшеб', 'ведьм', 'ведун', 'шаман', 'жрец',
+    (('призрак', 'дух', 'тень', 'фантом', 'умертв', 'привидени', 'банши', 'морок', 'вьюг',
+      'аврор', 'эхо', 'шёпот', 'шепот'), 'ghost'),
+    (('король', 'царь', 'князь', 'владык', 'вождь', 'королева', 'регент', 'герцог'), 'king'),
+    (('кузнец', 'каменотёс', 'каменотес', 'зодчий', 'рудокоп', 'гном', 'карлик'), 'dwarf'),
+    (('маг', 'колдун', 'чародей', 'волхв', 'волшеб', 'ведьм', 'ведун', 'шаман', 'жрец', 'жриц',
       'друид', 'мудрец', 'отшельник', 'монах', 'заклина', 'некромант', 'пророк', 'старец',
-      'знахар', 'кудесник', 'провид'), 'mage'),
-    (('лучник', 'стрел', 'охотник', 'следопыт'), 'archer'),
+      'знахар', 'кудесник', 'провид', 'авгур', 'скальд', 'рунопис', 'шептун', 'плакальщ',
+      'целитель', 'дева', 'огнепоклон', 'мастер пламени', 'отравител', 'дриад'), 'mage'),
+    (('лучник', 'стрел', 'охотник', 'следопыт', 'егерь', 'зверолов'), 'archer'),
+    (('факел', 'поджигат'), 'torch'),
+    (('гоблин', 'бес', 'чёрт', 'черт', 'кобольд', 'упыр', 'кикимор', 'утоплен', 'ветрогон'), 'imp'),
+    (('копейщик', 'пикинёр', 'пикинер', 'китобой', 'тритон', 'ловец'), 'spearman'),
     (('страж', 'воин', 'воитель', 'рыцар', 'витяз', 'дружин', 'боец', 'солдат', 'ратник',
       'богатыр', 'латник', 'наёмник', 'наемник', 'мечник', 'берсерк', 'защитник', 'паладин',
-      'гвард', 'дозор', 'ветеран', 'герой', 'чемпион', 'рубак', 'секир'), 'warrior'),
-    (('гном', 'карлик', 'рудокоп'), 'dwarf'),
-    (('гоблин', 'бес', 'чёрт', 'черт', 'кобольд'), 'imp'),
-    (('король', 'царь', 'князь', 'владык', 'вождь', 'королев', 'царевн', 'княжн', 'герцог'), 'king'),
-    (('копейщик', 'пикинёр', 'пикинер', 'стражник'), 'spearman'),
+      'гвард', 'дозор', 'ветеран', 'герой', 'чемпион', 'рубак', 'авангард', 'капитан',
+      'разбойник', 'мародёр', 'мародер', 'хранител', 'щитонос', 'бомбардир', 'лоцман'), 'warrior'),
 ]
+
+# Words that mark a woman: long hair instead of a helmet or beard.
+WOMAN_WORDS = ('жриц', 'ведунь', 'дева', 'шаманк', 'ведьм', 'чародейк', 'целительниц',
+               'плакальщиц', 'шептунь', 'ярин', 'волчиц', 'королева', 'кикимор', 'дриад')
 
 
 def creature_kind(card, rng):
@@ -1309,32 +1749,60 @@ def creature_kind(card, rng):
             return kind
     if card['ghost'] != -1:
         return 'ghost'
+    if card['hero'] != -1:
+        return 'warrior'
     if card['move'] == -2:
-        return rng.choice(['dragon', 'bird', 'bird'])
-    return rng.choice(['warrior', 'warrior', 'warrior', 'mage', 'archer', 'beast', 'wolf',
-                       'golem', 'serpent', 'spearman', 'cat', 'bear'])
+        return rng.choice(['dragon', 'bird', 'bird', 'bat'])
+    return rng.choice(['warrior', 'warrior', 'warrior', 'mage', 'archer', 'wolf',
+                       'golem', 'spearman', 'cat', 'bear'])
 
 
 def draw_creature(f, kind, card):
     rng = f.rng
-    if kind in ('dragon', 'hydra'):
+    if kind in ('dragon', 'hydra', 'lizard'):
         return dragon(f, wings=(kind == 'dragon'), heads=3 if kind == 'hydra' else 1)
-    if kind in ('bird', 'phoenix'):
-        return bird(f, fiery=(kind == 'phoenix'))
-    if kind == 'serpent':
-        return serpent(f, hood=rng.random() < 0.5)
-    if kind == 'kraken':
-        return kraken(f)
-    if kind == 'spider':
-        return spider(f)
-    if kind == 'ghost':
-        return ghost(f)
+    if kind in ('bird', 'phoenix', 'owl'):
+        return bird(f, fiery=(kind == 'phoenix'), owl=(kind == 'owl'))
+    if kind == 'heron':
+        return heron(f)
+    simple = {
+        'serpent': lambda: serpent(f, hood=rng.random() < 0.5),
+        'kraken': lambda: kraken(f),
+        'spider': lambda: bug(f, 'spider'),
+        'tick': lambda: bug(f, 'tick'),
+        'crab': lambda: bug(f, 'crab'),
+        'beetle': lambda: bug(f, 'beetle'),
+        'ghost': lambda: ghost(f),
+        'rider': lambda: rider(f),
+        'fish': lambda: fish(f),
+        'narwhal': lambda: fish(f, 'narwhal'),
+        'mermaid': lambda: mermaid(f),
+        'bat': lambda: bat(f),
+        'bees': lambda: swarm(f, True),
+        'crows': lambda: swarm(f, False),
+        'vortex': lambda: vortex(f),
+        'wisp': lambda: wisp(f),
+        'fungus': lambda: plant(f, 'fungus'),
+        'vine': lambda: plant(f, 'vine'),
+        'berries': lambda: plant(f, 'berries'),
+        'ship': lambda: sky_ship(f),
+        'tower': lambda: siege_tower(f),
+        'turtle': lambda: turtle(f),
+        'idol': lambda: idol(f),
+        'boulder': lambda: boulder(f),
+    }
+    if kind in simple:
+        return simple[kind]()
     if kind in ('golem', 'tree', 'flame'):
         return golem(f, {'golem': 'stone'}.get(kind, kind))
-    if kind == 'rider':
-        return rider(f)
+    if kind == 'walrus':
+        hx, hy = beast(f, 'bear')
+        for d in (-3, 3):      # long tusks
+            f.m.limb((hx - 12 + d, hy + 6), (hx - 16 + d, hy + 20), (hx - 10 + d, hy + 30), 4, 1.5, F)
+        return (hx, hy)
     if kind in ('wolf', 'bear', 'boar', 'deer', 'horse', 'cat', 'beast'):
         return beast(f, kind, maned=has(card['name'].lower(), 'лев', 'львин', 'мантикор'))
+    woman = has(card['name'].lower(), *WOMAN_WORDS)
     helm = rng.choice(['spike', 'horns', 'plume', 'none', 'spike'])
     opts = {
         'warrior': dict(weapon=rng.choice(['sword', 'sword', 'axe', 'mace']),
@@ -1344,14 +1812,23 @@ def draw_creature(f, kind, card):
                          cape=False),
         'archer': dict(weapon='bow', shield='none', helm=rng.choice(['hood', 'none']),
                        cape=True, ears=rng.random() < 0.4, bulk=0.9),
-        'mage': dict(weapon='staff', shield='raise', helm=rng.choice(['hood', 'hat']),
+        'torch': dict(weapon='torch', shield='none', helm='none', cape=True),
+        'mage': dict(weapon='staff', shield=rng.choice(['raise', 'orb', 'none']), helm=rng.choice(['hood', 'hat']),
                      robe=True, beard=rng.random() < 0.6, bulk=1.0),
-        'dwarf': dict(weapon=rng.choice(['axe', 'mace']), shield='round', helm=helm,
+        'dwarf': dict(weapon=rng.choice(['hammer', 'axe']), shield='round', helm=helm,
                       beard=True, height=112, head=0.085, bulk=1.3),
         'imp': dict(weapon=rng.choice(['spear', 'sword']), shield='none', helm='none',
                     ears=True, height=96, head=0.1, bulk=0.85),
         'king': dict(weapon='sword', shield='none', helm='crown', cape=True, beard=rng.random() < 0.5),
+        'troll': dict(weapon='club', shield='none', helm='none', ears=True, height=150, head=0.06,
+                      bulk=1.55),
+        'giant': dict(weapon=rng.choice(['hammer', 'club']), shield=rng.choice(['raise', 'none']),
+                      helm=rng.choice(['none', 'horns']), beard=True, height=160, head=0.062, bulk=1.45),
     }[kind]
+    if woman:
+        opts.update(beard=False, hair=True, bulk=0.88)
+        if opts['helm'] in ('spike', 'horns', 'plume', 'hat'):
+            opts['helm'] = 'none'
     if card['hero'] != -1 and kind == 'warrior':
         opts['cape'] = True
     return humanoid(f, opts)
@@ -1397,6 +1874,15 @@ def creature_scene(card, look, rng):
     for x, y, r, k in f.lights:
         if k == 'hole':
             colour = look.sil
+        elif k == 'flame':
+            fl = [(x - r * 1.4, y + r), (x - r * 0.6, y - r * 1.6), (x, y - r * 3.2), (x + r * 0.7, y - r * 1.4),
+                  (x + r * 1.4, y + r)]
+            p.d.ellipse([x - r * 3, y - r * 3.4, x + r * 3, y + r * 2.6], fill=rgba(mix(look.glow, look.disc, 0.4)))
+            p.d.polygon(fl, fill=rgba(hexc('ffb030')))
+            colour = (255, 240, 160)
+        elif k == 'wing':
+            p.d.ellipse([x - r * 1.6, y - r, x + r * 1.6, y + r], fill=rgba(mix(look.glow, look.disc, 0.5)))
+            continue
         elif k == 'orb':
             p.d.ellipse([x - r * 2, y - r * 2, x + r * 2, y + r * 2], fill=rgba(mix(look.glow, look.disc, 0.5)))
             colour = (255, 255, 255)
@@ -1415,27 +1901,61 @@ def creature_scene(card, look, rng):
 
 # --- landscapes ----------------------------------------------------------------------
 
-LAND_WORDS = [
-    (('вулкан', 'пепел', 'лав'), 'volcano'),
+# Words of a terrain's own name that override its kind of terrain...
+LAND_SPECIAL = [
+    (('вулкан', 'лав', 'пепелищ'), 'volcano'),
+    (('кладбищ', 'погост', 'курган'), 'graveyard'),
     (('пещер', 'подзем', 'грот', 'шахт', 'недр'), 'cave'),
-    (('замок', 'крепост', 'город', 'цитадел', 'башн', 'твердын', 'храм', 'руин', 'стен'), 'castle'),
-    (('болот', 'топь', 'трясин'), 'swamp'),
-    (('гор', 'скал', 'перевал', 'утёс', 'утес', 'пик'), 'mountains'),
-    (('лес', 'роща', 'чащ', 'бор', 'дубрав', 'тайг'), 'forest'),
-    (('озер', 'мор', 'рек', 'вод', 'залив', 'берег', 'остров', 'океан', 'лёд', 'лед'), 'water'),
-    (('пустын', 'пес', 'дюн', 'барханы'), 'desert'),
-    (('степ', 'пол', 'равнин', 'луг', 'холм', 'долин'), 'plains'),
+    (('замок', 'крепост', 'город', 'цитадел', 'твердын', 'храм', 'руин'), 'castle'),
+    (('гавань', 'пристан', 'порт'), 'harbour'),
+    (('фьорд', 'утёс', 'утес'), 'fjord'),
+    (('каменолом', 'карьер'), 'quarry'),
+]
+# ... and words of the kinds of terrain (table Area), which come next.
+LAND_WORDS = [
+    (('болот', 'топ', 'трясин'), 'swamp'),
+    (('гор', 'скал', 'перевал', 'пик'), 'mountains'),
+    (('лес', 'роща', 'чащ', 'бор', 'дубрав', 'тайг', 'ельник'), 'forest'),
+    (('озер', 'мор', 'рек', 'вод', 'залив', 'берег', 'побереж', 'остров', 'океан'), 'water'),
+    (('пустын', 'песк', 'дюн', 'бархан'), 'desert'),
+    (('степ', 'пол', 'равнин', 'луг', 'холм', 'долин', 'пустош'), 'plains'),
 ]
 
 
 def land_kind(card, look, rng):
-    for text in (card['name'].lower(), card['area_name'].lower()):
+    name, area = card['name'].lower(), card['area_name'].lower()
+    for stems, kind in LAND_SPECIAL:
+        if has(name, *stems):
+            return kind
+    for text in (area, name):
         for stems, kind in LAND_WORDS:
             if has(text, *stems):
                 return kind
     return {'fire': 'volcano', 'water': 'water', 'earth': 'forest', 'air': 'mountains',
             'swamp': 'swamp', 'steppe': 'plains', 'stone': 'mountains',
             'dark': 'castle'}.get(look.kind, rng.choice(['plains', 'mountains', 'forest']))
+
+
+def peak_line(rng, base, n, hmin, hmax):
+    """A mountain range of n clear peaks: the outline and the tops (x, y, h)."""
+    xs = sorted(rng.uniform(10, ART_W - 10) for _ in range(n))
+    for k in range(1, n):      # keep the peaks apart
+        xs[k] = max(xs[k], xs[k - 1] + 34)
+    tops = [(x, base - h, h) for x, h in ((x, rng.uniform(hmin, hmax)) for x in xs)]
+    pts = [(-4, base - 10)]
+    for x, y, h in tops:
+        pts += [(x - h * 0.9, base), (x, y), (x + h * 0.9, base)]
+    pts.append((ART_W + 4, base - 10))
+    pts.sort()
+    # the outline is the highest of the slopes at each x, roughened a little
+    line = []
+    for i in range(0, 89):
+        x = -4 + i * 2
+        y = base
+        for px, py, h in tops:
+            y = min(y, py + abs(x - px) / 0.9)
+        line.append((x, y + rng.uniform(-1.2, 1.2)))
+    return line, tops
 
 
 def pine(p, x, y, h, c):
@@ -1478,7 +1998,8 @@ def castle(p, rng, x, base, s, c, roof):
 def land_scene(card, look, rng):
     p = Pen(ART_W, ART_H, CS)
     kind = land_kind(card, look, rng)
-    horizon = {'water': 120, 'swamp': 128, 'plains': 132, 'desert': 128}.get(kind, 140)
+    horizon = {'water': 120, 'harbour': 124, 'fjord': 132, 'swamp': 128, 'plains': 132,
+               'desert': 128, 'graveyard': 136}.get(kind, 140)
     sky(p, look, horizon, bands=12)
     # sun or moon high in the sky, clouds drifting
     sx = rng.uniform(30, 146)
@@ -1493,16 +2014,23 @@ def land_scene(card, look, rng):
     far = mix(look.hills, look.sky[-1], 0.55)
     near = look.hills
     dark = look.ground
-    if kind == 'mountains' or kind == 'volcano':
-        peaks = ridge(rng, horizon - 40, 34, rough=0.62, n=32)
-        fill_below(p, peaks, far)
+    if kind in ('mountains', 'volcano'):
+        snow = rgba(mix(look.disc, (255, 255, 255), 0.5))
         if kind == 'mountains':
-            # snow on the tops of the far range
-            for i in range(1, len(peaks) - 1):
-                x, y = peaks[i]
-                if y < peaks[i - 1][1] and y < peaks[i + 1][1] and y < horizon - 44:
-                    p.poly([(x - 7, y + 9), (x, y), (x + 7, y + 9), (x + 3, y + 7), (x, y + 10),
-                            (x - 3, y + 7)], fill=rgba(mix(look.disc, (255, 255, 255), 0.5)))
+            # a far range, then a near one with bold peaks capped with snow
+            fill_below(p, ridge(rng, horizon - 50, 16, rough=0.6, n=32), mix(far, look.sky[-1], 0.4))
+            line, tops = peak_line(rng, horizon + 4, rng.randint(2, 4), 50, 100)
+            fill_below(p, line, far)
+            for x, y, h in tops:
+                cap = [(x, y)]
+                for k in range(1, 6):
+                    t = k / 5
+                    cap.append((x + h * 0.36 * t * (1 if k % 2 else 0.6), y + h * 0.3 * t * (1 if k % 2 else 0.7)))
+                left = [(x - h * 0.36 * t * (1 if k % 2 else 0.6), y + h * 0.3 * t * (1 if k % 2 else 0.7))
+                        for k, t in ((k, k / 5) for k in range(5, 0, -1))]
+                p.poly(cap + left, fill=snow)
+                # the shaded side of the peak
+                p.poly([(x, y), (x + h * 0.9, y + h), (x + h * 0.2, y + h)], fill=rgba(mix(far, dark, 0.25)))
         else:
             vx = rng.uniform(60, 116)
             top = horizon - 78
@@ -1513,8 +2041,12 @@ def land_scene(card, look, rng):
                          fill=rgba(mix(look.sky[1], (90, 90, 90), 0.4)))
             p.poly([(vx - 10, top + 1), (vx + 10, top + 1), (vx + 4, top + 28), (vx - 2, top + 40),
                     (vx - 6, top + 20)], fill=rgba(hexc('ffb040')))
-        fill_below(p, ridge(rng, horizon, 18, rough=0.6, n=32), near)
-        fill_below(p, ridge(rng, horizon + 34, 10, n=16), dark)
+        fill_below(p, ridge(rng, horizon + 16, 10, rough=0.6, n=32), near)
+        if kind == 'mountains':
+            for _ in range(12):
+                pine(p, rng.uniform(0, ART_W), horizon + 30 + rng.uniform(0, 8), rng.uniform(14, 24),
+                     rgba(mix(near, dark, 0.5)))
+        fill_below(p, ridge(rng, horizon + 40, 8, n=16), dark)
     elif kind == 'forest':
         fill_below(p, ridge(rng, horizon - 12, 8, n=16), far)
         for _ in range(26):
@@ -1527,9 +2059,15 @@ def land_scene(card, look, rng):
         fill_below(p, ridge(rng, horizon + 40, 4, n=16), dark)
         for x in (rng.uniform(0, 30), rng.uniform(146, 176)):
             pine(p, x, ART_H + 4, rng.uniform(110, 140), rgba(look.sil))
-    elif kind in ('water', 'swamp'):
-        fill_below(p, ridge(rng, horizon - 6, 8, n=16), far)
+    elif kind in ('water', 'swamp', 'harbour', 'fjord'):
+        if kind == 'fjord':
+            peaks = ridge(rng, horizon - 44, 24, rough=0.6, n=32)
+            fill_below(p, peaks, far)
+        else:
+            fill_below(p, ridge(rng, horizon - 6, 8, n=16), far)
         water = mix(look.sky[-2], look.sky[-1], 0.3)
+        if kind == 'swamp':
+            water = mix(water, look.hills, 0.45)
         p.poly([(-2, horizon), (ART_W + 2, horizon), (ART_W + 2, ART_H + 2), (-2, ART_H + 2)],
                fill=rgba(water))
         # the reflection of the sun, broken by waves
@@ -1542,29 +2080,134 @@ def land_scene(card, look, rng):
             x = rng.uniform(0, ART_W)
             ln = 4 + (y - horizon) * 0.12
             p.line([(x, y), (x + ln, y)], rgba(mix(water, (255, 255, 255), 0.35)), 0.9, caps=False)
+        sil = rgba(look.sil)
         if kind == 'swamp':
-            for k in range(5):
-                y = horizon + 10 + k * 16
-                x = rng.uniform(-10, 150)
-                p.ellipse(x + 20, y, 26, 4, fill=rgba(mix(near, dark, 0.4)))
+            # banks of mud and tussocks, reeds with their brown heads
+            for k in range(3):
+                y = horizon + 22 + k * 26
+                x0 = rng.uniform(-60, 90)
+                bank = [(x0 + t * 4, y + math.sin(t / 3.0) * 2 - 5 * math.sin(math.pi * t / 30))
+                        for t in range(31)]
+                p.poly(bank + [(x0 + 120, y + 6), (x0, y + 6)], fill=rgba(mix(near, dark, 0.3 + 0.25 * k)))
             for _ in range(30):
                 x = rng.uniform(0, ART_W)
                 base = rng.uniform(horizon + 30, ART_H + 6)
                 h = rng.uniform(16, 40)
-                p.line([(x, base), (x + rng.uniform(-4, 4), base - h)], rgba(look.sil), 1.1)
+                p.line([(x, base), (x + rng.uniform(-4, 4), base - h)], sil, 1.1)
                 if rng.random() < 0.4:
-                    p.ellipse(x, base - h, 1.6, 4.5, fill=rgba(look.sil))
-            # dead tree
-            tx = rng.choice([30, 146])
-            p.line([(tx, ART_H), (tx + 4, horizon - 20)], rgba(look.sil), 5)
+                    p.ellipse(x, base - h, 1.6, 4.5, fill=sil)
+            tx = rng.choice([30, 146])     # a dead tree
+            p.line([(tx, ART_H), (tx + 4, horizon - 20)], sil, 5)
             for k in range(4):
                 y = horizon - 10 + k * 14
                 side = 1 if k % 2 else -1
-                p.line([(tx + 3, y), (tx + side * 20, y - 14), (tx + side * 26, y - 10)], rgba(look.sil), 2)
+                p.line([(tx + 3, y), (tx + side * 20, y - 14), (tx + side * 26, y - 10)], sil, 2)
+            for _ in range(4):     # marsh lights
+                p.circle(rng.uniform(20, 156), rng.uniform(horizon + 10, horizon + 60), 1.6,
+                         fill=rgba(look.glow))
+        elif kind == 'fjord':
+            for side in (-1, 1):
+                # a sheer cliff from the top of the window down into the water
+                inner = 88 + side * rng.uniform(34, 46)
+                pts = []
+                for k in range(13):
+                    t = k / 12
+                    x = inner + side * (t * t * 60) + rng.uniform(-3, 3)
+                    pts.append((x, horizon - 96 + t * (ART_H - horizon + 100)))
+                outer = -4 if side < 0 else ART_W + 4
+                p.poly([(outer, horizon - 110), (inner + side * 6, horizon - 110)] + pts + [(outer, ART_H + 2)],
+                       fill=rgba(mix(near, dark, 0.45 if side < 0 else 0.65)))
+                top = pts[0]
+                for k in range(4):
+                    pine(p, top[0] + side * (6 + k * 9), horizon - 94, rng.uniform(10, 16), rgba(look.sil))
+        elif kind == 'harbour':
+            # a pier on posts, a moored boat and a lighthouse on the cape
+            py = horizon + 40
+            p.poly([(-2, py - 4), (96, py - 12), (96, py - 8), (-2, py + 1)], fill=sil)
+            for k in range(7):
+                x = 4 + k * 14
+                y = py - 1 - k * 1.2
+                p.line([(x, y), (x, y + 22)], sil, 2.2, caps=False)
+            bx, by = 124, horizon + 56
+            p.poly(bezier((bx - 30, by - 10), (bx - 10, by + 8), (bx + 32, by - 10), 12) +
+                   [(bx + 32, by - 12), (bx - 30, by - 12)], fill=sil)
+            p.line([(bx, by - 12), (bx, by - 66)], sil, 1.6, caps=False)
+            p.poly([(bx + 2, by - 64), (bx + 26, by - 20), (bx + 2, by - 18)], fill=rgba(mix(look.disc, water, 0.3)))
+            p.poly([(140, horizon + 2), (150, horizon - 8), (178, horizon - 10), (178, horizon + 4)], fill=sil)
+            p.poly([(158, horizon - 8), (160, horizon - 44), (168, horizon - 44), (170, horizon - 8)], fill=sil)
+            p.poly([(157, horizon - 44), (164, horizon - 54), (171, horizon - 44)], fill=sil)
+            p.circle(164, horizon - 40, 3, fill=rgba(look.glow))
         else:
-            rock = rng.uniform(110, 160)
-            p.poly([(rock - 30, ART_H + 2), (rock - 16, horizon + 50), (rock, horizon + 44),
-                    (rock + 20, horizon + 56), (rock + 34, ART_H + 2)], fill=rgba(look.sil))
+            # an island with a few firs
+            ix = rng.choice([40, 130])
+            p.poly(bezier((ix - 40, horizon + 3), (ix, horizon - 14), (ix + 40, horizon + 3), 12),
+                   fill=rgba(mix(near, dark, 0.5)))
+            for k in range(5):
+                pine(p, ix - 22 + k * 11 + rng.uniform(-3, 3), horizon - 3, rng.uniform(14, 24),
+                     rgba(mix(near, dark, 0.6)))
+    elif kind == 'graveyard':
+        fill_below(p, ridge(rng, horizon - 8, 8, n=16), far)
+        fill_below(p, bezier((-4, horizon + 16), (88, horizon - 30), (180, horizon + 24), 24), near)
+        sil = rgba(look.sil)
+        # crosses and stones, leaning every way
+        for k in range(11):
+            x = 10 + k * 15 + rng.uniform(-4, 4)
+            t = (x - 88) / 92
+            base = horizon - 6 + 20 * t * t + rng.uniform(0, 4)
+            s = rng.uniform(0.8, 1.2)
+            lean = rng.uniform(-10, 10)
+            if rng.random() < 0.5:
+                shape = [(x - 1.5 * s, base), (x - 1.5 * s, base - 10 * s), (x - 5 * s, base - 10 * s),
+                         (x - 5 * s, base - 13 * s), (x - 1.5 * s, base - 13 * s), (x - 1.5 * s, base - 17 * s),
+                         (x + 1.5 * s, base - 17 * s), (x + 1.5 * s, base - 13 * s), (x + 5 * s, base - 13 * s),
+                         (x + 5 * s, base - 10 * s), (x + 1.5 * s, base - 10 * s), (x + 1.5 * s, base)]
+            else:
+                shape = [(x - 5 * s, base)] + bezier((x - 5 * s, base - 9 * s), (x, base - 16 * s),
+                                                    (x + 5 * s, base - 9 * s), 8) + [(x + 5 * s, base)]
+            p.poly(turn(shape, x, base, lean), fill=sil)
+        # mist lying over the graves
+        for k in range(4):
+            y = horizon + 10 + k * 8
+            x = rng.uniform(20, 120)
+            p.line([(x, y), (x + rng.uniform(40, 70), y)], rgba(mix(near, look.sky[-1], 0.5)), 1.6)
+        fill_below(p, ridge(rng, horizon + 46, 5, n=16), dark)
+        tx = rng.choice([22, 154])
+        p.line([(tx, ART_H), (tx + 3, horizon - 10)], sil, 6)
+        for k in range(5):
+            y = horizon + 4 + k * 12
+            side = 1 if k % 2 else -1
+            p.line([(tx + 2, y), (tx + side * 22, y - 16), (tx + side * 30, y - 12)], sil, 2.2)
+        for k in range(9):    # a fence in front
+            x = k * 22 + 4
+            p.poly([(x - 1.6, ART_H + 2), (x - 1.6, ART_H - 20), (x, ART_H - 24), (x + 1.6, ART_H - 20),
+                    (x + 1.6, ART_H + 2)], fill=sil)
+        p.line([(-2, ART_H - 14), (ART_W + 2, ART_H - 14)], sil, 1.6, caps=False)
+    elif kind == 'quarry':
+        peaks = ridge(rng, horizon - 36, 26, rough=0.6, n=32)
+        fill_below(p, peaks, far)
+        # terraces cut into the hillside
+        x0 = rng.uniform(20, 60)
+        for k in range(5):
+            y = horizon - 24 + k * 14
+            c = mix(near, look.disc, 0.25) if k % 2 == 0 else near
+            p.poly([(x0 - 30 - k * 10, y), (x0 + 90 + k * 12, y), (x0 + 96 + k * 12, y + 14),
+                    (x0 - 36 - k * 10, y + 14)], fill=rgba(c))
+            p.line([(x0 - 30 - k * 10, y), (x0 + 90 + k * 12, y)], rgba(mix(look.disc, (255, 255, 255), 0.4)),
+                   0.8, caps=False)
+        sil = rgba(look.sil)
+        # a wooden crane and a block hanging from it
+        cx = rng.uniform(120, 150)
+        base = horizon + 46
+        p.line([(cx, base), (cx, base - 80)], sil, 3)
+        p.line([(cx - 6, base), (cx, base - 40)], sil, 2)
+        p.line([(cx, base - 78), (cx - 56, base - 64)], sil, 2.4)
+        p.line([(cx - 50, base - 66), (cx - 50, base - 38)], sil, 0.8, caps=False)
+        p.poly([(cx - 58, base - 38), (cx - 42, base - 38), (cx - 42, base - 26), (cx - 58, base - 26)], fill=sil)
+        fill_below(p, ridge(rng, base, 4, n=16), dark)
+        for k in range(4):
+            x = rng.uniform(10, 100)
+            p.poly([(x, ART_H + 2), (x + 2, ART_H - 10), (x + 14, ART_H - 12), (x + 18, ART_H + 2)],
+                   fill=rgba(mix(dark, look.hills, 0.4)))
     elif kind == 'cave':
         fill_below(p, ridge(rng, horizon - 20, 12, n=16), far)
         fill_below(p, ridge(rng, horizon + 10, 8, n=16), near)
@@ -1602,10 +2245,36 @@ def land_scene(card, look, rng):
             for k in range(4):
                 c = mix(far, near, k / 3)
                 fill_below(p, ridge(rng, horizon + k * 16, 6 - k, rough=0.4, n=16), c)
-                if k == 2:
+                if k == 1 and look.kind == 'fire':
+                    # the grass is burning along the hills, smoke rises
+                    for _ in range(12):
+                        x = rng.uniform(0, ART_W)
+                        y = horizon + 16 + rng.uniform(-2, 4)
+                        h = rng.uniform(6, 14)
+                        p.poly([(x - 4, y), (x - 1, y - h * 0.6), (x, y - h), (x + 2, y - h * 0.5), (x + 4, y)],
+                               fill=rgba(hexc('ffb040')))
+                        p.poly([(x - 2, y), (x, y - h * 0.5), (x + 2, y)], fill=rgba(hexc('fff0a0')))
                     for _ in range(3):
-                        leafy(p, rng, rng.uniform(10, 166), horizon + 30, rng.uniform(14, 22),
-                              rgba(mix(near, dark, 0.5)), rgba(mix(near, look.disc, 0.2)))
+                        x = rng.uniform(10, 166)
+                        for j in range(5):
+                            p.circle(x + j * 5, horizon + 6 - j * 14, 5 + j * 2.5,
+                                     fill=rgba(mix(look.sky[1], (60, 50, 50), 0.35)))
+            # a road running to the horizon
+            rx = rng.uniform(60, 116)
+            p.poly([(rx - 2, horizon + 22), (rx + 2, horizon + 22), (rx + 40, ART_H + 2), (rx - 20, ART_H + 2)],
+                   fill=rgba(mix(near, look.disc, 0.3)))
+            if rng.random() < 0.5:
+                tx = rng.choice([34, 142])
+                leafy(p, rng, tx, horizon + 60, rng.uniform(60, 80), rgba(look.sil), rgba(mix(look.sil, near, 0.3)))
+            else:
+                sx0 = rng.uniform(20, 50) if rx > 88 else rng.uniform(110, 140)
+                for k in range(5):        # a ring of standing stones
+                    x = sx0 + k * 8
+                    h = rng.uniform(14, 26)
+                    p.poly([(x - 3, horizon + 46), (x - 2.5, horizon + 46 - h), (x + 2.5, horizon + 46 - h - 2),
+                            (x + 3, horizon + 46)], fill=rgba(look.sil))
+                p.poly([(sx0 + 6, horizon + 24), (sx0 + 30, horizon + 22), (sx0 + 30, horizon + 26),
+                        (sx0 + 6, horizon + 28)], fill=rgba(look.sil))
             for _ in range(40):
                 x = rng.uniform(0, ART_W)
                 y = rng.uniform(horizon + 52, ART_H + 4)
@@ -1618,7 +2287,12 @@ def land_scene(card, look, rng):
 # --- artefacts --------------------------------------------------------------------------
 
 ARTEF_WORDS = [
-    (('меч', 'клинок', 'кинжал', 'сабл'), 'sword'),
+    (('трезуб', 'вил'), 'trident'),
+    (('якор',), 'anchor'),
+    (('череп',), 'skull'),
+    (('кольчуг', 'панцир', 'кирас', 'латы'), 'armour'),
+    (('меч', 'клинок', 'кинжал', 'сабл', 'ножн'), 'sword'),
+    (('кора',), 'shield'),
     (('щит',), 'shield'),
     (('корон', 'венец', 'диадем'), 'crown'),
     (('чаш', 'кубок', 'грааль', 'котел', 'котёл'), 'chalice'),
@@ -1630,7 +2304,17 @@ ARTEF_WORDS = [
     (('сфер', 'шар', 'кристал', 'камен', 'око', 'глаз'), 'orb'),
     (('знам', 'штандарт', 'стяг', 'хоруг'), 'banner'),
     (('рог',), 'horn'),
-    (('шлем', 'доспех', 'кольчуг', 'латы'), 'helmet'),
+    (('шлем',), 'helmet'),
+]
+
+
+# Kinds of artefact (table Artef) and the objects that may show them.
+ARTEF_TYPES = [
+    (('оруж',), ['sword', 'sword', 'trident']),
+    (('доспех', 'брон'), ['shield', 'helmet', 'armour']),
+    (('амулет', 'оберег', 'украш'), ['amulet', 'ring']),
+    (('жезл', 'посох'), ['staff']),
+    (('реликв',), ['chalice', 'crown', 'tome', 'orb', 'horn']),
 ]
 
 
@@ -1639,6 +2323,10 @@ def artef_kind(card, rng):
     for stems, kind in ARTEF_WORDS:
         if has(name, *stems):
             return kind
+    sort = card.get('artef_name', '').lower()
+    for stems, kinds in ARTEF_TYPES:
+        if has(sort, *stems):
+            return rng.choice(kinds)
     return rng.choice(['sword', 'shield', 'crown', 'chalice', 'staff', 'ring', 'tome',
                        'potion', 'amulet', 'orb', 'horn', 'helmet'])
 
@@ -1696,10 +2384,6 @@ def draw_artefact(p, rng, kind, look, gold):
         p.line([(cx - 44, cy - 54), (cx + 44, cy - 54)], rgba(light), 1.4, caps=False)
     elif kind == 'crown':
         base = cy + 30
-        pts = [(cx - 52, base), (cx - 56, base - 54)]
-        for i in range(5):
-            x = cx - 56 + 28 * i
-            pts += [(x, base - (54 if i % 2 == 0 else 30)), ]
         pts = [(cx - 52, base)]
         for i in range(9):
             x = cx - 56 + 14 * i
@@ -1737,11 +2421,9 @@ def draw_artefact(p, rng, kind, look, gold):
             x, y = cx - 10 + 32 * t, cy - 50 + 150 * t
             p.ellipse(x, y, 6, 3, fill=rgba(mid), outline=ink, width=0.8)
         p.circle(cx - 12, cy - 66, 30, fill=rgba(mix(look.glow, look.disc, 0.5)))
-        claw = [(cx - 10, cy - 48)]
-        for k in range(3):
+        for k in range(3):      # metal claws holding the stone
             a = math.radians(-150 + 60 * k)
-            claw = [(cx - 10, cy - 48), (cx - 12 + math.cos(a) * 22, cy - 66 + math.sin(a) * 22)]
-            p.line(claw, rgba(mid), 3.2)
+            p.line([(cx - 10, cy - 48), (cx - 12 + math.cos(a) * 22, cy - 66 + math.sin(a) * 22)], rgba(mid), 3.2)
         jewel(cx - 12, cy - 66, 14)
     elif kind == 'ring':
         p.ellipse(cx, cy + 14, 44, 40, fill=rgba(mid), outline=ink, width=1.4)
@@ -1815,6 +2497,77 @@ def draw_artefact(p, rng, kind, look, gold):
             p.circle(x, y, 6 + 12 * t, outline=rgba(mid), width=3)
         x, y = horn[-1]
         p.ellipse(x, y, 10, 17, fill=rgba(dark), outline=rgba(mid), width=2)
+    elif kind == 'skull':
+        bone, shade = hexc('efe6cc'), hexc('b8aa88')
+        p.poly(bezier((cx - 40, cy + 10), (cx - 48, cy - 62), (cx, cy - 62), 14) +
+               bezier((cx, cy - 62), (cx + 48, cy - 62), (cx + 40, cy + 10), 14) +
+               [(cx + 26, cy + 22), (cx + 24, cy + 44), (cx - 24, cy + 44), (cx - 26, cy + 22)],
+               fill=rgba(bone), outline=ink, width=1.4)
+        p.poly(bezier((cx + 36, cy + 6), (cx + 42, cy - 40), (cx + 10, cy - 56), 10) + [(cx + 26, cy + 20)],
+               fill=rgba(shade))
+        for side in (-1, 1):
+            p.ellipse(cx + side * 17, cy - 6, 12, 13, fill=rgba(hexc('2a1c14')))
+            p.circle(cx + side * 17, cy - 4, 4, fill=rgba(gem))
+        p.poly([(cx, cy + 10), (cx - 6, cy + 22), (cx + 6, cy + 22)], fill=rgba(hexc('2a1c14')))
+        for k in range(5):
+            x = cx - 16 + k * 8
+            p.line([(x, cy + 30), (x, cy + 44)], ink, 1.2, caps=False)
+        # a cord and beads: this skull is worn as a charm
+        for k in range(9):
+            a = math.pi * (1.1 + 0.8 * k / 8)
+            p.circle(cx + math.cos(a) * 70, cy - 10 + math.sin(a) * 70, 3.4, fill=rgba(mid), outline=ink,
+                     width=0.6)
+    elif kind == 'trident':
+        a = rng.uniform(-12, 12)
+        shaft = turn([(cx, cy + 110), (cx, cy - 36)], cx, cy, a)
+        p.line(shaft, ink, 7)
+        p.line(shaft, rgba(hexc('6a4424')), 4.4)
+        head = [(cx - 30, cy - 40), (cx - 30, cy - 80), (cx - 36, cy - 78), (cx - 26, cy - 100), (cx - 22, cy - 78),
+                (cx - 24, cy - 48), (cx - 6, cy - 50), (cx - 6, cy - 94), (cx - 12, cy - 92), (cx, cy - 118),
+                (cx + 12, cy - 92), (cx + 6, cy - 94), (cx + 6, cy - 50), (cx + 24, cy - 48), (cx + 22, cy - 78),
+                (cx + 26, cy - 100), (cx + 36, cy - 78), (cx + 30, cy - 80), (cx + 30, cy - 40), (cx + 8, cy - 30),
+                (cx - 8, cy - 30)]
+        p.poly(turn(head, cx, cy, a), fill=rgba(mid), outline=ink, width=1.2)
+        p.poly(turn([(cx - 4, cy - 50), (cx - 4, cy - 92), (cx, cy - 112), (cx, cy - 50)], cx, cy, a),
+               fill=rgba(light))
+        x, y = turn([(cx, cy - 38)], cx, cy, a)[0]
+        jewel(x, y, 7)
+    elif kind == 'anchor':
+        p.line([(cx, cy - 60), (cx, cy + 56)], ink, 11)
+        p.line([(cx, cy - 60), (cx, cy + 56)], rgba(steel[1]), 7)
+        p.line([(cx - 2, cy - 56), (cx - 2, cy + 50)], rgba(steel[2]), 2, caps=False)
+        p.line([(cx - 30, cy - 40), (cx + 30, cy - 40)], ink, 9)
+        p.line([(cx - 30, cy - 40), (cx + 30, cy - 40)], rgba(steel[1]), 5)
+        p.circle(cx, cy - 70, 13, outline=ink, width=7)
+        p.circle(cx, cy - 70, 13, outline=rgba(steel[1]), width=4)
+        arm = bezier((cx - 56, cy + 14), (cx - 44, cy + 66), (cx, cy + 64), 14) + \
+            bezier((cx, cy + 64), (cx + 44, cy + 66), (cx + 56, cy + 14), 14)
+        p.line(arm, ink, 12)
+        p.line(arm, rgba(steel[1]), 8)
+        for side in (-1, 1):
+            x = cx + side * 56
+            p.poly([(x - 10, cy + 24), (x, cy + 2), (x + 10, cy + 24)], fill=rgba(steel[1]), outline=ink, width=1.0)
+        # seaweed and a chain of the drowned
+        for k in range(8):
+            x, y = cx + 20 + k * 7, cy - 66 + k * 10 + 6 * math.sin(k)
+            p.ellipse(x, y, 3.6, 2.4, outline=rgba(steel[0]), width=1.4)
+        p.line(bezier((cx + 8, cy + 40), (cx + 30, cy + 10), (cx + 10, cy - 20), 10), rgba(hexc('3f7a4a')), 2.4)
+    elif kind == 'armour':
+        body = [(cx - 30, cy - 58), (cx - 12, cy - 52), (cx, cy - 44), (cx + 12, cy - 52), (cx + 30, cy - 58),
+                (cx + 56, cy - 44), (cx + 64, cy - 6), (cx + 44, cy - 2), (cx + 40, cy + 60), (cx - 40, cy + 60),
+                (cx - 44, cy - 2), (cx - 64, cy - 6), (cx - 56, cy - 44)]
+        p.poly(body, fill=rgba(steel[1]), outline=ink, width=1.4)
+        # rows of rings
+        for r in range(10):
+            y = cy - 40 + r * 10
+            for k in range(-7, 8):
+                x = cx + k * 6 + (3 if r % 2 else 0)
+                if abs(x - cx) < 40 + (16 if r < 4 else 0):
+                    p.circle(x, y, 3, outline=rgba(steel[0]), width=0.8)
+        p.poly([(cx - 40, cy + 50), (cx + 40, cy + 50), (cx + 40, cy + 60), (cx - 40, cy + 60)], fill=rgba(mid),
+               outline=ink, width=0.8)
+        for k in range(-2, 3):
+            jewel(cx + k * 16, cy - 22 + abs(k) * 4, 4.5)
     else:   # helmet
         dome = bezier((cx - 46, cy + 40), (cx - 50, cy - 60), (cx, cy - 60), 14) + \
             bezier((cx, cy - 60), (cx + 50, cy - 60), (cx + 46, cy + 40), 14)
@@ -1937,7 +2690,7 @@ def name_plate(img, name, card_type):
     # thin lines and dots of a scribe's border
     for x in (x0 + 5, x1 - 6):
         d.rectangle([x - 1, (y0 + y1) // 2 - 1, x + 1, (y0 + y1) // 2 + 1], fill=rgba(mix(dark, (255, 255, 255), 0.2)))
-    room = (x1 - x0) - 18
+    room = (x1 - x0) - 26
     lines, fnt = fit_name(name, room, y1 - y0 - 4)
     ink = rgba(hexc('2a1808'))
     cy = (y0 + y1) / 2
@@ -1997,11 +2750,13 @@ def card_picture(card):
 
 CARD_QUERY = '''
     SELECT c.card_index, c.card_name, c.card_elements, e.elem_name, c.card_type,
-           c.image, a.area, a.artefact, a.ghost, a.hero, ar.area_name, f.Move
+           c.image, a.area, a.artefact, a.ghost, a.hero, ar.area_name, f.Move,
+           af.artef_name
       FROM Cards c
       LEFT JOIN Elements e ON e.elem_index = c.card_elements
       LEFT JOIN Addit a ON a.card_index = c.card_index
       LEFT JOIN Area ar ON ar.area_index = a.area
+      LEFT JOIN Artef af ON af.artef_index = a.artefact
       LEFT JOIN Fulls f ON f.card_index = c.card_index
      WHERE c.image IS NOT NULL AND c.image <> ''
      ORDER BY c.card_index
@@ -2017,7 +2772,7 @@ def load_cards():
     seen, cards = set(), []
     for row in db.execute(CARD_QUERY):
         (idx, name, elem, elem_name, ctype, image, area, artef, ghost_, hero,
-         area_name, move) = row
+         area_name, move, artef_name) = row
         key = image.replace('\\', '/').lower()
         if key in seen:
             continue      # a reprint shares the picture of its first printing
@@ -2028,17 +2783,27 @@ def load_cards():
                           artefact=-1 if artef is None else artef,
                           ghost=-1 if ghost_ is None else ghost_,
                           hero=-1 if hero is None else hero,
-                          area_name=area_name or '', move=move))
+                          area_name=area_name or '', artef_name=artef_name or '',
+                          move=move))
     return cards
 
 
 def make_cards(cards, verbose=False):
+    written = set()
     for card in cards:
         img, kind = card_picture(card)
         path = os.path.join(HTML, *card['image'].split('/'))
         save_gif(img, path, colors=96)
+        written.add(os.path.normcase(os.path.abspath(path)))
         if verbose:
             print('%-14s %-10s %s' % (card['image'], kind, card['name']))
+    # pictures of cards that are no longer in the database
+    for folder in {os.path.dirname(p) for p in written}:
+        for name in sorted(os.listdir(folder)):
+            path = os.path.normcase(os.path.abspath(os.path.join(folder, name)))
+            if name.lower().endswith('.gif') and path not in written:
+                os.remove(path)
+                print('make-pictures: removed %s' % path)
 
 
 def main():

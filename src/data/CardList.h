@@ -14,9 +14,10 @@
 class TDataModule2;
 
 // The SQL literal of the key at the lookup's current row, for an IN-list:
-// a whole number as plain decimal, any other value as a quoted SQL text
-// literal, so that no value from the file can change what the SQL does.
-//   7 -> 7     2.5 -> '2.5'     O'Hara -> 'O''Hara'
+// a whole number as plain decimal, another number in its exact decimal
+// form, any other value as a quoted SQL text literal, so that no value
+// from the file can change what the SQL does.
+//   7 -> 7     2.5 -> 2.5     O'Hara -> 'O''Hara'
 std::string SqlKeyLiteral(const db::Field& key);
 
 class CardList {

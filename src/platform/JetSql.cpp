@@ -1,5 +1,6 @@
 #include "JetSql.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace db {
@@ -123,11 +124,43 @@ std::string translateJetSql(std::string_view sql) {
         }
     }
 
+    // A column tested with IN gets a unary plus: the engine then reads the
+    // value list as a filter on the rows it scans instead of enumerating
+    // the lists of a dozen joined lookups, which on a large card table
+    // costs minutes instead of a second.
+    std::vector<size_t> plusBefore;  // token indexes
+    auto previousNonSpace = [&](size_t i) -> size_t {
+        while (i > 0) {
+            --i;
+            if (tokens[i].kind != Kind::Space) return i;
+        }
+        return tokens.size();
+    };
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (!wordIs(sql, tokens[i], "IN")) continue;
+        size_t j = previousNonSpace(i);
+        if (j == tokens.size()) continue;
+        bool name = (tokens[j].kind == Kind::Word && !wordIs(sql, tokens[j], "NOT")) ||
+                    (tokens[j].kind == Kind::Quoted && sql[tokens[j].begin] != '\'');
+        if (!name) continue;
+        // Back over a qualified name: table.column
+        while (j >= 2 && tokens[j - 1].kind == Kind::Other && sql[tokens[j - 1].begin] == '.' &&
+               (tokens[j - 2].kind == Kind::Word || tokens[j - 2].kind == Kind::Quoted))
+            j -= 2;
+        plusBefore.push_back(j);
+    }
+    std::sort(plusBefore.begin(), plusBefore.end());
+
     std::string out;
     out.reserve(sql.size() + 64);
+    size_t nextPlus = 0;
     size_t next = 0;
     for (size_t i = 0; i < tokens.size(); ++i) {
         const Token& t = tokens[i];
+        if (nextPlus < plusBefore.size() && plusBefore[nextPlus] == i) {
+            out += '+';
+            ++nextPlus;
+        }
         if (wordIs(sql, t, "INDEX"))
             out.append("\"").append(sql.substr(t.begin, t.end - t.begin)).append("\"");
         else

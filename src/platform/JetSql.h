@@ -9,6 +9,13 @@
 //    reader expects (RU_NOCASE); numbers sort as before:
 //      ORDER BY card_name DESC, card_nset ASC
 //      -> ORDER BY card_name COLLATE RU_NOCASE DESC, card_nset COLLATE RU_NOCASE ASC
+//  - a column tested with IN is written with a unary plus, which keeps
+//    the engine from driving a many-table join from the value lists (the
+//    lists then filter the scanned rows; the result is the same):
+//      WHERE elem_index in (NULL,1,2) -> WHERE +elem_index in (NULL,1,2)
+//    The plus drops the column's type affinity, so IN-list values must be
+//    written in the column's own type (whole numbers and reals bare, texts
+//    quoted).
 // String literals and quoted names pass unchanged.  Texts are 8-bit.
 
 #include <string>

@@ -111,7 +111,7 @@ TEST(CardList, TheComposedListHoldsExactlyTheCardsTheClauseAdmits) {
     // Absent: no Addit row (3), no Fulls row (4), type 3 (5), a missing
     // hero (6), a gold card without a cost (9).  The two Стражи by set.
     EXPECT_EQ(listed(global), (std::vector<std::string>{"10", "2", "1", "7", "8"}));
-    EXPECT_EQ(s.cards.inGold, "(NULL,'2.5',3,5)");  // a key that is no whole number is quoted
+    EXPECT_EQ(s.cards.inGold, "(NULL,2.5,3,5)");  // a real key in its exact form
 
     // A gold card whose cost stands only in the silver list is not listed,
     // and a silver card whose cost stands only in the gold list neither.
@@ -123,7 +123,7 @@ TEST(CardList, TheComposedListHoldsExactlyTheCardsTheClauseAdmits) {
         {"(NULL,3)", "(NULL,1,5)", {"2", "1", "8"}},
         {"(NULL,3,5)", "(NULL,1)", {"2", "1", "7"}},
         {"(0)", "(0)", {}},
-        {"(NULL,'2.5',3,5)", "(NULL,1,5)", {"10", "2", "1", "7", "8"}},
+        {"(NULL,2.5,3,5)", "(NULL,1,5)", {"10", "2", "1", "7", "8"}},
     };
     for (const auto& c : cases) {
         s.cards.inGold = c.gold;

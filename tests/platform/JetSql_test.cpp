@@ -25,6 +25,10 @@ TEST(JetSql, TranslatesOnlyWhatSqliteReadsDifferently) {
         {"SELECT reindexed FROM t", "SELECT reindexed FROM t"},
         {"SELECT distinct(cost) FROM Fulls", "SELECT distinct(cost) FROM Fulls"},
         {"ORDER BY a LIMIT 3", "ORDER BY a COLLATE RU_NOCASE LIMIT 3"},
+        {"WHERE elem_index in (NULL,1) AND ((card_type=2 AND cost in (0,2)))",
+         "WHERE +elem_index in (NULL,1) AND ((card_type=2 AND +cost in (0,2)))"},
+        {"WHERE Cards.card_type IN (1) AND x NOT IN (2) AND 'a' in ('a')",
+         "WHERE +Cards.card_type IN (1) AND x NOT IN (2) AND 'a' in ('a')"},
     };
     for (const auto& c : cases) EXPECT_EQ(db::translateJetSql(c.jet), c.sqlite) << c.jet;
 }
