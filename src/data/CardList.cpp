@@ -6,13 +6,12 @@ std::string SqlKeyLiteral(const db::Field& key) {
     // Numbers are rendered by the dataset layer itself (digits, sign,
     // point, exponent), so they cannot carry SQL; they stay bare so that
     // they compare as numbers.
-    if (key.DataType() == db::FieldType::Integer) return key.AsString();
-    if (key.DataType() == db::FieldType::Float) {
-        std::string number = key.AsString();
-        if (number.find_first_not_of("0123456789.-+e") == std::string::npos) return number;
-    }
+    const std::string value = key.AsString();
+    if (key.DataType() == db::FieldType::Integer) return value;
+    if (key.DataType() == db::FieldType::Float && value.find_first_not_of("0123456789.-+e") == std::string::npos)
+        return value;
     std::string literal = "'";
-    for (char c : key.AsString()) {
+    for (char c : value) {
         literal += c;
         if (c == '\'') literal += '\'';
     }

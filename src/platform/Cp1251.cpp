@@ -66,6 +66,13 @@ char32_t toUnicode(unsigned char byte) { return byte < 0x80 ? byte : kHigh[byte 
 std::string fromUtf8(std::string_view in) {
     std::string out;
     out.reserve(in.size());
+    appendFromUtf8(out, in);
+    return out;
+}
+
+// No reserve here: callers append many values to one buffer, which must
+// keep its geometric growth.
+void appendFromUtf8(std::string& out, std::string_view in) {
     const auto* p = reinterpret_cast<const unsigned char*>(in.data());
     const auto* end = p + in.size();
     while (p < end) {
@@ -95,7 +102,6 @@ std::string fromUtf8(std::string_view in) {
         out += encode(cp);
         p += extra + 1;
     }
-    return out;
 }
 
 std::string toUtf8(std::string_view in) {

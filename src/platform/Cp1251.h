@@ -12,6 +12,8 @@ namespace cp1251 {
 
 // UTF-8 -> Windows-1251.  Malformed UTF-8 bytes become '?'.
 std::string fromUtf8(std::string_view utf8);
+// The same, appended to `out`.
+void appendFromUtf8(std::string& out, std::string_view utf8);
 
 // Windows-1251 -> UTF-8.
 std::string toUtf8(std::string_view text);

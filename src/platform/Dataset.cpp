@@ -278,11 +278,10 @@ void Query::Open() {
                     break;
                 case SqliteStatement::Type::Text:
                 case SqliteStatement::Type::Blob: {
-                    std::string text = cp1251::fromUtf8(statement.text(c));
                     cell.type = FieldType::Text;
                     cell.text.offset = static_cast<std::uint32_t>(arena.size());
-                    cell.text.length = static_cast<std::uint32_t>(text.size());
-                    arena += text;
+                    cp1251::appendFromUtf8(arena, statement.text(c));
+                    cell.text.length = static_cast<std::uint32_t>(arena.size() - cell.text.offset);
                     break;
                 }
                 case SqliteStatement::Type::Null:
@@ -307,8 +306,7 @@ void Query::Open() {
     filterIndexes_.clear();
     active_ = true;
     applyFilter();
-    position_ = 0;
-    eof_ = visibleCount() == 0;
+    rewind();
     notify(DataEvent::Opened);
 }
 
@@ -332,23 +330,24 @@ void Query::Close() {
 
 void Query::SetFilter(std::string text) {
     filter_ = std::move(text);
-    if (active_ && filtered_) {
-        applyFilter();
-        position_ = 0;
-        eof_ = visibleCount() == 0;
-        notify(DataEvent::Filtered);
-    }
+    if (active_ && filtered_) refilter();
 }
 
 void Query::SetFiltered(bool on) {
     if (filtered_ == on) return;
     filtered_ = on;
-    if (active_) {
-        applyFilter();
-        position_ = 0;
-        eof_ = visibleCount() == 0;
-        notify(DataEvent::Filtered);
-    }
+    if (active_) refilter();
+}
+
+void Query::refilter() {
+    applyFilter();
+    rewind();
+    notify(DataEvent::Filtered);
+}
+
+void Query::rewind() {
+    position_ = 0;
+    eof_ = visibleCount() == 0;
 }
 
 void Query::applyFilter() {
@@ -419,8 +418,7 @@ std::string Query::cellString(const Cell& cell) const {
 
 void Query::First() {
     checkActive();
-    position_ = 0;
-    eof_ = visibleCount() == 0;
+    rewind();
     notify(DataEvent::Scrolled);
 }
 

@@ -183,6 +183,8 @@ private:
     void checkActive() const;
     void notify(DataEvent event);
     void applyFilter();
+    void refilter();  // applies the filter, rewinds, tells the watchers
+    void rewind();    // to the first visible row
     std::size_t rowAt(int visibleIndex) const;
     const Cell* currentCell(int column) const;
     const Cell& cellAt(std::size_t row, int column) const;

@@ -14,11 +14,7 @@ namespace {
 
 using testing_support::ru;
 
-std::vector<std::string> listed(db::Query& q) {
-    std::vector<std::string> keys;
-    for (q.First(); !q.Eof(); q.Next()) keys.push_back(q.FieldByName("cards.card_index").AsString());
-    return keys;
-}
+std::vector<std::string> listed(db::Query& q) { return testing_support::columnValues(q, "cards.card_index"); }
 
 struct Started {
     explicit Started(const std::string& data) : dm(fixtures::writeCardDatabase(dir, data)), cards(dm) {

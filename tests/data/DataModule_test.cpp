@@ -14,11 +14,7 @@ namespace {
 
 using testing_support::ru;
 
-std::vector<std::string> column(db::Query& q, const char* field) {
-    std::vector<std::string> values;
-    for (q.First(); !q.Eof(); q.Next()) values.push_back(q.FieldByName(field).AsString());
-    return values;
-}
+using testing_support::columnValues;
 
 TEST(DataModule, OpensFourteenQueriesAndLeavesCommonClosed) {
     testing_support::TempDir dir;
@@ -34,7 +30,7 @@ TEST(DataModule, OpensFourteenQueriesAndLeavesCommonClosed) {
     EXPECT_EQ(dm.ADOGlobal.SQL[2], "");
     EXPECT_EQ(dm.ADOGlobal.SQL[3], "ORDER BY card_name, card_nset");
     EXPECT_EQ(dm.ADOGlobal.SQL[1].back(), ' ');
-    EXPECT_EQ(column(dm.ADOGlobal, "card_name"),
+    EXPECT_EQ(columnValues(dm.ADOGlobal, "card_name"),
               (std::vector<std::string>{ru("Валун"), ru("Голем"), ru("Искра"), ru("Прилив"), ru("Ручей")}));
     EXPECT_TRUE(dm.ADOFAQ.Filtered());
     EXPECT_EQ(dm.ADOFAQ.Filter(), "");
@@ -67,7 +63,7 @@ TEST(DataModule, LookupsReturnTheirKeysInTheirOwnOrder) {
         {dm.ADOSymb, "symb_index", {"1"}},
         {dm.ADOHero, "hero_index", {"2", "1", "3"}},      // by name: Аларик, нет, Ярополк
     };
-    for (auto& c : cases) EXPECT_EQ(column(c.query, c.key), c.keys) << c.query.SQL.Text();
+    for (auto& c : cases) EXPECT_EQ(columnValues(c.query, c.key), c.keys) << c.query.SQL.Text();
     // The cost lookups name their one column "cost".
     EXPECT_EQ(dm.ADOGold.FieldCount(), 1);
     EXPECT_EQ(dm.ADOGold.Fields(0).FieldName(), "cost");
@@ -107,7 +103,7 @@ TEST(DataModule, TheFaqQueryIsFilteredByCard) {
     };
     for (const auto& c : cases) {
         dm.ADOFAQ.SetFilter(c.filter);
-        std::vector<std::string> asks = column(dm.ADOFAQ, "ask");
+        std::vector<std::string> asks = columnValues(dm.ADOFAQ, "ask");
         std::sort(asks.begin(), asks.end());  // within one card the engine's order
         std::vector<std::string> expected = c.asks;
         std::sort(expected.begin(), expected.end());

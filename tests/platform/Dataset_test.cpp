@@ -33,10 +33,8 @@ protected:
         query.Open();
     }
 
-    std::vector<std::string> walk(db::Query& query, const char* field) {
-        std::vector<std::string> seen;
-        for (query.First(); !query.Eof(); query.Next()) seen.push_back(query.FieldByName(field).AsString());
-        return seen;
+    static std::vector<std::string> walk(db::Query& query, const char* field) {
+        return testing_support::columnValues(query, field);
     }
 
     testing_support::TempDir dir;

@@ -45,6 +45,12 @@ void writeFile(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
+std::vector<std::string> columnValues(db::Query& query, const std::string& field) {
+    std::vector<std::string> values;
+    for (query.First(); !query.Eof(); query.Next()) values.push_back(query.FieldByName(field).AsString());
+    return values;
+}
+
 std::string cardSchema() { return readFile(std::string(RALDORIA_SOURCE_DIR) + "/db/schema.sql"); }
 
 }  // namespace testing_support

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Cp1251.h"
+#include "Dataset.h"
 
 namespace testing_support {
 
@@ -33,5 +35,9 @@ void writeFile(const std::string& path, const std::string& bytes);
 
 // The schema of the sample card database (db/schema.sql).
 std::string cardSchema();
+
+// One field of every visible row, read as text, walking the query from its
+// first row to its end (the query ends past its last row).
+std::vector<std::string> columnValues(db::Query& query, const std::string& field);
 
 }  // namespace testing_support
