@@ -1,0 +1,98 @@
+#include "Application.h"
+
+#include <QEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include "QtText.h"
+
+namespace platform {
+
+namespace {
+struct State {
+    std::string title;
+    Application::ErrorBox errorBox;
+    QPointer<QWidget> mainForm;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+void Application::SetTitle(const std::string& title) {
+    state().title = title;
+    if (qApp) QApplication::setApplicationDisplayName(toQString(title));
+}
+
+const std::string& Application::Title() { return state().title; }
+
+void Application::SetErrorBox(ErrorBox box) { state().errorBox = std::move(box); }
+
+void Application::ShowError(const std::string& message) {
+    if (state().errorBox) {
+        state().errorBox(state().title, message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, toQString(state().title), toQString(message), QMessageBox::Ok,
+                    state().mainForm);
+    // The display name would otherwise be added to the caption.
+    box.setWindowTitle(toQString(state().title));
+    box.exec();
+}
+
+std::string Application::CurrentExceptionMessage() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return {};
+    }
+}
+
+void Application::SetMainForm(QWidget* form) { state().mainForm = form; }
+
+QWidget* Application::MainForm() { return state().mainForm; }
+
+namespace {
+// Ends the event loop when the main window has closed: a close that was
+// accepted hides the window, and nothing else hides it.
+class QuitOnClose : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && !event->spontaneous()) QCoreApplication::quit();
+        return QObject::eventFilter(watched, event);
+    }
+};
+}  // namespace
+
+int Application::Run() {
+    QWidget* main = state().mainForm;
+    if (!main) return 0;
+    // Other windows may still be open; closing the main window ends the run.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QuitOnClose quitOnClose;
+    main->installEventFilter(&quitOnClose);
+    main->show();
+    QApplication::exec();
+    if (main == state().mainForm) main->removeEventFilter(&quitOnClose);
+    return 0;
+}
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        Application::ShowError(Application::CurrentExceptionMessage());
+        return false;
+    }
+}
+
+}  // namespace platform

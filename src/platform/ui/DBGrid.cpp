@@ -1,0 +1,95 @@
+#include "DBGrid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "Application.h"
+#include "Cp1251.h"
+#include "QtText.h"
+
+namespace platform {
+
+DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setAlternatingRowColors(true);
+
+    // Fixed row heights: the view never measures rows, however many there are.
+    QHeaderView* rows = verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(fontMetrics().height() + 6);
+    rows->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("▶")) + 10);
+    rows->setDefaultAlignment(Qt::AlignCenter);
+    rows->setSectionsClickable(false);
+
+    QHeaderView* columns = horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setStretchLastSection(true);
+    columns->setHighlightSections(false);
+    columns->setSectionsClickable(false);
+}
+
+DBGrid::~DBGrid() {
+    // The view lets go of the model before the model unsubscribes.
+    setModel(nullptr);
+}
+
+void DBGrid::SetDataSource(db::DataSource& source, std::vector<DataSourceModel::Column> columns) {
+    auto model = std::make_unique<DataSourceModel>(source, std::move(columns));
+    setModel(model.get());
+    model_ = std::move(model);
+    connect(model_.get(), &DataSourceModel::currentRowChanged, this, &DBGrid::followQuery);
+    followQuery(model_->currentRow());
+}
+
+void DBGrid::followQuery(int row) {
+    following_ = true;
+    if (row < 0) {
+        selectionModel()->clearCurrentIndex();
+        selectionModel()->clearSelection();
+    } else {
+        int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        QModelIndex index = model_->index(row, column);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(index);
+    }
+    following_ = false;
+}
+
+void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (following_ || !model_ || !current.isValid()) return;
+    db::Query& query = model_->Source().DataSet();
+    Application::Guard([&] {
+        if (query.Active() && query.RecNo() != current.row() + 1) query.SetRecNo(current.row() + 1);
+    });
+}
+
+void DBGrid::keyPressEvent(QKeyEvent* event) {
+    QString text = event->text();
+    bool typed = text.size() == 1 && (text[0].isPrint() || event->key() == Qt::Key_Backspace ||
+                                      event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+                                      event->key() == Qt::Key_Enter);
+    if (!typed) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    std::string key = fromQString(text);
+    if (key.size() != 1 || !OnKeyPress) return;
+    char c = key[0];
+    Application::Guard([&] { OnKeyPress(c); });
+}
+
+void DBGrid::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    if (OnMouseUp) {
+        Application::Guard([&] { OnMouseUp(event->button(), event->modifiers(), event->position().toPoint()); });
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// The data-aware grid: a read-only table over a data source whose current
+// row is the query's current row, both ways.  A click or a key that moves
+// the grid moves the query; a move of the query moves the grid.  A title
+// row names the columns and a row indicator marks the current row.
+//
+// Typed characters never edit and never search on their own: they go to
+// OnKeyPress as Windows-1251 characters (Backspace '\b', Enter '\r', Esc
+// '\x1b').  Keys that move (arrows, pages, Home, End) move the grid.
+// Handlers run inside the application's guard.
+
+#include <QTableView>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "DataSourceModel.h"
+
+namespace platform {
+
+class DBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DBGrid(QWidget* parent = nullptr);
+    ~DBGrid() override;
+
+    void SetDataSource(db::DataSource& source, std::vector<DataSourceModel::Column> columns);
+    DataSourceModel* Model() const { return model_.get(); }
+
+    // A typed character; the handler may change it.
+    std::function<void(char& key)> OnKeyPress;
+    // A mouse button released over the grid.
+    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position)> OnMouseUp;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyboardSearch(const QString&) override {}
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void followQuery(int row);
+
+    std::unique_ptr<DataSourceModel> model_;
+    bool following_ = false;  // moving the grid because the query moved
+};
+
+}  // namespace platform

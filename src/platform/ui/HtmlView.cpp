@@ -1,0 +1,63 @@
+#include "HtmlView.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "Registry.h"
+
+namespace platform {
+
+namespace {
+HtmlView::EngineFactory& engineFactory() {
+    static HtmlView::EngineFactory factory;
+    return factory;
+}
+}  // namespace
+
+void HtmlView::SetEngineFactory(EngineFactory factory) { engineFactory() = std::move(factory); }
+
+HtmlView::HtmlView(QWidget* parent)
+    : QWidget(parent), engine_(engineFactory() ? engineFactory()() : MakeWebEngine()), loadTimer_(new QTimer(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(engine_->widget());
+    loadTimer_->setSingleShot(true);
+    loadTimer_->setInterval(0);
+    connect(loadTimer_, &QTimer::timeout, this, &HtmlView::loadRequested);
+}
+
+HtmlView::~HtmlView() {
+    // The engine's widget is a child of this view; take it back so that it
+    // is destroyed once, with its engine.
+    if (QWidget* w = engine_->widget()) w->setParent(nullptr);
+}
+
+void HtmlView::Navigate(std::u16string_view path) {
+    QString file = QString::fromUtf16(path.data(), static_cast<qsizetype>(path.size()));
+    requested_ = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    emit navigateRequested(requested_);
+    // The load waits for the event loop, so that a later call replaces it.
+    if (!loadTimer_->isActive()) loadTimer_->start();
+}
+
+void HtmlView::loadRequested() {
+    loaded_ = requested_;
+    engine_->load(loaded_, InlineImagesShown());
+    emit loadStarted(loaded_);
+}
+
+bool HtmlView::InlineImagesShown() {
+    try {
+        Registry registry;
+        if (!registry.OpenKey("\\Software\\Microsoft\\Internet Explorer\\Main\\", false)) return true;
+        std::string value = registry.ReadString("Display Inline Images");
+        return !(value.size() == 2 && (value[0] | 0x20) == 'n' && (value[1] | 0x20) == 'o');
+    } catch (const std::exception&) {
+        // An unreadable store leaves the view's default: pictures shown.
+        return true;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,185 @@
+#include "Unit1.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "Application.h"
+#include "Cp1251.h"
+#include "Program.h"
+#include "ProgramFolder.h"
+#include "QtText.h"
+#include "Registry.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+#include "Unit9.h"
+#include "VersionInfo.h"
+
+using cp1251::ru;
+using platform::toQString;
+
+namespace {
+// The key of the embedded view's settings, from the root of the current
+// user's keys.
+constexpr const char* kBrowserKey = "\\Software\\Microsoft\\Internet Explorer\\Main\\";
+constexpr const char* kInlineImages = "Display Inline Images";
+}  // namespace
+
+template <class Handler>
+auto TForm1::guarded(Handler handler) {
+    return [this, handler] { platform::Application::Guard([this, handler] { (this->*handler)(); }); };
+}
+
+TForm1::TForm1(Program& program) : program_(program) {
+    setObjectName("Form1");
+    setWindowTitle(toQString(ru("Энциклопедия Ралдора")));
+
+    ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->toggleViewAction()->setVisible(false);
+    chkFilter = new QCheckBox(toQString(ru("Фильтры")), ToolBar1);
+    chkSort = new QCheckBox(toQString(ru("Сортировка")), ToolBar1);
+    edFind = new QLineEdit(ToolBar1);
+    edFind->setPlaceholderText(toQString(ru("Найти карту")));
+    edFind->setClearButtonEnabled(false);
+    edFind->setFixedWidth(220);
+    ToolBar1->addWidget(chkFilter);
+    ToolBar1->addSeparator();
+    ToolBar1->addWidget(chkSort);
+    ToolBar1->addSeparator();
+    ToolBar1->addWidget(edFind);
+
+    auto* client = new QWidget(this);
+    auto* layout = new QHBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    DBGrid1 = new platform::DBGrid(client);
+    DBGrid1->setFixedWidth(290);
+    HTMLBrowser = new platform::HtmlView(client);
+    layout->addWidget(DBGrid1);
+    layout->addWidget(HTMLBrowser, 1);
+    setCentralWidget(client);
+    // The grid comes first, so it holds the focus when the window opens.
+    setTabOrder(DBGrid1, chkFilter);
+    setTabOrder(chkFilter, chkSort);
+    setTabOrder(chkSort, edFind);
+    DBGrid1->setFocus();
+
+    mnuFile = menuBar()->addMenu(toQString(ru("Файл")));
+    mnuExit = mnuFile->addAction(toQString(ru("Выход")));
+    mnuRules = menuBar()->addMenu(toQString(ru("Правила")));
+    N0506041 = mnuRules->addAction(toQString(ru("Игровые правила 05.06.04")));
+    N1112041 = mnuRules->addAction(toQString(ru("Игровые правила 11.12.04")));
+    N2 = mnuRules->addAction(toQString(ru("Турнирные правила")));
+    mnuFile->setObjectName("mnuFile");
+    mnuExit->setObjectName("mnuExit");
+    mnuRules->setObjectName("mnuRules");
+    N0506041->setObjectName("N0506041");
+    N1112041->setObjectName("N1112041");
+    N2->setObjectName("N2");
+
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, guarded(&TForm1::Timer1Timer));
+    // A change of a switch made by the program runs its handler as a click
+    // does, so that switch and window always end in step.
+    connect(chkFilter, &QCheckBox::toggled, this, guarded(&TForm1::chkFilterClick));
+    connect(chkSort, &QCheckBox::toggled, this, guarded(&TForm1::chkSortClick));
+    connect(mnuExit, &QAction::triggered, this, guarded(&TForm1::mnuExitClick));
+    connect(N0506041, &QAction::triggered, this, guarded(&TForm1::N0506041Click));
+    connect(N1112041, &QAction::triggered, this, guarded(&TForm1::N1112041Click));
+    connect(N2, &QAction::triggered, this, guarded(&TForm1::N2Click));
+    DBGrid1->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { DBGrid1MouseUp(); };
+
+    resize(1100, 760);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::AttachDataModule(TDataModule2& dataModule) {
+    cards_ = std::make_unique<CardList>(dataModule);
+    DBGrid1->SetDataSource(dataModule.DSGlobal, {{"card_name", toQString(ru("Название карты"))}});
+}
+
+void TForm1::Timer1Timer() {
+    Timer1.stop();
+
+    platform::FixedFileInfo version = platform::ProductVersion();
+
+    TDataModule2& dm = *program_.DataModule2;
+    dm.ADOCommon.Close();
+    dm.ADOCommon.SQL.SetText("SELECT * FROM Common WHERE index=1");
+    dm.ADOCommon.Open();
+    std::string label = dm.ADOCommon.FieldByName("data").AsString();
+
+    setWindowTitle(toQString(ru("Энциклопедия Ралдора ") + std::to_string(version.dwProductVersionMS >> 16) + "." +
+                             std::to_string(version.dwProductVersionMS & 0xFFFF) + "." +
+                             std::to_string(version.dwProductVersionLS >> 16) + ru(". База: ") + label));
+
+    dm.ADOCommon.Close();
+    edFind->clear();
+
+    appDir = cp1251::fromUtf8(platform::programFolder());
+
+    platform::Registry registry;
+    registry.OpenKey(kBrowserKey, false);
+    savedInlineImages = registry.ReadString(kInlineImages);
+    inlineImagesExisted_ = registry.ValueExists(kInlineImages);
+    registry.WriteString(kInlineImages, "yes");
+    inlineImagesForced_ = true;
+    registry.CloseKey();
+
+    Cards().ComposeInitialList();
+}
+
+void TForm1::FormClose() {
+    // A setting the start-up never forced is left as it is; one that was
+    // absent is removed again, so the store ends as it began.
+    if (!inlineImagesForced_) return;
+    platform::Registry registry;
+    registry.OpenKey(kBrowserKey, false);
+    if (inlineImagesExisted_)
+        registry.WriteString(kInlineImages, savedInlineImages);
+    else
+        registry.DeleteValue(kInlineImages);
+    registry.CloseKey();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    platform::Application::Guard([this] { FormClose(); });
+    // The window closes whatever the close handler met.
+    event->accept();
+}
+
+void TForm1::chkFilterClick() { program_.Form6->setVisible(chkFilter->isChecked()); }
+
+void TForm1::chkSortClick() { program_.Form7->setVisible(chkSort->isChecked()); }
+
+void TForm1::mnuExitClick() { close(); }
+
+void TForm1::DBGrid1MouseUp() {
+    if (DBGrid1->hasFocus()) return;
+    chkFilter->setFocus();
+    DBGrid1->setFocus();
+}
+
+void TForm1::EnsureStarted() {
+    if (Timer1.isActive()) platform::Application::Guard([this] { Timer1Timer(); });
+}
+
+void TForm1::ShowDocument(DocumentWindow& window, const char* path) {
+    EnsureStarted();
+    window.ShowDocument(appDir + path);
+}
+
+void TForm1::N0506041Click() { ShowDocument(*program_.Form4, "HTML/Rules/0_rulesHTML-NEW.htm"); }
+
+void TForm1::N1112041Click() { ShowDocument(*program_.Form5, "HTML/Rules/0_expanded_rules.htm"); }
+
+void TForm1::N2Click() { ShowDocument(*program_.Form8, "HTML/Rules/0_Tournament_RulesHTML.htm"); }

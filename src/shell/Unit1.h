@@ -1,0 +1,88 @@
+#pragma once
+// The main window: the card grid on the left, the card view filling the
+// rest, the toolbar with the two window switches and the find box, the
+// main menu.  It owns the card list's state for the whole run and carries
+// out the deferred start-up and the close.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "CardList.h"
+#include "DBGrid.h"
+#include "HtmlView.h"
+
+class QAction;
+class QMenu;
+class QToolBar;
+class DocumentWindow;
+class Program;
+class TDataModule2;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // `program` gives the other forms and the data module once they exist.
+    explicit TForm1(Program& program);
+    ~TForm1() override;
+
+    // Controls.
+    QToolBar* ToolBar1;
+    QCheckBox* chkFilter;
+    QCheckBox* chkSort;
+    QLineEdit* edFind;
+    platform::DBGrid* DBGrid1;
+    platform::HtmlView* HTMLBrowser;
+    QMenu* mnuFile;
+    QAction* mnuExit;
+    QMenu* mnuRules;
+    QAction* N0506041;
+    QAction* N1112041;
+    QAction* N2;
+    QTimer Timer1;  // the deferred start-up; armed by the filter window's creation
+
+    // State.  appDir is the program's folder with a trailing '/', empty
+    // until the deferred start-up (Windows-1251, as every core text).
+    std::string appDir;
+    std::string savedInlineImages;
+    // The card list: the four clauses, the twelve IN-lists and the filter
+    // dimensions.  It exists from the creation of the data module on.
+    CardList& Cards() const { return *cards_; }
+
+    // Binds the grid to the card list and sets up the card list's state;
+    // run once the data module has been created.
+    void AttachDataModule(TDataModule2& dataModule);
+
+    // Handlers.
+    void Timer1Timer();
+    void FormClose();
+    void chkFilterClick();
+    void chkSortClick();
+    void mnuExitClick();
+    void DBGrid1MouseUp();
+    void N0506041Click();
+    void N1112041Click();
+    void N2Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Commands that build a path from appDir run the deferred start-up
+    // first when its tick has not come yet.
+    void EnsureStarted();
+    void ShowDocument(DocumentWindow& window, const char* path);
+    // Runs a handler inside the application's guard.
+    template <class Handler>
+    auto guarded(Handler handler);
+
+    Program& program_;
+    std::unique_ptr<CardList> cards_;
+    // Whether the deferred start-up forced the browser setting, and whether
+    // the value existed before it did.
+    bool inlineImagesForced_ = false;
+    bool inlineImagesExisted_ = false;
+};

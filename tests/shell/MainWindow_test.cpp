@@ -1,0 +1,371 @@
+// The program's windows as a player meets them: the creation order, the
+// deferred start-up and its title, the browser setting forced and put back,
+// errors at creation and at start-up, the two switches and their windows,
+// the focus after a click on the grid, and the rules commands.
+
+#include <QCloseEvent>
+#include <QTest>
+#include <QWindow>
+#include <filesystem>
+
+#include "../data/CardFixtures.h"
+#include "Program.h"
+#include "ProgramFolder.h"
+#include "QtText.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+#include "Unit9.h"
+#include "VersionInfo.h"
+#include "WindowSupport.h"
+
+using namespace window_support;
+using testing_support::TempDir;
+
+namespace {
+
+// A card database of five cards with the edition label "Весна"; `extraSql`
+// changes it.
+std::string writeCards(const TempDir& dir, const std::string& extraSql = "") {
+    std::string path = dir.file("MyRald.mdb");
+    testing_support::writeDatabase(path, testing_support::cardSchema() + fixtures::kWorkedExample + extraSql);
+    return path;
+}
+
+QString title(const TForm1& form) { return form.windowTitle(); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    ErrorBoxRecord* errors_ = nullptr;
+
+private slots:
+    void initTestCase() {
+        errors_ = &installRecorders();
+        platform::Application::SetTitle("Raldoria");
+    }
+    void init() { *errors_ = {}; }
+    void cleanup() { platform::SetProductVersion(std::nullopt); }
+
+    void createsTheFormsInOrderAndArmsTheTimerLast() {
+        PrivateRegistry registry;
+        TempDir dir;
+        Program program;
+        QStringList order;
+        QList<bool> timerActive;
+        bool dimensionsReadyWhenArmed = false;
+        program.OnCreated = [&](const char* name) {
+            order << name;
+            timerActive << program.Form1->Timer1.isActive();
+            if (QString(name) == "Form6") {
+                dimensionsReadyWhenArmed = true;
+                for (const CSet& set : program.Form1->Cards().filterSets)
+                    dimensionsReadyWhenArmed = dimensionsReadyWhenArmed && set.dataSet && set.inList;
+            }
+        };
+        program.CreateForms(writeCards(dir));
+        QCOMPARE(order, (QStringList{"Form1", "DataModule2", "Form3", "Form5", "Form4", "Form6", "Form7", "Form8",
+                                     "Form9"}));
+        QCOMPARE(timerActive, (QList<bool>{false, false, false, false, false, true, true, true, true}));
+        QVERIFY(dimensionsReadyWhenArmed);
+        QCOMPARE(program.Form1->Timer1.interval(), 1000);
+        QCOMPARE(platform::Application::MainForm(), program.Form1.get());
+        // Every window but the main one stays hidden until a command shows it.
+        for (QWidget* w : std::initializer_list<QWidget*>{program.Form3.get(), program.Form4.get(), program.Form5.get(),
+                                                           program.Form6.get(), program.Form7.get(),
+                                                           program.Form8.get(), program.Form9.get()})
+            QVERIFY(!w->isVisible());
+        QCOMPARE(program.Form7->orderTexts[0], std::string("ORDER BY card_name ASC, card_nset ASC"));
+        QCOMPARE(program.Form7->orderTexts[5], std::string("ORDER BY life DESC, card_name ASC, card_nset ASC"));
+    }
+
+    void titleCarriesVersionAndLabel_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("extraSql");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1.1.1.7") << "1.1.1.7" << "" << q("Энциклопедия Ралдора 1.1.1. База: Весна");
+        QTest::newRow("2.10.0.3") << "2.10.0.3" << "" << q("Энциклопедия Ралдора 2.10.0. База: Весна");
+        QTest::newRow("empty label") << "1.1.1.7" << "UPDATE Common SET data = '' WHERE \"index\" = 1;"
+                                     << q("Энциклопедия Ралдора 1.1.1. База: ");
+        QTest::newRow("no row 1") << "3.0.4.1" << "DELETE FROM Common WHERE \"index\" = 1;"
+                                  << q("Энциклопедия Ралдора 3.0.4. База: ");
+        QTest::newRow("the build's own") << "" << "" << q("Энциклопедия Ралдора 1.0.0. База: Весна");
+    }
+    void titleCarriesVersionAndLabel() {
+        QFETCH(QString, version);
+        QFETCH(QString, extraSql);
+        QFETCH(QString, expected);
+        PrivateRegistry registry;
+        TempDir dir;
+        if (!version.isEmpty()) platform::SetProductVersion(platform::ParseVersion(version.toStdString()));
+        Program program;
+        program.CreateForms(writeCards(dir, extraSql.toStdString()));
+        TForm1& form = *program.Form1;
+        form.edFind->setText("abc");
+        QCOMPARE(title(form), q("Энциклопедия Ралдора"));
+        QVERIFY(form.appDir.empty());
+        form.Timer1Timer();
+        QVERIFY(errors_->messages.empty());
+        QCOMPARE(title(form), expected);
+        QVERIFY(!form.Timer1.isActive());
+        QVERIFY(form.edFind->text().isEmpty());
+        QCOMPARE(form.appDir, cp1251::fromUtf8(platform::programFolder()));
+        QVERIFY(form.appDir.back() == '/');
+        // The card list is composed from the filter dimensions, by name.
+        TDataModule2& dm = *program.DataModule2;
+        QCOMPARE(dm.ADOGlobal.SQL[3], std::string("ORDER BY card_name ASC, card_nset ASC"));
+        QVERIFY(dm.ADOGlobal.SQL[2].find("IN (") != std::string::npos ||
+                dm.ADOGlobal.SQL[2].find("in (") != std::string::npos);
+        QCOMPARE(dm.ADOGlobal.RecNo(), 1);
+        QCOMPARE(dm.ADOCommon.Active(), false);
+    }
+
+    void theRealTickComesAboutASecondAfterCreation() {
+        PrivateRegistry registry;
+        TempDir dir;
+        Program program;
+        program.CreateForms(writeCards(dir));
+        program.Form1->show();
+        QTest::qWait(500);
+        QCOMPARE(title(*program.Form1), q("Энциклопедия Ралдора"));
+        QTRY_COMPARE_WITH_TIMEOUT(title(*program.Form1), q("Энциклопедия Ралдора 1.0.0. База: Весна"), 3000);
+        QVERIFY(!program.Form1->Timer1.isActive());
+    }
+
+    // The setting before the run, while it runs and after each way of
+    // closing the main window.
+    void settingIsForcedAndPutBack_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("closeBy");
+        for (const char* before : {"no", "<absent>", "yes"})
+            for (const char* closeBy : {"close box", "system menu", "Выход"})
+                QTest::addRow("%s, %s", before, closeBy) << QString(before) << QString::fromUtf8(closeBy);
+    }
+    void settingIsForcedAndPutBack() {
+        QFETCH(QString, before);
+        QFETCH(QString, closeBy);
+        PrivateRegistry registry;
+        registry.setInlineImages(before == "<absent>" ? nullptr : before.toUtf8().constData());
+        TempDir dir;
+        Program program;
+        program.CreateForms(writeCards(dir));
+        TForm1& form = *program.Form1;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(QString::fromStdString(registry.inlineImages()), before);
+        form.Timer1Timer();
+        QCOMPARE(registry.inlineImages(), std::string("yes"));
+
+        if (closeBy == "close box") {
+            form.windowHandle()->close();
+        } else if (closeBy == "system menu") {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(form.windowHandle(), &close);
+        } else {
+            clickMenuItem(form.menuBar(), form.mnuFile, form.mnuExit);
+        }
+        QTRY_VERIFY(!form.isVisible());
+        QCOMPARE(QString::fromStdString(registry.inlineImages()), before);
+        QVERIFY(errors_->messages.empty());
+    }
+
+    void aMissingCommonTableStopsTheStartUpAndTouchesNothing() {
+        PrivateRegistry registry;
+        registry.setInlineImages("no");
+        TempDir dir;
+        Program program;
+        program.CreateForms(writeCards(dir, "DROP TABLE Common;"));
+        TForm1& form = *program.Form1;
+        TDataModule2& dm = *program.DataModule2;
+        const std::string orderAtCreation = dm.ADOGlobal.SQL[3];
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE_WITH_TIMEOUT(errors_->messages.size(), size_t(1), 3000);
+        QCOMPARE(errors_->captions[0], std::string("Raldoria"));
+        QVERIFY2(errors_->messages[0].find("Common") != std::string::npos, errors_->messages[0].c_str());
+        QCOMPARE(title(form), q("Энциклопедия Ралдора"));
+        QVERIFY(form.appDir.empty());
+        QCOMPARE(registry.inlineImages(), std::string("no"));
+        // The card list stays as the data module opened it, and no second
+        // start-up is tried.
+        QCOMPARE(dm.ADOGlobal.SQL[3], orderAtCreation);
+        QVERIFY(!form.Timer1.isActive());
+        QTest::qWait(1200);
+        QCOMPARE(errors_->messages.size(), size_t(1));
+        form.close();
+        QCOMPARE(registry.inlineImages(), std::string("no"));
+        QCOMPARE(errors_->messages.size(), size_t(1));
+    }
+
+    void noDatabaseShowsTheErrorAndNeverTheMainWindow() {
+        PrivateRegistry registry;
+        registry.setInlineImages("no");
+        TempDir dir;
+        Program program;
+        const std::string missing = dir.file("MyRald.mdb");
+        QCOMPARE(RunProgram(program, missing), 0);
+        QCOMPARE(errors_->messages.size(), size_t(1));
+        QCOMPARE(errors_->captions[0], std::string("Raldoria"));
+        QVERIFY2(errors_->messages[0].find(missing) != std::string::npos, errors_->messages[0].c_str());
+        QVERIFY(program.Form1);
+        QVERIFY(!program.Form1->isVisible());
+        QVERIFY(!program.DataModule2);
+        QVERIFY(!std::filesystem::exists(missing));
+        QCOMPARE(registry.inlineImages(), std::string("no"));
+    }
+
+    void aWholeRunStartsAndEndsOnTheSampleDatabase() {
+        PrivateRegistry registry;
+        Program program;
+        bool sawTitle = false;
+        QTimer::singleShot(1800, [&] {
+            sawTitle = title(*program.Form1) == q("Энциклопедия Ралдора 1.0.0. База: Весна 2026");
+            QCOMPARE(registry.inlineImages(), std::string("yes"));
+            program.Form1->mnuExit->trigger();
+        });
+        QCOMPARE(RunProgram(program, RALDORIA_SAMPLE_DB), 0);
+        QVERIFY(sawTitle);
+        QVERIFY(errors_->messages.empty());
+        QCOMPARE(registry.inlineImages(), std::string("<absent>"));
+    }
+
+    void switchesAndWindowsStayInStep_data() {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("Фильтры") << "filter";
+        QTest::newRow("Сортировка") << "sort";
+    }
+    void switchesAndWindowsStayInStep() {
+        QFETCH(QString, which);
+        PrivateRegistry registry;
+        TempDir dir;
+        Program program;
+        program.CreateForms(writeCards(dir));
+        TForm1& form = *program.Form1;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCheckBox* box = which == "filter" ? form.chkFilter : form.chkSort;
+        QWidget* window = which == "filter" ? static_cast<QWidget*>(program.Form6.get()) : program.Form7.get();
+        QCOMPARE(box->text(), which == "filter" ? q("Фильтры") : q("Сортировка"));
+        QCOMPARE(window->windowTitle(), which == "filter" ? q("Фильтры") : q("Сортировка"));
+        QVERIFY(window->windowFlags().testFlag(Qt::Tool));
+
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(box->isChecked());
+        QVERIFY(window->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!box->isChecked());
+        QVERIFY(!window->isVisible());
+
+        // Shown by the switch, closed by its own close box.
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->windowHandle()->close();
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(!box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(window->isVisible());
+        QVERIFY(box->isChecked());
+
+        // Shown by the program: the switch follows.
+        window->hide();
+        QVERIFY(!box->isChecked());
+        window->show();
+        QVERIFY(box->isChecked());
+        QVERIFY(errors_->messages.empty());
+    }
+
+    void aClickOnTheGridLeavesItFocused_data() {
+        QTest::addColumn<QString>("focusBefore");
+        QTest::newRow("find box") << "find";
+        QTest::newRow("card view") << "view";
+        QTest::newRow("grid") << "grid";
+    }
+    void aClickOnTheGridLeavesItFocused() {
+        QFETCH(QString, focusBefore);
+        PrivateRegistry registry;
+        TempDir dir;
+        Program program;
+        program.CreateForms(writeCards(dir));
+        TForm1& form = *program.Form1;
+        form.Timer1Timer();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), q("Название карты"));
+        QWidget* before = focusBefore == "find" ? static_cast<QWidget*>(form.edFind)
+                          : focusBefore == "view" ? static_cast<QWidget*>(form.HTMLBrowser)
+                                                  : static_cast<QWidget*>(form.DBGrid1);
+        before->setFocusPolicy(Qt::StrongFocus);
+        before->setFocus();
+        QTRY_VERIFY(before->hasFocus());
+
+        platform::DBGrid& grid = *form.DBGrid1;
+        QRect third = grid.visualRect(grid.model()->index(2, 0));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, third.center());
+        QTRY_VERIFY(grid.hasFocus());
+        QCOMPARE(program.DataModule2->ADOGlobal.RecNo(), 3);
+        QCOMPARE(grid.currentIndex().row(), 2);
+        QCOMPARE(grid.model()->headerData(2, Qt::Vertical).toString(), QString("▶"));
+        QVERIFY(grid.model()->headerData(0, Qt::Vertical).toString().isEmpty());
+    }
+
+    void rulesCommandsShowTheirWindows_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("05.06.04") << "N0506041" << q("Игровые правила  05.06.04") << "HTML/Rules/0_rulesHTML-NEW.htm";
+        QTest::newRow("11.12.04") << "N1112041" << q("Игровые правила 11.12.04") << "HTML/Rules/0_expanded_rules.htm";
+        QTest::newRow("турнирные") << "N2" << q("Турнирные правила") << "HTML/Rules/0_Tournament_RulesHTML.htm";
+    }
+    void rulesCommandsShowTheirWindows() {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QString, file);
+        PrivateRegistry registry;
+        TempDir dir;
+        Program program;
+        program.CreateForms(writeCards(dir));
+        TForm1& form = *program.Form1;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QAction* action = item == "N0506041" ? form.N0506041 : item == "N1112041" ? form.N1112041 : form.N2;
+        DocumentWindow* window = item == "N0506041" ? static_cast<DocumentWindow*>(program.Form4.get())
+                                 : item == "N1112041" ? static_cast<DocumentWindow*>(program.Form5.get())
+                                                      : static_cast<DocumentWindow*>(program.Form8.get());
+        QCOMPARE(window->windowTitle(), caption);
+
+        // Given before the tick, the command runs the start-up first, so
+        // the path is the program folder's.
+        QVERIFY(form.Timer1.isActive());
+        clickMenuItem(form.menuBar(), form.mnuRules, action);
+        QVERIFY(!form.Timer1.isActive());
+        QVERIFY(title(form).startsWith(q("Энциклопедия Ралдора 1.0.0. База: ")));
+        const QUrl expected = QUrl::fromLocalFile(QString::fromStdString(platform::programFolder()) + file);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->View().RequestedUrl(), expected);
+        QTRY_COMPARE(recorder(window->View()).loads.size(), size_t(1));
+        QCOMPARE(recorder(window->View()).loads.back(), expected);
+
+        // Again: the same window loads the page afresh and comes forward.
+        window->windowHandle()->close();
+        QTRY_VERIFY(!window->isVisible());
+        clickMenuItem(form.menuBar(), form.mnuRules, action);
+        QVERIFY(window->isVisible());
+        QTRY_COMPARE(recorder(window->View()).loads.size(), size_t(2));
+        clickMenuItem(form.menuBar(), form.mnuRules, action);
+        QTRY_COMPARE(recorder(window->View()).loads.size(), size_t(3));
+        QCOMPARE(QApplication::topLevelWidgets().count(window), 1);
+        QVERIFY(errors_->messages.empty());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindow_test.moc"

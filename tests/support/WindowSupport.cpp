@@ -1,0 +1,57 @@
+#include "WindowSupport.h"
+
+#include "Cp1251.h"
+#include "Registry.h"
+
+namespace window_support {
+
+ErrorBoxRecord& installRecorders() {
+    static ErrorBoxRecord record;
+    record = {};
+    platform::HtmlView::SetEngineFactory([] { return std::make_unique<RecordingEngine>(); });
+    platform::Application::SetErrorBox([](const std::string& caption, const std::string& message) {
+        record.captions.push_back(cp1251::toUtf8(caption));
+        record.messages.push_back(cp1251::toUtf8(message));
+    });
+    return record;
+}
+
+PrivateRegistry::PrivateRegistry() : saved_(qgetenv("XDG_CONFIG_HOME")), hadSaved_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+    qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
+}
+
+PrivateRegistry::~PrivateRegistry() {
+    if (hadSaved_)
+        qputenv("XDG_CONFIG_HOME", saved_);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
+namespace {
+constexpr const char* kKey = "\\Software\\Microsoft\\Internet Explorer\\Main\\";
+}
+
+std::string PrivateRegistry::inlineImages() const {
+    platform::Registry registry;
+    registry.OpenKey(kKey, false);
+    if (!registry.ValueExists("Display Inline Images")) return "<absent>";
+    return registry.ReadString("Display Inline Images");
+}
+
+void PrivateRegistry::setInlineImages(const char* value) const {
+    platform::Registry registry;
+    registry.OpenKey(kKey, false);
+    if (value)
+        registry.WriteString("Display Inline Images", value);
+    else
+        registry.DeleteValue("Display Inline Images");
+}
+
+void clickMenuItem(QMenuBar* bar, QMenu* menu, QAction* item) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+}  // namespace window_support
