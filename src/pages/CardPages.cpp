@@ -1,0 +1,112 @@
+#include "CardPages.h"
+
+#include "CardHtml.h"
+#include "CardKey.h"
+#include "Cp1251.h"
+#include "Unit2.h"
+
+namespace pages {
+
+const std::string kPageHead =
+    "<html>\n"
+    "\t<head>\n"
+    "\t\t<LINK REL=STYLESHEET TYPE='text/css' HREF='style.css'>\n"
+    "\t\t<meta http-equiv='Content-Type' content='text/html; charset=windows-1251'/>\n"
+    "\t</head>\n"
+    "\t<body>\n";
+const std::string kPageTail =
+    "\t</body>\n"
+    "</html>";
+
+std::string HtmlFolder(const std::string& appDir) { return appDir + "HTML/"; }
+
+std::string CardPagePath(const std::string& htmlDir, std::string_view key) {
+    if (!IsWholeNumberKey(key)) key = {};
+    return htmlDir + std::string(key) + ".htm";
+}
+
+std::string CardPagePath(const std::string& htmlDir, db::Query& cardList) {
+    return CardPagePath(htmlDir, cardList.FieldByName("cards.card_index").AsString());
+}
+
+int GenerateCardPages(TDataModule2& dataModule, const std::string& htmlDir, TextBuffer& memo,
+                      const Progress& progress) {
+    db::Query& cards = dataModule.ADOGlobal;
+    const int total = cards.RecordCount();
+    int written = 0;
+    std::string page, fragment;
+    for (cards.First(); !cards.Eof(); cards.Next()) {
+        BuildCardHtml(cards, dataModule.ADOFAQ, fragment);
+        page = kPageHead;
+        page += fragment;
+        page += kPageTail;
+        memo.SetText(page);
+        // BuildCardHtml has checked the key already; CardKeyOf checks it
+        // again so that no path is ever formed from another key.
+        memo.SaveToFile(CardPagePath(htmlDir, CardKeyOf(cards)));
+        ++written;
+        if (progress) progress(written, total);
+    }
+    return written;
+}
+
+std::string WriteCatalog(TDataModule2& dataModule, const std::string& htmlDir, TextBuffer& memo,
+                         const Progress& progress) {
+    db::Query& cards = dataModule.ADOGlobal;
+    const int total = cards.RecordCount();
+    int done = 0;
+    std::string text = kPageHead, fragment;
+    for (cards.First(); !cards.Eof(); cards.Next()) {
+        BuildCardHtml(cards, dataModule.ADOFAQ, fragment);
+        text += fragment;
+        text += "\t\t<br><br>\n";
+        if (progress) progress(++done, total);
+    }
+    text += kPageTail;
+    const std::string path = htmlDir + "catalog.htm";
+    memo.SetText(text);
+    memo.SaveToFile(path);
+    return path;
+}
+
+std::string WriteFaqBook(TDataModule2& dataModule, const std::string& htmlDir, TextBuffer& memo,
+                         const Progress& progress) {
+    db::Query& cards = dataModule.ADOGlobal;
+    db::Query& faq = dataModule.ADOFAQ;
+    const int savedRecNo = cards.RecNo();
+    const int total = cards.RecordCount();
+    int done = 0;
+
+    std::string text = kPageHead;
+    text += "\t\t<center><H1><b>" + cp1251::ru("ЧАВО") + "</b></H1></center>\n";
+    text += "\t\t<br>\n";
+    text += "\t\t<table width='100%'>\n";  // never closed, holds no rows
+    std::string lastName;
+    for (cards.First(); !cards.Eof(); cards.Next()) {
+        faq.SetFilter("cards.card_index=" + CardKeyOf(cards));
+        faq.First();
+        if (faq.RecordCount() > 0) {
+            // The name printed is the FAQ query's; a card named exactly as
+            // the card written just before it is left out.  The empty name
+            // is "written" before any card is.
+            std::string name = faq.FieldByName("card_name").AsString();
+            if (name != lastName) {
+                lastName = name;
+                text += "\t\t<div class='faq_cardname'>\n\t\t\t" + name + "\n\t\t</div>\n";
+                for (; !faq.Eof(); faq.Next()) {
+                    text += "\t\t<div class='faq_ask'>\n" + faq.FieldByName("ask").AsString() + "\n\t\t</div>\n";
+                    text += "\t\t<div class='faq_ans'>\n" + faq.FieldByName("ans").AsString() + "\n\t\t</div>\n";
+                }
+            }
+        }
+        if (progress) progress(++done, total);
+    }
+    text += kPageTail;
+    const std::string path = htmlDir + "faq_all.htm";
+    memo.SetText(text);
+    memo.SaveToFile(path);
+    cards.SetRecNo(savedRecNo);
+    return path;
+}
+
+}  // namespace pages

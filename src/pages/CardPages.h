@@ -1,0 +1,88 @@
+#pragma once
+// The generated files of the HTML folder: the card pages, the full
+// catalogue "catalog.htm" and the FAQ book "faq_all.htm", and the path of
+// the page that the card view opens.
+//
+// Every file is one page skeleton around its content:
+//     <html>\n
+//     \t<head>\n
+//     \t\t<LINK REL=STYLESHEET TYPE='text/css' HREF='style.css'>\n
+//     \t\t<meta http-equiv='Content-Type' content='text/html; charset=windows-1251'/>\n
+//     \t</head>\n
+//     \t<body>\n
+//     ...content...
+//     \t</body>\n
+//     </html>                      (no line break after it)
+// and reaches its file through a TextBuffer, which writes every line break
+// as CR LF.
+//
+// Paths are Windows-1251 text.  `htmlDir` is the folder the files go to,
+// with its trailing '/': HtmlFolder(appDir) for the program, any folder for
+// the export.  The folder is never created.
+//
+// The three commands walk the card list query ADOGlobal itself, First then
+// Next, with its notifications on, so a grid and the card view bound to it
+// follow the walk.  They stop at the first error, which passes to the
+// caller: FileError (TextBuffer.h) when a file cannot be created,
+// BadCardKey (CardKey.h) for a card whose key is not a whole number, the
+// dataset layer's error for a missing column.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "Dataset.h"
+#include "TextBuffer.h"
+
+class TDataModule2;
+
+namespace pages {
+
+// The six head lines and the tail of the page skeleton.
+extern const std::string kPageHead;
+extern const std::string kPageTail;
+
+// Told after each card row a command has dealt with: rows done so far (1
+// for the first) and the rows of the list.
+using Progress = std::function<void(int done, int total)>;
+
+// appDir + "HTML/": where the program's generated files lie.
+std::string HtmlFolder(const std::string& appDir);
+
+// The page of a card with this key: htmlDir + key + ".htm".  For a key
+// that is not a whole number, the empty key of an empty list included, it
+// is htmlDir + ".htm", a file inside the folder that no command writes.
+//   ("/p/HTML/", "1234") -> "/p/HTML/1234.htm"
+//   ("/p/HTML/", "")     -> "/p/HTML/.htm"
+//   ("/p/HTML/", "../x") -> "/p/HTML/.htm"
+std::string CardPagePath(const std::string& htmlDir, std::string_view key);
+
+// The page of the current row of the card list (field "cards.card_index"
+// read as text), as the card view opens it.
+std::string CardPagePath(const std::string& htmlDir, db::Query& cardList);
+
+// Page generation: from the first row of the card list to its end, writes
+// each card's page to CardPagePath(htmlDir, key).  Returns the number of
+// pages written.  The list is left on its last row; after an error, on the
+// card that failed, with the pages written before it in place and no later
+// page written.
+int GenerateCardPages(TDataModule2& dataModule, const std::string& htmlDir, TextBuffer& memo,
+                      const Progress& progress = {});
+
+// The full catalogue: the fragment of every listed card followed by
+// "\t\t<br><br>\n", written to htmlDir + "catalog.htm"; returns that path,
+// for the catalogue window to show.  The list is left on its last row.
+// After an error no file has been written.
+std::string WriteCatalog(TDataModule2& dataModule, const std::string& htmlDir, TextBuffer& memo,
+                         const Progress& progress = {});
+
+// The FAQ book: for each listed card that has entries, in list order, its
+// name block and entries, skipping a card whose FAQ card_name equals,
+// byte for byte, that of the card written just before; written to
+// htmlDir + "faq_all.htm"; returns that path, for the FAQ window to show.
+// The list is put back on the row that was current before.  After an
+// error it stays where the walk stopped.
+std::string WriteFaqBook(TDataModule2& dataModule, const std::string& htmlDir, TextBuffer& memo,
+                         const Progress& progress = {});
+
+}  // namespace pages

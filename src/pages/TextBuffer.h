@@ -1,0 +1,42 @@
+#pragma once
+// The hidden text buffer through which every generated file is written.
+//
+// SetText takes Windows-1251 text and stores it with every line break, a
+// lone line feed, a lone carriage return or a carriage return and line
+// feed, turned into one carriage return and line feed.  SaveToFile writes
+// the stored bytes as they are: no byte-order mark, nothing added at the
+// end (a text ending in "</html>" gives a file ending in "</html>").
+//
+//   "a\nb\rc\r\nd"  ->  "a\r\nb\r\nc\r\nd"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace pages {
+
+// A file could not be created or written.  The message is Windows-1251
+// text naming the full path: "Cannot create file /path".
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TextBuffer {
+public:
+    // Replaces the whole text.
+    void SetText(std::string_view text);
+    const std::string& Text() const { return text_; }
+
+    // Creates the file, or replaces an existing one whole, and writes the
+    // text.  `path` is Windows-1251 text; no folder is ever created.
+    // Throws FileError "Cannot create file %s" when the file cannot be
+    // opened for writing (folder missing, file read-only, a folder of that
+    // name), "Cannot write file %s" when writing it fails.
+    void SaveToFile(const std::string& path) const;
+
+private:
+    std::string text_;
+};
+
+}  // namespace pages
