@@ -6,6 +6,8 @@
 #include <QToolBar>
 
 #include "Application.h"
+#include "CardHtml.h"
+#include "CardPages.h"
 #include "Cp1251.h"
 #include "Program.h"
 #include "ProgramFolder.h"
@@ -72,18 +74,28 @@ TForm1::TForm1(Program& program) : program_(program) {
     setTabOrder(chkSort, edFind);
     DBGrid1->setFocus();
 
-    mnuFile = menuBar()->addMenu(toQString(ru("Файл")));
-    mnuExit = mnuFile->addAction(toQString(ru("Выход")));
-    mnuRules = menuBar()->addMenu(toQString(ru("Правила")));
-    N0506041 = mnuRules->addAction(toQString(ru("Игровые правила 05.06.04")));
-    N1112041 = mnuRules->addAction(toQString(ru("Игровые правила 11.12.04")));
-    N2 = mnuRules->addAction(toQString(ru("Турнирные правила")));
-    mnuFile->setObjectName("mnuFile");
-    mnuExit->setObjectName("mnuExit");
-    mnuRules->setObjectName("mnuRules");
-    N0506041->setObjectName("N0506041");
-    N1112041->setObjectName("N1112041");
-    N2->setObjectName("N2");
+    // Menus and items carry their names, so that tests find them.
+    auto menu = [this](const char* name, const char* caption) {
+        QMenu* m = menuBar()->addMenu(toQString(ru(caption)));
+        m->setObjectName(name);
+        return m;
+    };
+    auto item = [](QMenu* m, const char* name, const char* caption) {
+        QAction* a = m->addAction(toQString(ru(caption)));
+        a->setObjectName(name);
+        return a;
+    };
+    mnuFile = menu("mnuFile", "Файл");
+    mnuExit = item(mnuFile, "mnuExit", "Выход");
+    mnuCard = menu("mnuCard", "Карты");
+    mnuFull = item(mnuCard, "mnuFull", "Полный каталог");
+    mnuFAQ = item(mnuCard, "mnuFAQ", "ЧАВО");
+    mnuRules = menu("mnuRules", "Правила");
+    N0506041 = item(mnuRules, "N0506041", "Игровые правила 05.06.04");
+    N1112041 = item(mnuRules, "N1112041", "Игровые правила 11.12.04");
+    N2 = item(mnuRules, "N2", "Турнирные правила");
+    N1 = menu("N1", "База");
+    mnuGenerate = item(N1, "mnuGenerate", "Генерация карт");
 
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, guarded(&TForm1::Timer1Timer));
@@ -95,6 +107,9 @@ TForm1::TForm1(Program& program) : program_(program) {
     connect(N0506041, &QAction::triggered, this, guarded(&TForm1::N0506041Click));
     connect(N1112041, &QAction::triggered, this, guarded(&TForm1::N1112041Click));
     connect(N2, &QAction::triggered, this, guarded(&TForm1::N2Click));
+    connect(mnuFull, &QAction::triggered, this, guarded(&TForm1::mnuFullClick));
+    connect(mnuFAQ, &QAction::triggered, this, guarded(&TForm1::mnuFAQClick));
+    connect(mnuGenerate, &QAction::triggered, this, guarded(&TForm1::mnuGenerateClick));
     DBGrid1->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { DBGrid1MouseUp(); };
 
     resize(1100, 760);
@@ -105,6 +120,15 @@ TForm1::~TForm1() = default;
 void TForm1::AttachDataModule(TDataModule2& dataModule) {
     cards_ = std::make_unique<CardList>(dataModule);
     DBGrid1->SetDataSource(dataModule.DSGlobal, {{"card_name", toQString(ru("Название карты"))}});
+    // The list opened while the data module was created, before appDir is
+    // known; the view shows its first page after the deferred start-up.
+    dataModule.DSGlobal.OnDataChange = [this] { DSGlobalDataChange(); };
+}
+
+std::string TForm1::BuildCardHtml() { return pages::BuildCardHtml(*program_.DataModule2); }
+
+void TForm1::DSGlobalDataChange() {
+    HTMLBrowser->Navigate(cp1251::toUtf16(pages::CardPagePath(pages::HtmlFolder(appDir), program_.DataModule2->ADOGlobal)));
 }
 
 void TForm1::Timer1Timer() {
@@ -173,13 +197,34 @@ void TForm1::EnsureStarted() {
     if (Timer1.isActive()) platform::Application::Guard([this] { Timer1Timer(); });
 }
 
-void TForm1::ShowDocument(DocumentWindow& window, const char* path) {
+void TForm1::ShowDocument(DocumentWindow& window, const std::string& path) { window.ShowDocument(path); }
+
+void TForm1::N0506041Click() {
     EnsureStarted();
-    window.ShowDocument(appDir + path);
+    ShowDocument(*program_.Form4, appDir + "HTML/Rules/0_rulesHTML-NEW.htm");
 }
 
-void TForm1::N0506041Click() { ShowDocument(*program_.Form4, "HTML/Rules/0_rulesHTML-NEW.htm"); }
+void TForm1::N1112041Click() {
+    EnsureStarted();
+    ShowDocument(*program_.Form5, appDir + "HTML/Rules/0_expanded_rules.htm");
+}
 
-void TForm1::N1112041Click() { ShowDocument(*program_.Form5, "HTML/Rules/0_expanded_rules.htm"); }
+void TForm1::N2Click() {
+    EnsureStarted();
+    ShowDocument(*program_.Form8, appDir + "HTML/Rules/0_Tournament_RulesHTML.htm");
+}
 
-void TForm1::N2Click() { ShowDocument(*program_.Form8, "HTML/Rules/0_Tournament_RulesHTML.htm"); }
+void TForm1::mnuFullClick() {
+    EnsureStarted();
+    ShowDocument(*program_.Form9, pages::WriteCatalog(*program_.DataModule2, pages::HtmlFolder(appDir), Memo1));
+}
+
+void TForm1::mnuFAQClick() {
+    EnsureStarted();
+    ShowDocument(*program_.Form3, pages::WriteFaqBook(*program_.DataModule2, pages::HtmlFolder(appDir), Memo1));
+}
+
+void TForm1::mnuGenerateClick() {
+    EnsureStarted();
+    pages::GenerateCardPages(*program_.DataModule2, pages::HtmlFolder(appDir), Memo1);
+}

@@ -14,6 +14,7 @@
 #include "CardList.h"
 #include "DBGrid.h"
 #include "HtmlView.h"
+#include "TextBuffer.h"
 
 class QAction;
 class QMenu;
@@ -38,10 +39,17 @@ public:
     platform::HtmlView* HTMLBrowser;
     QMenu* mnuFile;
     QAction* mnuExit;
+    QMenu* mnuCard;
+    QAction* mnuFull;
+    QAction* mnuFAQ;
     QMenu* mnuRules;
     QAction* N0506041;
     QAction* N1112041;
     QAction* N2;
+    QMenu* N1;
+    QAction* mnuGenerate;
+    // The buffer the page writers fill and save as a file.
+    pages::TextBuffer Memo1;
     QTimer Timer1;  // the deferred start-up; armed by the filter window's creation
 
     // State.  appDir is the program's folder with a trailing '/', empty
@@ -56,6 +64,9 @@ public:
     // run once the data module has been created.
     void AttachDataModule(TDataModule2& dataModule);
 
+    // The HTML fragment of the card list's current card.
+    std::string BuildCardHtml();
+
     // Handlers.
     void Timer1Timer();
     void FormClose();
@@ -66,6 +77,12 @@ public:
     void N0506041Click();
     void N1112041Click();
     void N2Click();
+    void mnuFullClick();
+    void mnuFAQClick();
+    void mnuGenerateClick();
+    // The card view: the data module's data-change event of the card list,
+    // answered by showing the current card's page.
+    void DSGlobalDataChange();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,7 +91,7 @@ private:
     // Commands that build a path from appDir run the deferred start-up
     // first when its tick has not come yet.
     void EnsureStarted();
-    void ShowDocument(DocumentWindow& window, const char* path);
+    void ShowDocument(DocumentWindow& window, const std::string& path);
     // Runs a handler inside the application's guard.
     template <class Handler>
     auto guarded(Handler handler);
