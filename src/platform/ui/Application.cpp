@@ -1,7 +1,11 @@
 #include "Application.h"
 
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
 #include <QPointer>
 #include <QWidget>
 
@@ -41,6 +45,7 @@ void Application::ShowError(const std::string& message) {
                     state().mainForm);
     // The display name would otherwise be added to the caption.
     box.setWindowTitle(toQString(state().title));
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     box.exec();
 }
 
@@ -84,7 +89,14 @@ int Application::Run() {
     return 0;
 }
 
-GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Qt's own texts (context menus, standard buttons) in Russian, when the
+    // system has Qt's translations.
+    auto* translator = new QTranslator(this);
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -1,0 +1,159 @@
+// The windowing stand-ins: the guard around handlers and its error box,
+// the HTML view's coalesced navigation, and the grid that keeps its
+// current row in step with its query.
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <stdexcept>
+
+#include "Application.h"
+#include "DBGrid.h"
+#include "HtmlView.h"
+#include "TestSupport.h"
+#include "WindowSupport.h"
+
+using namespace window_support;
+
+class WidgetsTest : public QObject {
+    Q_OBJECT
+
+private:
+    ErrorBoxRecord* errors_ = nullptr;
+    std::unique_ptr<testing_support::TempDir> dir_;
+    std::unique_ptr<db::Connection> connection_;
+    std::unique_ptr<db::Query> query_;
+    std::unique_ptr<db::DataSource> source_;
+
+private slots:
+    void initTestCase() {
+        errors_ = &installRecorders();
+        platform::Application::SetTitle("Raldoria");
+    }
+
+    void init() {
+        *errors_ = {};
+        dir_ = std::make_unique<testing_support::TempDir>();
+        testing_support::writeDatabase(dir_->file("t.mdb"), R"(
+            CREATE TABLE Cards (card_index INTEGER PRIMARY KEY, card_name TEXT, kind INTEGER);
+            INSERT INTO Cards VALUES (1, 'Аист', 1), (2, 'Барс', 2), (3, 'Волк', 1), (4, 'Гусь', 2), (5, 'Дрозд', 1);
+        )");
+        connection_ = std::make_unique<db::Connection>();
+        connection_->DataSource = dir_->file("t.mdb");
+        connection_->Open();
+        query_ = std::make_unique<db::Query>(*connection_);
+        query_->SQL = {"SELECT * FROM Cards ORDER BY card_name"};
+        source_ = std::make_unique<db::DataSource>(*query_);
+    }
+
+    void cleanup() {
+        source_.reset();
+        query_.reset();
+        connection_.reset();
+        dir_.reset();
+    }
+
+    void guardShowsWhatAHandlerThrowsAndGoesOn() {
+        platform::Application::Guard([] { throw std::runtime_error(cp1251::ru("Ошибка в обработчике")); });
+        platform::Application::Guard([] { throw 42; });
+        bool ran = false;
+        platform::Application::Guard([&] { ran = true; });
+        QVERIFY(ran);
+        QCOMPARE(errors_->captions, (std::vector<std::string>{"Raldoria", "Raldoria"}));
+        QCOMPARE(errors_->messages, (std::vector<std::string>{"Ошибка в обработчике", ""}));
+    }
+
+    void navigationsAreCoalescedUntilTheEventLoopRuns() {
+        platform::HtmlView view;
+        QSignalSpy requested(&view, &platform::HtmlView::navigateRequested);
+        for (int i = 1; i <= 1000; ++i) view.Navigate(u"/cards/HTML/" + QString::number(i).toStdU16String() + u".htm");
+        QCOMPARE(requested.count(), 1000);
+        QVERIFY(recorder(view).loads.empty());
+        QTRY_COMPARE(recorder(view).loads.size(), size_t(1));
+        QCOMPARE(recorder(view).loads[0], QUrl::fromLocalFile("/cards/HTML/1000.htm"));
+        QCOMPARE(view.LoadedUrl(), view.RequestedUrl());
+
+        // A relative path is taken from the current folder.
+        view.Navigate(u"HTML/7.htm");
+        QTRY_COMPARE(recorder(view).loads.size(), size_t(2));
+        QCOMPARE(recorder(view).loads[1], QUrl::fromLocalFile(QDir::current().absoluteFilePath("HTML/7.htm")));
+    }
+
+    void theModelFollowsItsQuery() {
+        platform::DataSourceModel model(*source_, {{"card_name", "Название"}, {"missing", "Нет"}});
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.rowCount(), 0);
+        query_->Open();
+        QCOMPARE(model.rowCount(), 5);
+        QCOMPARE(model.data(model.index(1, 0)).toString(), q("Барс"));
+        QVERIFY(!model.data(model.index(1, 1)).isValid());
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), q("Название"));
+        QCOMPARE(model.headerData(0, Qt::Vertical).toString(), QString("▶"));
+
+        query_->SetFilter("kind=2");
+        query_->SetFiltered(true);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.data(model.index(1, 0)).toString(), q("Гусь"));
+        query_->Close();
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.currentRow(), -1);
+    }
+
+    void gridAndQueryMoveTogether() {
+        query_->Open();
+        platform::DBGrid grid;
+        grid.SetDataSource(*source_, {{"card_name", "Название"}});
+        grid.resize(300, 400);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowActive(&grid));
+        QCOMPARE(grid.currentIndex().row(), 0);
+
+        int changes = 0;
+        source_->OnDataChange = [&] { ++changes; };
+        // The query moves: the grid follows and the indicator moves with it.
+        query_->SetRecNo(4);
+        QCOMPARE(grid.currentIndex().row(), 3);
+        QCOMPARE(grid.model()->headerData(3, Qt::Vertical).toString(), QString("▶"));
+        QVERIFY(grid.model()->headerData(0, Qt::Vertical).toString().isEmpty());
+        // The grid moves: the query follows, once per move.
+        changes = 0;
+        QTest::keyClick(&grid, Qt::Key_Up);
+        QCOMPARE(query_->RecNo(), 3);
+        QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(query_->RecNo(), 5);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 0)).center());
+        QCOMPARE(query_->RecNo(), 2);
+        QCOMPARE(changes, 3);
+        // A reopened query stands on its first row, and so does the grid.
+        query_->Close();
+        QVERIFY(!grid.currentIndex().isValid());
+        query_->Open();
+        QCOMPARE(grid.currentIndex().row(), 0);
+    }
+
+    void typedKeysGoToTheHandlerAndNeverSearch() {
+        query_->Open();
+        platform::DBGrid grid;
+        grid.SetDataSource(*source_, {{"card_name", "Название"}});
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowActive(&grid));
+        std::string typed;
+        grid.OnKeyPress = [&](char& key) {
+            typed += key;
+            if (key == 'x') throw std::runtime_error("x");
+        };
+        QTest::keyClicks(&grid, "Bx");
+        QTest::keyClick(&grid, Qt::Key_Backspace);
+        QTest::keyClick(&grid, Qt::Key_Escape);
+        QTest::sendKeyEvent(QTest::Click, &grid, Qt::Key_unknown, q("Д"), Qt::NoModifier);
+        QCOMPARE(typed, std::string("Bx\b\x1b") + cp1251::ru("Д"));
+        QCOMPARE(errors_->messages, std::vector<std::string>{"x"});
+        // Typing neither edits nor jumps to a matching row on its own.
+        QCOMPARE(query_->RecNo(), 1);
+        QCOMPARE(grid.model()->data(grid.model()->index(0, 0)).toString(), q("Аист"));
+    }
+};
+
+QTEST_MAIN(WidgetsTest)
+#include "Widgets_test.moc"
