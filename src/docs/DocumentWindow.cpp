@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "Application.h"
 #include "Cp1251.h"
 #include "QtText.h"
 
@@ -15,6 +16,12 @@ DocumentWindow::DocumentWindow(const std::string& caption) : view_(new platform:
 
 void DocumentWindow::ShowDocument(const std::string& path) {
     view_->Navigate(cp1251::toUtf16(path));
+    if (!placed_) {
+        // The first time, a little below and right of the main window, so
+        // that its menu stays in reach; the window system may place it anew.
+        placed_ = true;
+        if (QWidget* main = platform::Application::MainForm()) move(main->pos() + QPoint(140, 90));
+    }
     show();
     raise();
     activateWindow();

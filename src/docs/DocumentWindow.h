@@ -22,4 +22,5 @@ public:
 
 private:
     platform::HtmlView* view_;
+    bool placed_ = false;
 };
