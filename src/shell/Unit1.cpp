@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -57,6 +59,13 @@ TForm1::TForm1(Program& program) : program_(program) {
     ToolBar1->addWidget(chkSort);
     ToolBar1->addSeparator();
     ToolBar1->addWidget(edFind);
+    auto* spacer = new QWidget(ToolBar1);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    ToolBar1->addWidget(spacer);
+    lblLayout = new QLabel(ToolBar1);
+    lblLayout->setContentsMargins(6, 0, 8, 0);
+    lblLayout->setToolTip(toQString(ru("Раскладка для поиска карты; Alt+Shift переключает")));
+    ToolBar1->addWidget(lblLayout);
 
     auto* client = new QWidget(this);
     auto* layout = new QHBoxLayout(client);
@@ -99,6 +108,8 @@ TForm1::TForm1(Program& program) : program_(program) {
 
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, guarded(&TForm1::Timer1Timer));
+    Timer2.setInterval(1);
+    connect(&Timer2, &QTimer::timeout, this, guarded(&TForm1::Timer2Timer));
     // A change of a switch made by the program runs its handler as a click
     // does, so that switch and window always end in step.
     connect(chkFilter, &QCheckBox::toggled, this, guarded(&TForm1::chkFilterClick));
@@ -111,6 +122,12 @@ TForm1::TForm1(Program& program) : program_(program) {
     connect(mnuFAQ, &QAction::triggered, this, guarded(&TForm1::mnuFAQClick));
     connect(mnuGenerate, &QAction::triggered, this, guarded(&TForm1::mnuGenerateClick));
     DBGrid1->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { DBGrid1MouseUp(); };
+    DBGrid1->OnKeyPress = [this](char& key) { DBGrid1KeyPress(key); };
+    DBGrid1->installEventFilter(this);
+    edFind->installEventFilter(this);
+    // The program types Russian from the start, whatever the system layout.
+    Keyboard.SetRussian(true);
+    showLayout();
 
     resize(1100, 760);
 }
@@ -227,4 +244,74 @@ void TForm1::mnuFAQClick() {
 void TForm1::mnuGenerateClick() {
     EnsureStarted();
     pages::GenerateCardPages(*program_.DataModule2, pages::HtmlFolder(appDir), Memo1);
+}
+
+void TForm1::FindCard() {
+    std::string text = platform::fromQString(edFind->text());
+    program_.DataModule2->ADOGlobal.Locate("card_name", text, true);
+}
+
+void TForm1::Timer2Timer() {
+    // Off before the search, so that a failed search is not repeated.
+    Timer2.stop();
+    FindCard();
+}
+
+bool TForm1::edFindKeyPress(char key) {
+    if (key == 27) {
+        edFind->clear();
+        return true;
+    }
+    if (!Timer2.isActive()) Timer2.start();
+    return false;
+}
+
+void TForm1::DBGrid1KeyPress(char& key) {
+    const unsigned char c = static_cast<unsigned char>(key);
+    if (c == 8) {
+        QString text = edFind->text();
+        text.chop(1);
+        edFind->setText(text);
+    }
+    if (c == 27) edFind->clear();
+    if (c >= 0xC0 || c == 0xA8 || c == 0xB8) edFind->setText(edFind->text() + toQString(std::string(1, key)));
+    FindCard();
+}
+
+void TForm1::showLayout() { lblLayout->setText(Keyboard.Russian() ? toQString(ru("РУС")) : toQString(ru("ЛАТ"))); }
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || (watched != edFind && watched != DBGrid1))
+        return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+
+    // Alt+Shift switches the program's layout.
+    if ((key->key() == Qt::Key_Shift && key->modifiers().testFlag(Qt::AltModifier)) ||
+        (key->key() == Qt::Key_Alt && key->modifiers().testFlag(Qt::ShiftModifier))) {
+        Keyboard.Switch();
+        showLayout();
+        return true;
+    }
+
+    const QString text = key->text();
+    if (!resending_ && text.size() == 1 && !key->modifiers().testFlag(Qt::ControlModifier) &&
+        !key->modifiers().testFlag(Qt::AltModifier)) {
+        if (auto russian = Keyboard.Translate(text[0].unicode())) {
+            // The same key again, carrying the Russian character.
+            QKeyEvent translated(QEvent::KeyPress, key->key(), key->modifiers(), QString(QChar(char16_t(*russian))),
+                                 key->isAutoRepeat(), static_cast<quint16>(key->count()));
+            resending_ = true;
+            QCoreApplication::sendEvent(watched, &translated);
+            resending_ = false;
+            return true;
+        }
+    }
+
+    if (watched == edFind && !text.isEmpty()) {
+        bool consumed = false;
+        std::string typed = platform::fromQString(text);
+        if (typed.size() == 1) platform::Application::Guard([&] { consumed = edFindKeyPress(typed[0]); });
+        if (consumed) return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

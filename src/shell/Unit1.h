@@ -14,9 +14,11 @@
 #include "CardList.h"
 #include "DBGrid.h"
 #include "HtmlView.h"
+#include "RussianKeyboard.h"
 #include "TextBuffer.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QToolBar;
 class DocumentWindow;
@@ -51,6 +53,11 @@ public:
     // The buffer the page writers fill and save as a file.
     pages::TextBuffer Memo1;
     QTimer Timer1;  // the deferred start-up; armed by the filter window's creation
+    QTimer Timer2;  // the deferred find; a search is pending while it runs
+    // The program's keyboard layout for the grid and the find box, and the
+    // toolbar's note of it.
+    platform::RussianKeyboard Keyboard;
+    QLabel* lblLayout;
 
     // State.  appDir is the program's folder with a trailing '/', empty
     // until the deferred start-up (Windows-1251, as every core text).
@@ -67,8 +74,17 @@ public:
     // The HTML fragment of the card list's current card.
     std::string BuildCardHtml();
 
+    // Quick find: moves the card list to the first card whose name begins
+    // with the find box's text.
+    void FindCard();
+
     // Handlers.
     void Timer1Timer();
+    void Timer2Timer();
+    // `key` is one Windows-1251 character; the handler returns whether it
+    // consumed the key.
+    bool edFindKeyPress(char key);
+    void DBGrid1KeyPress(char& key);
     void FormClose();
     void chkFilterClick();
     void chkSortClick();
@@ -86,6 +102,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Keys for the grid and the find box: the keyboard layout, then the
+    // find box's key handler.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Commands that build a path from appDir run the deferred start-up
@@ -102,4 +121,6 @@ private:
     // the value existed before it did.
     bool inlineImagesForced_ = false;
     bool inlineImagesExisted_ = false;
+    bool resending_ = false;  // a key re-sent in the Russian layout
+    void showLayout();
 };

@@ -55,7 +55,11 @@ void DBGrid::followQuery(int row) {
         int column = currentIndex().isValid() ? currentIndex().column() : 0;
         QModelIndex index = model_->index(row, column);
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        scrollTo(index);
+        // A row out of sight (a find, a new composition) comes to the middle
+        // of the grid where the list allows; a visible one stays put.
+        const QRect rect = visualRect(index);
+        if (!viewport()->rect().contains(rect.topLeft()) || !viewport()->rect().contains(rect.bottomLeft()))
+            scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
     following_ = false;
 }

@@ -1,0 +1,203 @@
+// Quick find through real keys: letters typed into the grid collect in the
+// find box, the find box searches one tick after its keys, the list moves
+// to the first card whose name begins with the text, and the Russian
+// layout reads Latin keys as the Russian letters on them.
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "../data/CardFixtures.h"
+#include "Program.h"
+#include "QtText.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "WindowSupport.h"
+
+using namespace window_support;
+using testing_support::TempDir;
+
+namespace {
+
+std::string card(int key, const char* name) {
+    std::string k = std::to_string(key);
+    return "INSERT INTO Cards VALUES (" + k + ", '" + name + "', 1, 1, 1, 1, '', '');\n"
+           "INSERT INTO Addit VALUES (" + k + ", 1, 1, 1, 1, 1);\n"
+           "INSERT INTO Fulls (card_index, Author, cost, CostStr) VALUES (" + k + ", 1, 1, '1');\n";
+}
+
+// By name: Абрикос, Авангард, Аист, арка, Валун, Голем, Ёж, Искра, Прилив, Ручей.
+const std::string kCards = std::string(fixtures::kWorkedExample) + card(11, "Аист") + card(12, "Авангард") +
+                           card(13, "арка") + card(14, "Абрикос") + card(15, "Ёж");
+
+QString currentName(TDataModule2& dm) { return platform::toQString(dm.ADOGlobal.FieldByName("card_name").AsString()); }
+
+void type(QWidget* widget, const QString& text) {
+    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+}  // namespace
+
+class QuickFindTest : public QObject {
+    Q_OBJECT
+
+private:
+    ErrorBoxRecord* errors_ = nullptr;
+    std::unique_ptr<PrivateRegistry> registry_;
+    std::unique_ptr<TempDir> dir_;
+    std::unique_ptr<Program> program_;
+    TForm1* form_ = nullptr;
+    TDataModule2* dm_ = nullptr;
+
+    void start(const std::string& sql) {
+        dir_ = std::make_unique<TempDir>();
+        testing_support::writeDatabase(dir_->file("MyRald.mdb"), testing_support::cardSchema() + sql);
+        program_ = std::make_unique<Program>();
+        program_->CreateForms(dir_->file("MyRald.mdb"));
+        form_ = program_->Form1.get();
+        dm_ = program_->DataModule2.get();
+        form_->Timer1Timer();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        form_->DBGrid1->setFocus();
+    }
+
+private slots:
+    void initTestCase() {
+        errors_ = &installRecorders();
+        platform::Application::SetTitle("Raldoria");
+    }
+    void init() {
+        *errors_ = {};
+        registry_ = std::make_unique<PrivateRegistry>();
+        start(kCards);
+    }
+    void cleanup() {
+        program_.reset();
+        dir_.reset();
+        registry_.reset();
+        QVERIFY(errors_->messages.empty());
+    }
+
+    void lettersTypedInTheGridCollectAndFind() {
+        QCOMPARE(form_->lblLayout->text(), q("РУС"));
+        type(form_->DBGrid1, q("А"));
+        QCOMPARE(form_->edFind->text(), q("А"));
+        QCOMPARE(currentName(*dm_), q("Абрикос"));
+        type(form_->DBGrid1, q("в"));
+        QCOMPARE(form_->edFind->text(), q("Ав"));
+        QCOMPARE(currentName(*dm_), q("Авангард"));
+        QCOMPARE(form_->DBGrid1->currentIndex().row(), dm_->ADOGlobal.RecNo() - 1);
+        // Case does not matter, and Ё is found as Е.
+        type(form_->DBGrid1, q("И"));
+        QCOMPARE(currentName(*dm_), q("Авангард"));
+        QTest::keyClick(form_->DBGrid1, Qt::Key_Escape);
+        type(form_->DBGrid1, q("ар"));
+        QCOMPARE(currentName(*dm_), q("арка"));
+        QTest::keyClick(form_->DBGrid1, Qt::Key_Escape);
+        type(form_->DBGrid1, q("е"));
+        QCOMPARE(currentName(*dm_), q("Ёж"));
+        QVERIFY(!form_->Timer2.isActive());
+    }
+
+    void backspaceAndEscapeInTheGrid() {
+        type(form_->DBGrid1, q("Ав"));
+        QTest::keyClick(form_->DBGrid1, Qt::Key_Backspace);
+        QCOMPARE(form_->edFind->text(), q("А"));
+        QCOMPARE(currentName(*dm_), q("Абрикос"));
+
+        // Esc empties the box and leaves the row.
+        dm_->ADOGlobal.SetRecNo(7);
+        QTest::keyClick(form_->DBGrid1, Qt::Key_Escape);
+        QVERIFY(form_->edFind->text().isEmpty());
+        QCOMPARE(dm_->ADOGlobal.RecNo(), 7);
+        // Backspace on an empty box: still empty, the row stays.
+        QTest::keyClick(form_->DBGrid1, Qt::Key_Backspace);
+        QVERIFY(form_->edFind->text().isEmpty());
+        QCOMPARE(dm_->ADOGlobal.RecNo(), 7);
+    }
+
+    // With the system's layout, keys that are no Russian letter leave the
+    // box as it is, and the search runs again with it.
+    void otherKeysInTheGridSearchAgainWithTheSameText_data() {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Latin") << "f";
+        QTest::newRow("digit") << "5";
+        QTest::newRow("blank") << " ";
+        QTest::newRow("punctuation") << "-";
+    }
+    void otherKeysInTheGridSearchAgainWithTheSameText() {
+        QFETCH(QString, key);
+        type(form_->DBGrid1, q("Ар"));
+        QCOMPARE(currentName(*dm_), q("арка"));
+        QTest::keyClick(form_->DBGrid1, Qt::Key_Shift, Qt::AltModifier);
+        QCOMPARE(form_->lblLayout->text(), q("ЛАТ"));
+        dm_->ADOGlobal.SetRecNo(9);
+        type(form_->DBGrid1, key);
+        QCOMPARE(form_->edFind->text(), q("Ар"));
+        QCOMPARE(currentName(*dm_), q("арка"));
+    }
+
+    void theRussianLayoutReadsLatinKeysAsRussianLetters() {
+        // "f" and "d" lie on "а" and "в".
+        QTest::keyClicks(form_->DBGrid1, "fd");
+        QCOMPARE(form_->edFind->text(), q("ав"));
+        QCOMPARE(currentName(*dm_), q("Авангард"));
+        // The same in the find box.
+        form_->edFind->clear();
+        form_->edFind->setFocus();
+        QTest::keyClicks(form_->edFind, "Fh");
+        QCOMPARE(form_->edFind->text(), q("Ар"));
+        QTRY_COMPARE(currentName(*dm_), q("арка"));
+        // Alt+Shift back to the system's layout: Latin stays Latin.
+        QTest::keyClick(form_->edFind, Qt::Key_Alt, Qt::ShiftModifier);
+        QCOMPARE(form_->lblLayout->text(), q("ЛАТ"));
+        QTest::keyClicks(form_->edFind, "x");
+        QCOMPARE(form_->edFind->text(), q("Арx"));
+    }
+
+    void theFindBoxSearchesOnceAfterItsKeys() {
+        form_->edFind->setFocus();
+        QSignalSpy navigations(form_->HTMLBrowser, &platform::HtmlView::navigateRequested);
+        type(form_->edFind, q("Аи"));
+        QCOMPARE(form_->edFind->text(), q("Аи"));
+        QVERIFY(form_->Timer2.isActive());
+        QCOMPARE(navigations.count(), 0);
+        QTRY_VERIFY(!form_->Timer2.isActive());
+        QCOMPARE(navigations.count(), 1);
+        QCOMPARE(currentName(*dm_), q("Аист"));
+
+        // Every character counts in the box; a text no name begins with
+        // leaves the row and the card view alone.
+        type(form_->edFind, q("7"));
+        QTRY_VERIFY(!form_->Timer2.isActive());
+        QCOMPARE(form_->edFind->text(), q("Аи7"));
+        QCOMPARE(currentName(*dm_), q("Аист"));
+        QCOMPARE(navigations.count(), 1);
+
+        // Esc empties the box without a search.
+        dm_->ADOGlobal.SetRecNo(2);
+        QTest::keyClick(form_->edFind, Qt::Key_Escape);
+        QVERIFY(form_->edFind->text().isEmpty());
+        QVERIFY(!form_->Timer2.isActive());
+        QCOMPARE(dm_->ADOGlobal.RecNo(), 2);
+    }
+
+    void aNewSortOrderChangesTheFirstMatch() {
+        form_->Cards().sqlOrder = "ORDER BY card_name DESC, card_nset ASC";
+        form_->Cards().ComposeCardQuery();
+        type(form_->DBGrid1, q("А"));
+        QCOMPARE(currentName(*dm_), q("арка"));
+    }
+
+    void anEmptyListMovesNothing() {
+        start(std::string(fixtures::kWorkedExample) + "DELETE FROM Addit;");
+        QCOMPARE(dm_->ADOGlobal.RecordCount(), 0);
+        type(form_->DBGrid1, q("А"));
+        QCOMPARE(form_->edFind->text(), q("А"));
+        QCOMPARE(dm_->ADOGlobal.RecNo(), -1);
+    }
+};
+
+QTEST_MAIN(QuickFindTest)
+#include "QuickFind_test.moc"
