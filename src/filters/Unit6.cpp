@@ -61,11 +61,11 @@ const Dimension kDimensions[] = {
 };
 
 // Sizes of a dimension's parts, in pixels.
-constexpr int kGridWidth = 170;
+constexpr int kGridWidth = 160;
 constexpr int kButtonWidth = 52;
-constexpr int kBoxWidth = 150;
-constexpr int kPageWidth = 820;
-constexpr int kPageHeight = 560;
+constexpr int kBoxWidth = 140;
+constexpr int kPageWidth = 860;
+constexpr int kPageHeight = 680;
 
 }  // namespace
 
@@ -94,9 +94,11 @@ void TForm6::createControls() {
     // Each column of a tab: the two labels, then its dimensions one under
     // the other, sharing the column's height evenly.
     QWidget* tabs[] = {TabSheet1, TabSheet2, TabSheet3};
+    QHBoxLayout* tabLayouts[3];
     QGridLayout* columns[3][2];
     for (int t = 0; t < 3; ++t) {
         auto* tabLayout = new QHBoxLayout(tabs[t]);
+        tabLayouts[t] = tabLayout;
         tabLayout->setSpacing(16);
         for (int c = 0; c < 2; ++c) {
             auto* column = new QGridLayout;
@@ -159,6 +161,19 @@ void TForm6::createControls() {
         connect(back, &QPushButton::clicked, this, [this, unblock] { platform::Application::Guard([&] { (this->*unblock)(); }); });
         box->OnDblClick = [this, unblock] { (this->*unblock)(); };
     }
+
+    // The symbiote grid shows each symbiote's explanation, a sentence or
+    // two: its rows wrap the text and grow to hold it.  So the right column
+    // of the third tab is the wider one, its grids take most of its width,
+    // and the symbiotes most of its height.
+    DBGSymb->setWordWrap(true);
+    DBGSymb->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabLayouts[2]->setStretch(0, 2);
+    tabLayouts[2]->setStretch(1, 3);
+    columns[2][1]->setColumnStretch(0, 3);
+    columns[2][1]->setRowStretch(1, 6);
+    columns[2][1]->setRowStretch(2, 2);
+    columns[2][1]->setRowStretch(3, 3);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
