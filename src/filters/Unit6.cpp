@@ -153,13 +153,15 @@ void TForm6::createControls() {
         column->addWidget(box, row, 2);
         column->setRowStretch(row, 1);
 
-        auto block = d.block;
-        auto unblock = d.unblock;
-        connect(forward, &QPushButton::clicked, this, [this, block] { platform::Application::Guard([&] { (this->*block)(); }); });
-        connect(grid, &QAbstractItemView::doubleClicked, this,
-                [this, block] { platform::Application::Guard([&] { (this->*block)(); }); });
-        connect(back, &QPushButton::clicked, this, [this, unblock] { platform::Application::Guard([&] { (this->*unblock)(); }); });
-        box->OnDblClick = [this, unblock] { (this->*unblock)(); };
+        // ">>>" and a double click on a grid row (whose press made it the
+        // current row) block; "<<<" and a double click on the list box
+        // unblock.  The list box guards its own handler.
+        auto block = [this, handler = d.block] { platform::Application::Guard([&] { (this->*handler)(); }); };
+        auto unblock = [this, handler = d.unblock] { (this->*handler)(); };
+        connect(forward, &QPushButton::clicked, this, block);
+        connect(grid, &QAbstractItemView::doubleClicked, this, block);
+        connect(back, &QPushButton::clicked, this, [unblock] { platform::Application::Guard(unblock); });
+        box->OnDblClick = unblock;
     }
 
     // The symbiote grid shows each symbiote's explanation, a sentence or
@@ -183,8 +185,10 @@ void TForm6::createControls() {
 }
 
 void TForm6::FormCreate() {
-    cards_.SetupFilterSets({LBElem, LBRar, LBSet, LBType, LBGold, LBSilver, LBAut, LBArea, LBHero, LBArtef, LBSymb, LBGhost},
-                           enableTimer_);
+    // In the order of filterSets: element, rarity, set, type, gold, silver,
+    // author, terrain, hero, artefact, symbiote, incorporeal.
+    cards_.SetupFilterSets(
+        {LBElem, LBRar, LBSet, LBType, LBGold, LBSilver, LBAut, LBArea, LBHero, LBArtef, LBSymb, LBGhost}, enableTimer_);
 }
 
 void TForm6::BlockValue(CSet set) { ::BlockValue(cards_, std::move(set)); }
