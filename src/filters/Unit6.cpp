@@ -1,14 +1,222 @@
 #include "Unit6.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLayout>
+#include <QVBoxLayout>
+
+#include "Application.h"
+#include "BlockedValues.h"
 #include "Cp1251.h"
 #include "QtText.h"
 #include "Unit2.h"
 
+namespace {
+
+QString ruText(const char* utf8) { return platform::toQString(cp1251::ru(utf8)); }
+
+// Where one dimension stands and what it is made of.  Tabs and columns are
+// 0-based; a column's dimensions stand in rows from the top.
+struct Dimension {
+    int tab, column, row;
+    const char* stem;
+    const char* gridName;  // after the stem, except the silver grid's
+    platform::DBGrid* TForm6::*grid;
+    QPushButton* TForm6::*forward;
+    QPushButton* TForm6::*back;
+    BlockedListBox* TForm6::*box;
+    db::DataSource TDataModule2::*source;
+    const char* field;
+    const char* title;  // UTF-8
+    void (TForm6::*block)();
+    void (TForm6::*unblock)();
+};
+
+const Dimension kDimensions[] = {
+    {0, 0, 0, "Elem", "DBGElem", &TForm6::DBGElem, &TForm6::btElemFor, &TForm6::btElemBack, &TForm6::LBElem,
+     &TDataModule2::DSElem, "elem_name", "Стихия", &TForm6::btElemForClick, &TForm6::btElemBackClick},
+    {0, 1, 0, "Rar", "DBGRar", &TForm6::DBGRar, &TForm6::btRarFor, &TForm6::btRarBack, &TForm6::LBRar,
+     &TDataModule2::DSRar, "rar_name", "Редкость", &TForm6::btRarForClick, &TForm6::btRarBackClick},
+    {0, 1, 1, "Set", "DBGSet", &TForm6::DBGSet, &TForm6::btSetFor, &TForm6::btSetBack, &TForm6::LBSet,
+     &TDataModule2::DSSet, "set_name", "Сет", &TForm6::btSetForClick, &TForm6::btSetBackClick},
+    {0, 0, 1, "Type", "DBGType", &TForm6::DBGType, &TForm6::btTypeFor, &TForm6::btTypeBack, &TForm6::LBType,
+     &TDataModule2::DSType, "type_name", "Тип карты", &TForm6::btTypeForClick, &TForm6::btTypeBackClick},
+    {1, 0, 0, "Gold", "DBGGold", &TForm6::DBGGold, &TForm6::btGoldFor, &TForm6::btGoldBack, &TForm6::LBGold,
+     &TDataModule2::DSGold, "cost", "Золото", &TForm6::btGoldForClick, &TForm6::btGoldBackClick},
+    {1, 0, 1, "Silver", "DBGrid1", &TForm6::DBGrid1, &TForm6::btSilverFor, &TForm6::btSilverBack, &TForm6::LBSilver,
+     &TDataModule2::DSSilver, "cost", "Серебро", &TForm6::btSilverForClick, &TForm6::btSilverBackClick},
+    {1, 1, 0, "Aut", "DBGAut", &TForm6::DBGAut, &TForm6::btAutFor, &TForm6::btAutBack, &TForm6::LBAut,
+     &TDataModule2::DSAut, "author_name", "Автор", &TForm6::btAutForClick, &TForm6::btAutBackClick},
+    {2, 0, 0, "Area", "DBGArea", &TForm6::DBGArea, &TForm6::btAreaFor, &TForm6::btAreaBack, &TForm6::LBArea,
+     &TDataModule2::DSArea, "area_name", "Местности", &TForm6::btAreaForClick, &TForm6::btAreaBackClick},
+    {2, 0, 1, "Hero", "DBGHero", &TForm6::DBGHero, &TForm6::btHeroFor, &TForm6::btHeroBack, &TForm6::LBHero,
+     &TDataModule2::DSHero, "hero_name", "Герои", &TForm6::btHeroForClick, &TForm6::btHeroBackClick},
+    {2, 1, 2, "Artef", "DBGArtef", &TForm6::DBGArtef, &TForm6::btArtefFor, &TForm6::btArtefBack, &TForm6::LBArtef,
+     &TDataModule2::DSArtef, "artef_name", "Артефакты", &TForm6::btArtefForClick, &TForm6::btArtefBackClick},
+    {2, 1, 0, "Symb", "DBGSymb", &TForm6::DBGSymb, &TForm6::btSymbFor, &TForm6::btSymbBack, &TForm6::LBSymb,
+     &TDataModule2::DSSymb, "SYmb_text", "Симбиоты", &TForm6::btSymbForClick, &TForm6::btSymbBackClick},
+    {2, 1, 1, "Ghost", "DBGGhost", &TForm6::DBGGhost, &TForm6::btGhostFor, &TForm6::btGhostBack, &TForm6::LBGhost,
+     &TDataModule2::DSGhost, "ghost_name", "Бестелесные", &TForm6::btGhostForClick, &TForm6::btGhostBackClick},
+};
+
+// Sizes of a dimension's parts, in pixels.
+constexpr int kGridWidth = 160;
+constexpr int kButtonWidth = 52;
+constexpr int kBoxWidth = 140;
+constexpr int kPageWidth = 860;
+constexpr int kPageHeight = 680;
+
+}  // namespace
+
 TForm6::TForm6(QWidget* owner, QCheckBox& chkFilter, CardList& cards, TDataModule2& dataModule,
                std::function<void()> enableTimer)
     : SwitchedToolWindow(owner, chkFilter), cards_(cards), dataModule_(dataModule), enableTimer_(std::move(enableTimer)) {
-    setWindowTitle(platform::toQString(cp1251::ru("Фильтры")));
+    setWindowTitle(ruText("Фильтры"));
+    createControls();
     FormCreate();
 }
 
-void TForm6::FormCreate() { cards_.SetupFilterSets({}, enableTimer_); }
+void TForm6::createControls() {
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    TabSheet1 = new QWidget;
+    TabSheet2 = new QWidget;
+    TabSheet3 = new QWidget;
+    TabSheet1->setObjectName("TabSheet1");
+    TabSheet2->setObjectName("TabSheet2");
+    TabSheet3->setObjectName("TabSheet3");
+    PageControl1->addTab(TabSheet1, ruText("Базовые"));
+    PageControl1->addTab(TabSheet2, ruText("Цена/Автор"));
+    PageControl1->addTab(TabSheet3, ruText("Дополнительные"));
+    PageControl1->setFixedSize(kPageWidth, kPageHeight);
+
+    // Each column of a tab: the two labels, then its dimensions one under
+    // the other, sharing the column's height evenly.
+    QWidget* tabs[] = {TabSheet1, TabSheet2, TabSheet3};
+    QHBoxLayout* tabLayouts[3];
+    QGridLayout* columns[3][2];
+    for (int t = 0; t < 3; ++t) {
+        auto* tabLayout = new QHBoxLayout(tabs[t]);
+        tabLayouts[t] = tabLayout;
+        tabLayout->setSpacing(16);
+        for (int c = 0; c < 2; ++c) {
+            auto* column = new QGridLayout;
+            column->setHorizontalSpacing(6);
+            column->setVerticalSpacing(10);
+            auto* shown = new QLabel(ruText("Отображать"));
+            auto* blocked = new QLabel(ruText("Блокировать"));
+            column->addWidget(shown, 0, 0);
+            column->addWidget(blocked, 0, 2);
+            column->setColumnMinimumWidth(0, kGridWidth);
+            column->setColumnMinimumWidth(1, kButtonWidth);
+            column->setColumnMinimumWidth(2, kBoxWidth);
+            column->setColumnStretch(0, 1);
+            column->setColumnStretch(2, 1);
+            tabLayout->addLayout(column, 1);
+            columns[t][c] = column;
+        }
+    }
+
+    for (const Dimension& d : kDimensions) {
+        QGridLayout* column = columns[d.tab][d.column];
+        const int row = 1 + d.row;
+        QWidget* tab = tabs[d.tab];
+
+        auto* grid = new platform::DBGrid(tab);
+        grid->setObjectName(d.gridName);
+        grid->SetDataSource(dataModule_.*d.source, {{d.field, ruText(d.title)}});
+        grid->setMinimumWidth(kGridWidth);
+        this->*d.grid = grid;
+
+        auto* forward = new QPushButton(">>>", tab);
+        forward->setObjectName(QString("bt%1For").arg(d.stem));
+        forward->setFixedWidth(kButtonWidth);
+        this->*d.forward = forward;
+        auto* back = new QPushButton("<<<", tab);
+        back->setObjectName(QString("bt%1Back").arg(d.stem));
+        back->setFixedWidth(kButtonWidth);
+        this->*d.back = back;
+        auto* buttons = new QVBoxLayout;
+        buttons->addStretch(1);
+        buttons->addWidget(forward);
+        buttons->addWidget(back);
+        buttons->addStretch(1);
+
+        auto* box = new BlockedListBox(tab);
+        box->setObjectName(QString("LB%1").arg(d.stem));
+        box->setMinimumWidth(kBoxWidth);
+        this->*d.box = box;
+
+        column->addWidget(grid, row, 0);
+        column->addLayout(buttons, row, 1);
+        column->addWidget(box, row, 2);
+        column->setRowStretch(row, 1);
+
+        // ">>>" and a double click on a grid row (whose press made it the
+        // current row) block; "<<<" and a double click on the list box
+        // unblock.  The list box guards its own handler.
+        auto block = [this, handler = d.block] { platform::Application::Guard([&] { (this->*handler)(); }); };
+        auto unblock = [this, handler = d.unblock] { (this->*handler)(); };
+        connect(forward, &QPushButton::clicked, this, block);
+        connect(grid, &QAbstractItemView::doubleClicked, this, block);
+        connect(back, &QPushButton::clicked, this, [unblock] { platform::Application::Guard(unblock); });
+        box->OnDblClick = unblock;
+    }
+
+    // The symbiote grid shows each symbiote's explanation, a sentence or
+    // two: its rows wrap the text and grow to hold it.  So the right column
+    // of the third tab is the wider one, its grids take most of its width,
+    // and the symbiotes most of its height.
+    DBGSymb->setWordWrap(true);
+    DBGSymb->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabLayouts[2]->setStretch(0, 2);
+    tabLayouts[2]->setStretch(1, 3);
+    columns[2][1]->setColumnStretch(0, 3);
+    columns[2][1]->setRowStretch(1, 6);
+    columns[2][1]->setRowStretch(2, 2);
+    columns[2][1]->setRowStretch(3, 3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1);
+    // The window takes the page control's size and cannot be resized.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    PageControl1->setCurrentWidget(TabSheet3);
+}
+
+void TForm6::FormCreate() {
+    // In the order of filterSets: element, rarity, set, type, gold, silver,
+    // author, terrain, hero, artefact, symbiote, incorporeal.
+    cards_.SetupFilterSets(
+        {LBElem, LBRar, LBSet, LBType, LBGold, LBSilver, LBAut, LBArea, LBHero, LBArtef, LBSymb, LBGhost}, enableTimer_);
+}
+
+void TForm6::BlockValue(CSet set) { ::BlockValue(cards_, std::move(set)); }
+
+void TForm6::UnblockValue(CSet set) { ::UnblockValue(cards_, std::move(set)); }
+
+void TForm6::btElemForClick() { BlockValue(cards_.filterSets[0]); }
+void TForm6::btRarForClick() { BlockValue(cards_.filterSets[1]); }
+void TForm6::btSetForClick() { BlockValue(cards_.filterSets[2]); }
+void TForm6::btTypeForClick() { BlockValue(cards_.filterSets[3]); }
+void TForm6::btGoldForClick() { BlockValue(cards_.filterSets[4]); }
+void TForm6::btSilverForClick() { BlockValue(cards_.filterSets[5]); }
+void TForm6::btAutForClick() { BlockValue(cards_.filterSets[6]); }
+void TForm6::btAreaForClick() { BlockValue(cards_.filterSets[7]); }
+void TForm6::btHeroForClick() { BlockValue(cards_.filterSets[8]); }
+void TForm6::btArtefForClick() { BlockValue(cards_.filterSets[9]); }
+void TForm6::btSymbForClick() { BlockValue(cards_.filterSets[10]); }
+void TForm6::btGhostForClick() { BlockValue(cards_.filterSets[11]); }
+
+void TForm6::btElemBackClick() { UnblockValue(cards_.filterSets[0]); }
+void TForm6::btRarBackClick() { UnblockValue(cards_.filterSets[1]); }
+void TForm6::btSetBackClick() { UnblockValue(cards_.filterSets[2]); }
+void TForm6::btTypeBackClick() { UnblockValue(cards_.filterSets[3]); }
+void TForm6::btGoldBackClick() { UnblockValue(cards_.filterSets[4]); }
+void TForm6::btSilverBackClick() { UnblockValue(cards_.filterSets[5]); }
+void TForm6::btAutBackClick() { UnblockValue(cards_.filterSets[6]); }
+void TForm6::btAreaBackClick() { UnblockValue(cards_.filterSets[7]); }
+void TForm6::btHeroBackClick() { UnblockValue(cards_.filterSets[8]); }
+void TForm6::btArtefBackClick() { UnblockValue(cards_.filterSets[9]); }
+void TForm6::btSymbBackClick() { UnblockValue(cards_.filterSets[10]); }
+void TForm6::btGhostBackClick() { UnblockValue(cards_.filterSets[11]); }

@@ -1,10 +1,22 @@
 #pragma once
 // The filter window: the twelve filter dimensions of the card list, each
 // with its values shown and its values blocked.
+//
+// Three tabs, each with two columns of dimensions.  A dimension is a grid
+// of the values still shown (its lookup), ">>>" above "<<<", and the list
+// box of its blocked values.  ">>>" or a double click on a grid row blocks
+// the grid's current value; "<<<" or a double click on the list box
+// unblocks the selected entry.  The work is done by BlockValue and
+// UnblockValue of BlockedValues.h; the window only wires its controls.
 
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <functional>
 
+#include "BlockedListBox.h"
 #include "CardList.h"
+#include "DBGrid.h"
 #include "SwitchedToolWindow.h"
 
 class TDataModule2;
@@ -17,9 +29,61 @@ public:
     TForm6(QWidget* owner, QCheckBox& chkFilter, CardList& cards, TDataModule2& dataModule,
            std::function<void()> enableTimer);
 
+    // Controls.  The tabs "Базовые", "Цена/Автор", "Дополнительные"; the
+    // last is open when the window is first shown.
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* TabSheet3;
+    // Grids of the values shown; the silver grid is DBGrid1.
+    platform::DBGrid *DBGElem, *DBGRar, *DBGSet, *DBGType, *DBGGold, *DBGrid1, *DBGAut, *DBGArea, *DBGHero, *DBGArtef,
+        *DBGSymb, *DBGGhost;
+    // ">>>" buttons.
+    QPushButton *btElemFor, *btRarFor, *btSetFor, *btTypeFor, *btGoldFor, *btSilverFor, *btAutFor, *btAreaFor,
+        *btHeroFor, *btArtefFor, *btSymbFor, *btGhostFor;
+    // "<<<" buttons.
+    QPushButton *btElemBack, *btRarBack, *btSetBack, *btTypeBack, *btGoldBack, *btSilverBack, *btAutBack, *btAreaBack,
+        *btHeroBack, *btArtefBack, *btSymbBack, *btGhostBack;
+    // Lists of blocked values.
+    BlockedListBox *LBElem, *LBRar, *LBSet, *LBType, *LBGold, *LBSilver, *LBAut, *LBArea, *LBHero, *LBArtef, *LBSymb,
+        *LBGhost;
+
     void FormCreate();
 
+    // The window's two routines, on one dimension of the card list.
+    void BlockValue(CSet set);
+    void UnblockValue(CSet set);
+
+    // Block handlers (">>>" and a double click on the grid).
+    void btElemForClick();
+    void btRarForClick();
+    void btSetForClick();
+    void btTypeForClick();
+    void btGoldForClick();
+    void btSilverForClick();
+    void btAutForClick();
+    void btAreaForClick();
+    void btHeroForClick();
+    void btArtefForClick();
+    void btSymbForClick();
+    void btGhostForClick();
+    // Unblock handlers ("<<<" and a double click on the list box).
+    void btElemBackClick();
+    void btRarBackClick();
+    void btSetBackClick();
+    void btTypeBackClick();
+    void btGoldBackClick();
+    void btSilverBackClick();
+    void btAutBackClick();
+    void btAreaBackClick();
+    void btHeroBackClick();
+    void btArtefBackClick();
+    void btSymbBackClick();
+    void btGhostBackClick();
+
 private:
+    void createControls();
+
     CardList& cards_;
     TDataModule2& dataModule_;
     std::function<void()> enableTimer_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CardList.h"
+#include "RadioGroup.h"
 #include "SwitchedToolWindow.h"
 
 class TForm7 : public SwitchedToolWindow {
@@ -13,12 +14,21 @@ class TForm7 : public SwitchedToolWindow {
 public:
     TForm7(QWidget* owner, QCheckBox& chkSort, CardList& cards);
 
+    // Controls: the field ("названию", "цене", "жизням", "ходам") above the
+    // direction ("по возрастанию", "по убыванию"); the first item of each
+    // is checked at creation, as the start-up's order is by name, ascending.
+    RadioGroup* rgField;
+    RadioGroup* rgDir;
+
     // The ORDER BY text of each choice: field (name, cost, life, moves)
     // times 2 plus direction (ascending 0, descending 1).
     std::array<std::string, 8> orderTexts;
     int orderIndex = 0;
 
     void FormCreate();
+    // A pick in either group: the card list takes the chosen order and
+    // reopens on its first row, under the same filter.
+    void rgFieldClick();
 
 private:
     CardList& cards_;

@@ -1,0 +1,69 @@
+#include "BlockedValues.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Closes the lookup, gives it the WHERE line of the IN-list and opens it
+// again; its other lines stay (the cost lookups keep their card type).
+void reopenLookup(const CSet& set) {
+    db::Query& lookup = *set.lookupQuery;
+    lookup.Close();
+    lookup.SQL.Set(2, "WHERE " + set.keyField + " in " + *set.inList);
+    lookup.Open();
+}
+
+}  // namespace
+
+void BlockValue(CardList& cards, CSet set) {
+    db::Query& lookup = *set.dataSet;
+    // An empty grid has no current value to block.
+    if (!lookup.Active() || lookup.RecNo() < 1) return;
+
+    auto filter = std::make_unique<CFilter>();
+    const int recNo = lookup.RecNo();
+    filter->keyValue = lookup.FieldByName(set.keyField).AsInteger();
+    const int keyValue = filter->keyValue;
+    set.blockedBox->Append(lookup.FieldByName(set.nameField).AsString(), std::move(filter));
+
+    std::string& list = *set.inList;
+    list = "(0";
+    lookup.First();
+    while (!lookup.Eof()) {
+        const db::Field& key = lookup.FieldByName(set.keyField);
+        if (key.AsInteger() != keyValue) {
+            list += ",";
+            list += SqlKeyLiteral(key);
+        }
+        lookup.Next();
+    }
+    list += ")";
+
+    reopenLookup(set);
+    lookup.SetRecNo(recNo);  // clamped to the rows left
+    cards.ComposeCardQuery();
+}
+
+void UnblockValue(CardList& cards, CSet set) {
+    BlockedList& box = *set.blockedBox;
+    const int selected = box.SelectedIndex();
+    if (selected < 0) return;
+
+    std::string& list = *set.inList;
+    list = "(NULL";
+    const int keyValue = box.FilterAt(selected).keyValue;
+    db::Query& lookup = *set.dataSet;
+    lookup.First();
+    while (!lookup.Eof()) {
+        list += ",";
+        list += SqlKeyLiteral(lookup.FieldByName(set.keyField));
+        lookup.Next();
+    }
+    list += "," + std::to_string(keyValue) + ")";
+
+    reopenLookup(set);
+    // The entry goes; its CFilter lives until the card list is recomposed.
+    std::unique_ptr<CFilter> filter = box.TakeSelected();
+    cards.ComposeCardQuery();
+}

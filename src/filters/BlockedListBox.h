@@ -1,0 +1,32 @@
+#pragma once
+// The list box of a filter dimension's blocked values: one entry per
+// blocked value, its name as text and its key in a CFilter that the entry
+// owns, in the order the values were blocked (never sorted).
+
+#include <QListWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "CSet.h"
+
+class BlockedListBox : public QListWidget, public BlockedList {
+    Q_OBJECT
+public:
+    explicit BlockedListBox(QWidget* parent = nullptr);
+
+    // `text` is Windows-1251.
+    void Append(const std::string& text, std::unique_ptr<CFilter> filter) override;
+    int SelectedIndex() const override;
+    CFilter& FilterAt(int index) const override;
+    // Afterwards no entry is selected.
+    std::unique_ptr<CFilter> TakeSelected() override;
+
+    // A double click of the left button anywhere on the box, after the
+    // press has selected the entry under it (if any); runs inside the
+    // application's guard.
+    std::function<void()> OnDblClick;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,261 @@
+// Blocking and unblocking values of a filter dimension without a window:
+// the IN-list, line 2 of the lookup, the entries of the blocked list, the
+// lookup's rows and current row, and the cards the recomposed list holds.
+
+#include "BlockedValues.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "CardFixtures.h"
+#include "Unit2.h"
+
+namespace {
+
+using testing_support::columnValues;
+using testing_support::ru;
+using Strings = std::vector<std::string>;
+
+// A list of blocked values kept in memory, as the window's list box keeps it.
+class MemoryList : public BlockedList {
+public:
+    struct Entry {
+        std::string text;
+        std::unique_ptr<CFilter> filter;
+    };
+    std::vector<Entry> entries;
+    int selected = -1;
+
+    void Append(const std::string& text, std::unique_ptr<CFilter> filter) override {
+        entries.push_back({text, std::move(filter)});
+    }
+    int SelectedIndex() const override { return selected; }
+    CFilter& FilterAt(int index) const override { return *entries.at(static_cast<size_t>(index)).filter; }
+    std::unique_ptr<CFilter> TakeSelected() override {
+        auto filter = std::move(entries.at(static_cast<size_t>(selected)).filter);
+        entries.erase(entries.begin() + selected);
+        selected = -1;
+        return filter;
+    }
+
+    Strings texts() const {
+        Strings out;
+        for (const Entry& e : entries) out.push_back(e.text);
+        return out;
+    }
+    std::vector<int> keys() const {
+        std::vector<int> out;
+        for (const Entry& e : entries) out.push_back(e.filter->keyValue);
+        return out;
+    }
+};
+
+// A card database after the deferred start-up, with the twelve dimensions
+// set up on lists kept in memory.
+struct Started {
+    explicit Started(const std::string& data) : dm(fixtures::writeCardDatabase(dir, data)), cards(dm) {
+        std::array<BlockedList*, CardList::kDimensions> boxes;
+        for (int i = 0; i < CardList::kDimensions; ++i) boxes[i] = &lists[i];
+        cards.SetupFilterSets(boxes, nullptr);
+        cards.ComposeInitialList();
+    }
+    void block(int dimension) { BlockValue(cards, cards.filterSets[dimension]); }
+    void unblock(int dimension, int entry) {
+        lists[dimension].selected = entry;
+        UnblockValue(cards, cards.filterSets[dimension]);
+    }
+    // The cards of the list, by card_index, in its order.
+    Strings listed() { return columnValues(dm.ADOGlobal, "cards.card_index"); }
+
+    testing_support::TempDir dir;
+    TDataModule2 dm;
+    CardList cards;
+    MemoryList lists[CardList::kDimensions];
+};
+
+constexpr int kElem = 0, kGold = 4, kAut = 6;
+
+// The worked example with element keys out of their name order, which is
+// the lookup's: Вода 3, Земля 1, Огонь 2.  Cards 1 and 5 are of element 1,
+// 2 and 4 of element 2, 3 of element 3.
+const std::string kShuffledElements = std::string(fixtures::kWorkedExample) +
+                                      "UPDATE Elements SET elem_name = 'Земля' WHERE elem_index = 1;"
+                                      "UPDATE Elements SET elem_name = 'Огонь' WHERE elem_index = 2;"
+                                      "UPDATE Elements SET elem_name = 'Вода' WHERE elem_index = 3;";
+
+TEST(BlockedValues, BlockTakesTheCurrentRowOutOfAllThreePlaces) {
+    // The element lookup of the worked example: Вода 1, Земля 2, Огонь 3.
+    struct Case {
+        int row;
+        const char* name;
+        int key;
+        const char* inList;
+        Strings rowsLeft;
+        int rowAfter;
+        Strings cards;  // cards 1,5 are of element 1, 2,4 of 2, 3 of 3
+    } cases[] = {
+        {1, "Вода", 1, "(0,2,3)", {"Земля", "Огонь"}, 1, {"2", "4", "3"}},
+        {2, "Земля", 2, "(0,1,3)", {"Вода", "Огонь"}, 2, {"3", "5", "1"}},
+        // The last row: the grid stands on the new last row.
+        {3, "Огонь", 3, "(0,1,2)", {"Вода", "Земля"}, 2, {"2", "4", "5", "1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Started s(fixtures::kWorkedExample);
+        db::Query& elem = s.dm.ADOElem;
+        s.dm.ADOGlobal.SetRecNo(2);
+        elem.SetRecNo(c.row);
+        s.block(kElem);
+
+        EXPECT_EQ(s.lists[kElem].texts(), Strings{ru(c.name)});
+        EXPECT_EQ(s.lists[kElem].keys(), std::vector<int>{c.key});
+        EXPECT_EQ(s.cards.inElem, c.inList);
+        EXPECT_EQ(elem.SQL[2], std::string("WHERE elem_index in ") + c.inList);
+        EXPECT_EQ(elem.SQL[3], "ORDER BY elem_name");
+        EXPECT_EQ(elem.RecNo(), c.rowAfter);
+        EXPECT_EQ(s.dm.ADOGlobal.RecNo(), 1);  // recomposed: on its first row
+        EXPECT_EQ(s.dm.ADOGlobal.SQL[2], s.cards.sqlWhere);
+        EXPECT_NE(s.cards.sqlWhere.find(std::string("WHERE elem_index in ") + c.inList + " AND"), std::string::npos);
+        EXPECT_EQ(s.listed(), c.cards);
+        Strings expectedRows;
+        for (const std::string& name : c.rowsLeft) expectedRows.push_back(ru(name.c_str()));
+        EXPECT_EQ(columnValues(elem, "elem_name"), expectedRows);
+        // Nothing else of the card list changed.
+        EXPECT_EQ(s.cards.inSet, "(NULL,1,2)");
+        EXPECT_EQ(s.lists[1].entries.size(), 0u);
+    }
+}
+
+TEST(BlockedValues, BlockingEveryValueLeavesZeroAndUnblockingRestoresTheLookupOrder) {
+    Started s(kShuffledElements);
+    db::Query& elem = s.dm.ADOElem;
+    EXPECT_EQ(s.cards.inElem, "(NULL,3,1,2)");  // Вода, Земля, Огонь
+
+    // ">>>" pressed three times: each press takes the last row.
+    for (int i = 0; i < 3; ++i) s.block(kElem);
+    EXPECT_EQ(s.lists[kElem].keys(), (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(s.lists[kElem].texts(), (Strings{ru("Огонь"), ru("Земля"), ru("Вода")}));
+    EXPECT_EQ(s.cards.inElem, "(0)");
+    EXPECT_EQ(elem.SQL[2], "WHERE elem_index in (0)");
+    EXPECT_EQ(elem.RecordCount(), 0);
+    EXPECT_EQ(s.listed(), Strings{});
+
+    // On an empty grid a block does nothing at all.
+    const std::string whereBefore = s.cards.sqlWhere;
+    s.block(kElem);
+    EXPECT_EQ(s.lists[kElem].entries.size(), 3u);
+    EXPECT_EQ(s.cards.inElem, "(0)");
+    EXPECT_EQ(s.cards.sqlWhere, whereBefore);
+
+    // Back one by one, out of blocking order; each value returns at its
+    // place in the name order, its key last in the list, the grid on row 1.
+    struct Step {
+        int entry;
+        const char* inList;
+        Strings rows;
+        std::vector<int> keysLeft;
+        Strings cards;
+    } steps[] = {
+        {1, "(NULL,1)", {"Земля"}, {2, 3}, {"5", "1"}},
+        {1, "(NULL,1,3)", {"Вода", "Земля"}, {2}, {"3", "5", "1"}},
+        {0, "(NULL,3,1,2)", {"Вода", "Земля", "Огонь"}, {}, {"2", "4", "3", "5", "1"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.inList);
+        s.dm.ADOGlobal.SetRecNo(2);
+        s.unblock(kElem, step.entry);
+        EXPECT_EQ(s.cards.inElem, step.inList);
+        EXPECT_EQ(elem.SQL[2], std::string("WHERE elem_index in ") + step.inList);
+        EXPECT_EQ(s.lists[kElem].keys(), step.keysLeft);
+        EXPECT_EQ(s.dm.ADOGlobal.RecNo(), 1);
+        EXPECT_EQ(s.listed(), step.cards);
+        EXPECT_EQ(elem.RecNo(), 1);
+        Strings rows;
+        for (const std::string& name : step.rows) rows.push_back(ru(name.c_str()));
+        EXPECT_EQ(columnValues(elem, "elem_name"), rows);
+    }
+}
+
+TEST(BlockedValues, EntriesWithTheSameTextRestoreTheirOwnKeys) {
+    // Two authors named alike; cards 1, 3, 5 are by author 1, 2 and 4 by 2.
+    Started s(std::string(fixtures::kWorkedExample) + "UPDATE Author SET author_name = 'Анна' WHERE author_index = 2;");
+    db::Query& aut = s.dm.ADOAut;
+    aut.First();
+    s.block(kAut);
+    s.block(kAut);
+    ASSERT_EQ(s.lists[kAut].texts(), (Strings{ru("Анна"), ru("Анна")}));
+    const std::vector<int> keys = s.lists[kAut].keys();
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_NE(keys[0], keys[1]);
+    EXPECT_EQ(s.listed(), Strings{});
+
+    s.unblock(kAut, 1);
+    EXPECT_EQ(s.cards.inAut, "(NULL," + std::to_string(keys[1]) + ")");
+    EXPECT_EQ(s.lists[kAut].keys(), std::vector<int>{keys[0]});
+    EXPECT_EQ(s.listed(), keys[1] == 1 ? (Strings{"3", "5", "1"}) : (Strings{"2", "4"}));
+    s.unblock(kAut, 0);
+    EXPECT_EQ(s.cards.inAut, "(NULL," + std::to_string(keys[1]) + "," + std::to_string(keys[0]) + ")");
+    EXPECT_EQ(s.listed(), (Strings{"2", "4", "3", "5", "1"}));
+}
+
+TEST(BlockedValues, AKeyOfZeroStaysShownAndAdmittedAfterItsBlock) {
+    // Element 0, "Без стихии", first by name, holds card 6.
+    Started s(std::string(fixtures::kWorkedExample) +
+              "INSERT INTO Elements VALUES (0, 'Без стихии');"
+              "INSERT INTO Cards VALUES (6, 'Пустошь', 0, 1, 1, 1, '6/5', '');"
+              "INSERT INTO Addit VALUES (6, 1, 1, 1, 1, 1);"
+              "INSERT INTO Fulls (card_index, Author, cost) VALUES (6, 1, 1);");
+    db::Query& elem = s.dm.ADOElem;
+    EXPECT_EQ(s.cards.inElem, "(NULL,0,1,2,3)");
+    elem.First();
+    s.block(kElem);
+    EXPECT_EQ(s.lists[kElem].texts(), Strings{ru("Без стихии")});
+    EXPECT_EQ(s.lists[kElem].keys(), std::vector<int>{0});
+    EXPECT_EQ(s.cards.inElem, "(0,1,2,3)");
+    EXPECT_EQ(columnValues(elem, "elem_index"), (Strings{"0", "1", "2", "3"}));
+    EXPECT_EQ(s.listed(), (Strings{"2", "4", "3", "5", "6", "1"}));
+
+    // Blocking another value keeps admitting 0 through the opener, and the
+    // row of 0 can be blocked again: it gains a second entry.
+    elem.SetRecNo(4);
+    s.block(kElem);
+    EXPECT_EQ(s.cards.inElem, "(0,0,1,2)");
+    elem.First();
+    s.block(kElem);
+    EXPECT_EQ(s.lists[kElem].keys(), (std::vector<int>{0, 3, 0}));
+    EXPECT_EQ(s.cards.inElem, "(0,1,2)");
+    EXPECT_EQ(s.listed(), (Strings{"2", "4", "5", "6", "1"}));
+}
+
+TEST(BlockedValues, UnblockWithNothingSelectedChangesNothing) {
+    Started s(fixtures::kWorkedExample);
+    s.block(kGold);
+    db::Query& global = s.dm.ADOGlobal;
+    global.SetRecNo(3);
+    int events = 0;
+    int id = global.Subscribe([&](db::DataEvent) { ++events; });
+    const std::string inGold = s.cards.inGold;
+    const std::string line2 = s.dm.ADOGold.SQL[2];
+
+    s.unblock(kGold, -1);
+    global.Unsubscribe(id);
+    EXPECT_EQ(events, 0);  // the card list was not recomposed
+    EXPECT_EQ(global.RecNo(), 3);
+    EXPECT_EQ(s.cards.inGold, inGold);
+    EXPECT_EQ(s.dm.ADOGold.SQL[2], line2);
+    EXPECT_EQ(s.lists[kGold].entries.size(), 1u);
+}
+
+TEST(BlockedValues, AnErrorOfTheDatasetLayerStopsTheBlockBeforeAnyChange) {
+    Started s(fixtures::kWorkedExample);
+    CSet broken = s.cards.filterSets[kElem];
+    broken.keyField = "no_such_column";
+    EXPECT_THROW(BlockValue(s.cards, broken), db::DatabaseError);
+    EXPECT_TRUE(s.lists[kElem].entries.empty());
+    EXPECT_EQ(s.cards.inElem, "(NULL,1,2,3)");
+    EXPECT_EQ(s.dm.ADOElem.SQL[2], "WHERE elem_index is not null");
+}
+
+}  // namespace
