@@ -198,9 +198,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TForm1::chkFilterClick() { program_.Form6->setVisible(chkFilter->isChecked()); }
+// The filter and sort windows change the card list, which the deferred
+// start-up composes first; shown before its tick, they wait for it.
+void TForm1::chkFilterClick() {
+    EnsureStarted();
+    program_.Form6->setVisible(chkFilter->isChecked());
+}
 
-void TForm1::chkSortClick() { program_.Form7->setVisible(chkSort->isChecked()); }
+void TForm1::chkSortClick() {
+    EnsureStarted();
+    program_.Form7->setVisible(chkSort->isChecked());
+}
 
 void TForm1::mnuExitClick() { close(); }
 

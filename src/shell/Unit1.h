@@ -107,8 +107,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Commands that build a path from appDir run the deferred start-up
-    // first when its tick has not come yet.
+    // Commands that build a path from appDir or change the card list run
+    // the deferred start-up first when its tick has not come yet.
     void EnsureStarted();
     void ShowDocument(DocumentWindow& window, const std::string& path);
     // Runs a handler inside the application's guard.

@@ -258,9 +258,15 @@ private slots:
         QCOMPARE(window->windowTitle(), which == "filter" ? q("Фильтры") : q("Сортировка"));
         QVERIFY(window->windowFlags().testFlag(Qt::Tool));
 
+        // Opened before the tick, the window waits for the start-up, so
+        // that what it changes is the composed card list.
+        QVERIFY(form.Timer1.isActive());
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(box->isChecked());
         QVERIFY(window->isVisible());
+        QVERIFY(!form.Timer1.isActive());
+        QVERIFY(!form.Cards().sqlWhere.empty());
+        QVERIFY(title(form).startsWith(q("Энциклопедия Ралдора 1.0.0. База: ")));
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(!box->isChecked());
         QVERIFY(!window->isVisible());
