@@ -13,6 +13,8 @@ public:
     // The window stays above `owner` and cannot be resized.
     SwitchedToolWindow(QWidget* owner, QCheckBox& windowSwitch);
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -22,4 +24,7 @@ protected:
     virtual void FormHide();
 
     QCheckBox& switch_;
+
+private:
+    bool placed_ = false;
 };
