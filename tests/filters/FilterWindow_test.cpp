@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(&c.grid->Model()->Source().DataSet(), set.dataSet);
         QCOMPARE(c.grid->model()->headerData(0, Qt::Horizontal).toString(), title);
         const int last = c.grid->model()->rowCount() - 1;
-        QCOMPARE(c.grid->currentIndex().row(), last);
+        QTRY_COMPARE(c.grid->currentIndex().row(), last);
         QCOMPARE(c.grid->model()->index(last, 0).data().toString(), shown);
 
         // ">>>": this dimension's value, and no other dimension's list.
@@ -279,7 +279,7 @@ private slots:
         openTab(form, 0);
         platform::DBGrid& grid = *form.DBGElem;
         QCOMPARE(rows(grid), (QStringList{q("Вода"), q("Земля"), q("Огонь")}));
-        QCOMPARE(grid.currentIndex().row(), 2);
+        QTRY_COMPARE(grid.currentIndex().row(), 2);
         QCOMPARE(dm.ADOElem.RecNo(), 3);
         const QStringList everyCard{q("Валун"), q("Голем"), q("Искра"), q("Прилив"), q("Родник"), q("Ручей")};
         QCOMPARE(cardNames(dm.ADOGlobal), everyCard);
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(cards.inElem, std::string("(0,1,3)"));
         QCOMPARE(dm.ADOElem.SQL[2], std::string("WHERE elem_index in (0,1,3)"));
         QCOMPARE(rows(grid), (QStringList{q("Вода"), q("Огонь")}));
-        QCOMPARE(grid.currentIndex().row(), 1);
+        QTRY_COMPARE(grid.currentIndex().row(), 1);
         QCOMPARE(dm.ADOElem.RecNo(), 2);
         QCOMPARE(dm.ADOGlobal.RecNo(), 1);
         QVERIFY(cards.sqlWhere.starts_with("WHERE elem_index in (0,1,3) AND set_index in (NULL,1,2)"));
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(cards.inElem, std::string("(NULL,1,3,2)"));
         QCOMPARE(dm.ADOElem.SQL[2], std::string("WHERE elem_index in (NULL,1,3,2)"));
         QCOMPARE(rows(grid), (QStringList{q("Вода"), q("Земля"), q("Огонь")}));
-        QCOMPARE(grid.currentIndex().row(), 0);
+        QTRY_COMPARE(grid.currentIndex().row(), 0);
         QCOMPARE(form.LBElem->count(), 0);
         QCOMPARE(dm.ADOGlobal.RecNo(), 1);
         QCOMPARE(cardNames(dm.ADOGlobal), everyCard);

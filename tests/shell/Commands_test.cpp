@@ -110,7 +110,7 @@ private slots:
         for (const auto& key : kKeys) QVERIFY(fs::is_regular_file(s.appDir + "HTML/" + key + ".htm"));
         QCOMPARE(s.dm->ADOGlobal.RecNo(), int(kKeys.size()));
         QCOMPARE(s.form->HTMLBrowser->RequestedUrl(), s.page("1234"));
-        QCOMPARE(s.form->DBGrid1->currentIndex().row(), int(kKeys.size()) - 1);
+        QTRY_COMPARE(s.form->DBGrid1->currentIndex().row(), int(kKeys.size()) - 1);
         const std::string page = testing_support::readFile(s.appDir + "HTML/1234.htm");
         QVERIFY(page.find(cp1251::ru("Яр")) != std::string::npos);
         QVERIFY(page.size() > 7 && page.substr(page.size() - 7) == "</html>");
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(!fs::exists(s.appDir + "HTML"));
         // The program goes on: the grid still moves the list.
         s.dm->ADOGlobal.SetRecNo(2);
-        QCOMPARE(s.form->DBGrid1->currentIndex().row(), 1);
+        QTRY_COMPARE(s.form->DBGrid1->currentIndex().row(), 1);
     }
 };
 

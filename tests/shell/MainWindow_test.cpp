@@ -318,9 +318,9 @@ private slots:
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, third.center());
         QTRY_VERIFY(grid.hasFocus());
         QCOMPARE(program.DataModule2->ADOGlobal.RecNo(), 3);
-        QCOMPARE(grid.currentIndex().row(), 2);
-        QCOMPARE(grid.model()->headerData(2, Qt::Vertical).toString(), QString("▶"));
-        QVERIFY(grid.model()->headerData(0, Qt::Vertical).toString().isEmpty());
+        QTRY_COMPARE(grid.currentIndex().row(), 2);
+        QTRY_COMPARE(grid.model()->headerData(2, Qt::Vertical).toString(), QString("▶"));
+        QTRY_VERIFY(grid.model()->headerData(0, Qt::Vertical).toString().isEmpty());
     }
 
     void rulesCommandsShowTheirWindows_data() {

@@ -87,7 +87,7 @@ private slots:
         type(form_->DBGrid1, q("в"));
         QCOMPARE(form_->edFind->text(), q("Ав"));
         QCOMPARE(currentName(*dm_), q("Авангард"));
-        QCOMPARE(form_->DBGrid1->currentIndex().row(), dm_->ADOGlobal.RecNo() - 1);
+        QTRY_COMPARE(form_->DBGrid1->currentIndex().row(), dm_->ADOGlobal.RecNo() - 1);
         // Case does not matter, and Ё is found as Е.
         type(form_->DBGrid1, q("И"));
         QCOMPARE(currentName(*dm_), q("Авангард"));

@@ -10,7 +10,10 @@
 
 namespace platform {
 
-DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
+DBGrid::DBGrid(QWidget* parent) : QTableView(parent), followTimer_(new QTimer(this)) {
+    followTimer_->setSingleShot(true);
+    followTimer_->setInterval(0);
+    connect(followTimer_, &QTimer::timeout, this, &DBGrid::followQuery);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -42,11 +45,18 @@ void DBGrid::SetDataSource(db::DataSource& source, std::vector<DataSourceModel::
     auto model = std::make_unique<DataSourceModel>(source, std::move(columns));
     setModel(model.get());
     model_ = std::move(model);
-    connect(model_.get(), &DataSourceModel::currentRowChanged, this, &DBGrid::followQuery);
-    followQuery(model_->currentRow());
+    connect(model_.get(), &DataSourceModel::currentRowChanged, this, &DBGrid::followQueryLater);
+    followQuery();
 }
 
-void DBGrid::followQuery(int row) {
+void DBGrid::followQueryLater() {
+    if (!followTimer_->isActive()) followTimer_->start();
+}
+
+void DBGrid::followQuery() {
+    followTimer_->stop();
+    const int row = model_->currentRow();
+    model_->SetMarkedRow(row);
     following_ = true;
     if (row < 0) {
         selectionModel()->clearCurrentIndex();

@@ -4,12 +4,17 @@
 // the grid moves the query; a move of the query moves the grid.  A title
 // row names the columns and a row indicator marks the current row.
 //
+// The grid follows a move of the query once control returns to the event
+// loop, so that a walk over thousands of rows costs the grid one move, not
+// one per row.
+//
 // Typed characters never edit and never search on their own: they go to
 // OnKeyPress as Windows-1251 characters (Backspace '\b', Enter '\r', Esc
 // '\x1b').  Keys that move (arrows, pages, Home, End) move the grid.
 // Handlers run inside the application's guard.
 
 #include <QTableView>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -39,9 +44,11 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
-    void followQuery(int row);
+    void followQueryLater();
+    void followQuery();
 
     std::unique_ptr<DataSourceModel> model_;
+    QTimer* followTimer_;
     bool following_ = false;  // moving the grid because the query moved
 };
 

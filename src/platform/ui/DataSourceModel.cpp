@@ -31,20 +31,20 @@ int DataSourceModel::currentRow() const {
 }
 
 void DataSourceModel::onDataEvent(db::DataEvent event) {
-    if (event == db::DataEvent::Scrolled) {
-        int row = currentRow();
-        if (row != marked_) {
-            int old = marked_;
-            marked_ = row;
-            if (old >= 0) emit headerDataChanged(Qt::Vertical, old, old);
-            if (row >= 0) emit headerDataChanged(Qt::Vertical, row, row);
-        }
-    } else {
+    if (event != db::DataEvent::Scrolled) {
         beginResetModel();
         bindFields();
         endResetModel();
     }
     emit currentRowChanged(currentRow());
+}
+
+void DataSourceModel::SetMarkedRow(int row) {
+    if (row == marked_) return;
+    int old = marked_;
+    marked_ = row;
+    if (old >= 0 && old < rows_) emit headerDataChanged(Qt::Vertical, old, old);
+    if (row >= 0 && row < rows_) emit headerDataChanged(Qt::Vertical, row, row);
 }
 
 int DataSourceModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }

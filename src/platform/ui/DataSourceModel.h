@@ -1,8 +1,9 @@
 #pragma once
 // A table model over a data source: one row per visible row of its query,
 // one column per field it is given, read as text.  It follows the query:
-// an open, a close or a refilter resets it, a move of the current row
-// changes which row the row indicator marks.
+// an open, a close or a refilter resets it (and marks the current row); a
+// move of the current row is announced, and whoever shows the model
+// decides when the row indicator follows (SetMarkedRow).
 //
 // Rows are 0-based here and 1-based (RecNo) in the query.
 
@@ -28,6 +29,8 @@ public:
     db::DataSource& Source() const { return source_; }
     // The row of the query's current row, -1 when there is none.
     int currentRow() const;
+    // The row the row indicator marks (-1: none).
+    void SetMarkedRow(int row);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

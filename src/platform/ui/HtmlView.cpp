@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,15 +36,27 @@ HtmlView::~HtmlView() {
 }
 
 void HtmlView::Navigate(std::u16string_view path) {
-    QString file = QString::fromUtf16(path.data(), static_cast<qsizetype>(path.size()));
-    requested_ = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
-    emit navigateRequested(requested_);
+    // Only the path is kept here; a walk over thousands of cards calls this
+    // once per card, and only the last call's page is ever loaded.
+    requestedPath_.assign(path);
+    requestedValid_ = false;
+    static const QMetaMethod requestedSignal = QMetaMethod::fromSignal(&HtmlView::navigateRequested);
+    if (isSignalConnected(requestedSignal)) emit navigateRequested(RequestedUrl());
     // The load waits for the event loop, so that a later call replaces it.
     if (!loadTimer_->isActive()) loadTimer_->start();
 }
 
+const QUrl& HtmlView::RequestedUrl() const {
+    if (!requestedValid_) {
+        QString file = QString::fromUtf16(requestedPath_.data(), static_cast<qsizetype>(requestedPath_.size()));
+        requested_ = requestedPath_.empty() ? QUrl() : QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+        requestedValid_ = true;
+    }
+    return requested_;
+}
+
 void HtmlView::loadRequested() {
-    loaded_ = requested_;
+    loaded_ = RequestedUrl();
     engine_->load(loaded_, InlineImagesShown());
     emit loadStarted(loaded_);
 }

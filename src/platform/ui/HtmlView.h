@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class QTimer;
@@ -43,7 +44,7 @@ public:
     void Navigate(std::u16string_view path);
 
     // The page last asked for, and the page last handed to the engine.
-    const QUrl& RequestedUrl() const { return requested_; }
+    const QUrl& RequestedUrl() const;
     const QUrl& LoadedUrl() const { return loaded_; }
     HtmlEngine& Engine() const { return *engine_; }
 
@@ -66,7 +67,9 @@ private:
 
     std::unique_ptr<HtmlEngine> engine_;
     QTimer* loadTimer_;
-    QUrl requested_;
+    std::u16string requestedPath_;
+    mutable QUrl requested_;  // made from the path when first asked for
+    mutable bool requestedValid_ = true;
     QUrl loaded_;
 };
 

@@ -107,15 +107,16 @@ private slots:
         grid.resize(300, 400);
         grid.show();
         QVERIFY(QTest::qWaitForWindowActive(&grid));
-        QCOMPARE(grid.currentIndex().row(), 0);
+        QTRY_COMPARE(grid.currentIndex().row(), 0);
 
         int changes = 0;
         source_->OnDataChange = [&] { ++changes; };
-        // The query moves: the grid follows and the indicator moves with it.
+        // The query moves: once control is back in the event loop, the grid
+        // follows and the indicator moves with it.
         query_->SetRecNo(4);
-        QCOMPARE(grid.currentIndex().row(), 3);
-        QCOMPARE(grid.model()->headerData(3, Qt::Vertical).toString(), QString("▶"));
-        QVERIFY(grid.model()->headerData(0, Qt::Vertical).toString().isEmpty());
+        QTRY_COMPARE(grid.currentIndex().row(), 3);
+        QTRY_COMPARE(grid.model()->headerData(3, Qt::Vertical).toString(), QString("▶"));
+        QTRY_VERIFY(grid.model()->headerData(0, Qt::Vertical).toString().isEmpty());
         // The grid moves: the query follows, once per move.
         changes = 0;
         QTest::keyClick(&grid, Qt::Key_Up);
@@ -129,7 +130,7 @@ private slots:
         query_->Close();
         QVERIFY(!grid.currentIndex().isValid());
         query_->Open();
-        QCOMPARE(grid.currentIndex().row(), 0);
+        QTRY_COMPARE(grid.currentIndex().row(), 0);
     }
 
     void typedKeysGoToTheHandlerAndNeverSearch() {
