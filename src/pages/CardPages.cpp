@@ -70,7 +70,7 @@ std::string WriteCatalog(TDataModule2& dataModule, const std::string& htmlDir, T
 }
 
 std::string WriteFaqBook(TDataModule2& dataModule, const std::string& htmlDir, TextBuffer& memo,
-                         const Progress& progress) {
+                         const Progress& progress, const std::function<void(const std::string& path)>& written) {
     db::Query& cards = dataModule.ADOGlobal;
     db::Query& faq = dataModule.ADOFAQ;
     const int savedRecNo = cards.RecNo();
@@ -105,6 +105,7 @@ std::string WriteFaqBook(TDataModule2& dataModule, const std::string& htmlDir, T
     const std::string path = htmlDir + "faq_all.htm";
     memo.SetText(text);
     memo.SaveToFile(path);
+    if (written) written(path);
     cards.SetRecNo(savedRecNo);
     return path;
 }

@@ -80,9 +80,11 @@ std::string WriteCatalog(TDataModule2& dataModule, const std::string& htmlDir, T
 // name block and entries, skipping a card whose FAQ card_name equals,
 // byte for byte, that of the card written just before; written to
 // htmlDir + "faq_all.htm"; returns that path, for the FAQ window to show.
-// The list is put back on the row that was current before.  After an
-// error it stays where the walk stopped.
+// `written` is told the path once the file is written (the FAQ window
+// shows it there); then the list is put back on the row that was current
+// before.  After an error it stays where the walk stopped.
 std::string WriteFaqBook(TDataModule2& dataModule, const std::string& htmlDir, TextBuffer& memo,
-                         const Progress& progress = {});
+                         const Progress& progress = {},
+                         const std::function<void(const std::string& path)>& written = {});
 
 }  // namespace pages

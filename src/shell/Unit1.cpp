@@ -246,7 +246,9 @@ void TForm1::mnuFullClick() {
 
 void TForm1::mnuFAQClick() {
     EnsureStarted();
-    ShowDocument(*program_.Form3, pages::WriteFaqBook(*program_.DataModule2, pages::HtmlFolder(appDir), Memo1));
+    // The book is shown before the list goes back to the card it was on.
+    pages::WriteFaqBook(*program_.DataModule2, pages::HtmlFolder(appDir), Memo1, {},
+                        [this](const std::string& path) { ShowDocument(*program_.Form3, path); });
 }
 
 void TForm1::mnuGenerateClick() {

@@ -115,8 +115,16 @@ const std::string kCardFragment =
     "\t\t</table>\n";
 
 TEST_F(CardHtmlTest, WritesTheWholeFragmentOfACardWithAndWithoutEntries) {
-    open(card("1") + card("2") + "INSERT INTO FAQ VALUES (2, 'Летает ли он?', 'Нет, он ходит.');");
+    open(card("1") + card("2") + card("3") + "INSERT INTO FAQ VALUES (2, 'Летает ли он?', 'Нет, он ходит.');" +
+         "INSERT INTO FAQ VALUES (3, 'Первый?', 'Да.'), (3, 'Второй?', 'Нет.');");
     EXPECT_EQ(fragment("1"), ru(kCardFragment));
+    // Several entries: the heading once, then each question and answer.
+    EXPECT_EQ(fragment("3"), ru(kCardFragment +
+                                "\t\t<center><img src='h-faq.gif' alt='Частые вопросы'></center>\n"
+                                "\t\t<div class='faq_ask'>\nПервый?\n\t\t</div>\n"
+                                "\t\t<div class='faq_ans'>\nДа.\n\t\t</div><br>\n"
+                                "\t\t<div class='faq_ask'>\nВторой?\n\t\t</div>\n"
+                                "\t\t<div class='faq_ans'>\nНет.\n\t\t</div><br>\n"));
     EXPECT_EQ(fragment("2"), ru(kCardFragment +
                                 "\t\t<center><img src='h-faq.gif' alt='Частые вопросы'></center>\n"
                                 "\t\t<div class='faq_ask'>\n"

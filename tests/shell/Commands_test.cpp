@@ -134,7 +134,12 @@ private slots:
     void theFaqBookPutsTheListBack() {
         Started s(kCards, true);
         s.dm->ADOGlobal.SetRecNo(3);
+        // The book's window navigates before the card view goes back.
+        QStringList order;
+        connect(&s.program.Form3->FAQBrowser, &platform::HtmlView::navigateRequested, this, [&] { order << "book"; });
+        connect(s.form->HTMLBrowser, &platform::HtmlView::navigateRequested, this, [&] { order << "card"; });
         clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFAQ);
+        QCOMPARE(order.mid(order.size() - 2), (QStringList{"book", "card"}));
         QVERIFY(errors_->messages.empty());
         TForm3& window = *s.program.Form3;
         QVERIFY(window.isVisible());
