@@ -222,33 +222,31 @@ void TForm1::EnsureStarted() {
     if (Timer1.isActive()) platform::Application::Guard([this] { Timer1Timer(); });
 }
 
-void TForm1::ShowDocument(DocumentWindow& window, const std::string& path) { window.ShowDocument(path); }
-
 void TForm1::N0506041Click() {
     EnsureStarted();
-    ShowDocument(*program_.Form4, appDir + "HTML/Rules/0_rulesHTML-NEW.htm");
+    program_.Form4->ShowDocument(appDir + "HTML/Rules/0_rulesHTML-NEW.htm");
 }
 
 void TForm1::N1112041Click() {
     EnsureStarted();
-    ShowDocument(*program_.Form5, appDir + "HTML/Rules/0_expanded_rules.htm");
+    program_.Form5->ShowDocument(appDir + "HTML/Rules/0_expanded_rules.htm");
 }
 
 void TForm1::N2Click() {
     EnsureStarted();
-    ShowDocument(*program_.Form8, appDir + "HTML/Rules/0_Tournament_RulesHTML.htm");
+    program_.Form8->ShowDocument(appDir + "HTML/Rules/0_Tournament_RulesHTML.htm");
 }
 
 void TForm1::mnuFullClick() {
     EnsureStarted();
-    ShowDocument(*program_.Form9, pages::WriteCatalog(*program_.DataModule2, pages::HtmlFolder(appDir), Memo1));
+    program_.Form9->ShowDocument(pages::WriteCatalog(*program_.DataModule2, pages::HtmlFolder(appDir), Memo1));
 }
 
 void TForm1::mnuFAQClick() {
     EnsureStarted();
     // The book is shown before the list goes back to the card it was on.
     pages::WriteFaqBook(*program_.DataModule2, pages::HtmlFolder(appDir), Memo1, {},
-                        [this](const std::string& path) { ShowDocument(*program_.Form3, path); });
+                        [this](const std::string& path) { program_.Form3->ShowDocument(path); });
 }
 
 void TForm1::mnuGenerateClick() {

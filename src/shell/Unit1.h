@@ -21,7 +21,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QToolBar;
-class DocumentWindow;
 class Program;
 class TDataModule2;
 
@@ -110,7 +109,6 @@ private:
     // Commands that build a path from appDir or change the card list run
     // the deferred start-up first when its tick has not come yet.
     void EnsureStarted();
-    void ShowDocument(DocumentWindow& window, const std::string& path);
     // Runs a handler inside the application's guard.
     template <class Handler>
     auto guarded(Handler handler);
