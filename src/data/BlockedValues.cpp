@@ -18,8 +18,9 @@ void reopenLookup(const CSet& set) {
 
 void BlockValue(CardList& cards, CSet set) {
     db::Query& lookup = *set.dataSet;
-    // An empty grid has no current value to block.
-    if (!lookup.Active() || lookup.RecNo() < 1) return;
+    // An empty grid has no current value to block; a closed lookup is the
+    // dataset layer's error.
+    if (lookup.RecNo() < 1) return;
 
     auto filter = std::make_unique<CFilter>();
     const int recNo = lookup.RecNo();

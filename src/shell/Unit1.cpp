@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -304,7 +305,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const QString text = key->text();
     if (!resending_ && text.size() == 1 && !key->modifiers().testFlag(Qt::ControlModifier) &&
         !key->modifiers().testFlag(Qt::AltModifier)) {
-        if (auto russian = Keyboard.Translate(text[0].unicode())) {
+        // The key's position, where the window system reports xkb key codes.
+        static const bool xkbCodes = QGuiApplication::platformName() == QLatin1String("xcb") ||
+                                     QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+        const unsigned keyCode = xkbCodes ? key->nativeScanCode() : 0;
+        if (auto russian = Keyboard.Translate(text[0].unicode(), keyCode, key->modifiers().testFlag(Qt::ShiftModifier))) {
             // The same key again, carrying the Russian character.
             QKeyEvent translated(QEvent::KeyPress, key->key(), key->modifiers(), QString(QChar(char16_t(*russian))),
                                  key->isAutoRepeat(), static_cast<quint16>(key->count()));

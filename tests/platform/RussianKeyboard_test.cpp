@@ -31,4 +31,38 @@ TEST(RussianKeyboard, LatinKeysReadAsTheRussianLettersOnThemWhileRussianIsOn) {
     EXPECT_EQ(keyboard.Translate(U'q'), U'й');
 }
 
+TEST(RussianKeyboard, KeysKnownByTheirPositionReadAsTheRussianLayoutWhateverTheSystemsLayout) {
+    platform::RussianKeyboard keyboard;
+    struct Case {
+        const char* what;
+        unsigned keyCode;
+        bool shifted;
+        char32_t typed;
+        std::optional<char32_t> read;
+    } cases[] = {
+        {"US q", 24, false, U'q', U'й'},
+        {"US Q with Shift", 24, true, U'Q', U'Й'},
+        {"Caps Lock Q without Shift", 24, false, U'Q', U'Й'},
+        {"QWERTZ y on the key of z", 52, false, U'y', U'я'},
+        {"QWERTZ z on the key of y", 29, false, U'z', U'н'},
+        {"AZERTY a on the key of q", 24, false, U'a', U'й'},
+        {"US /", 61, false, U'/', U'.'},
+        {"US ? with Shift", 61, true, U'?', U','},
+        {"US ` ", 49, false, U'`', U'ё'},
+        {"US # with Shift", 12, true, U'#', U'№'},
+        {"Russian layout: ю passes", 60, false, U'ю', std::nullopt},
+        {"Russian layout: . on the key of / passes", 61, false, U'.', std::nullopt},
+        {"Russian layout: , with Shift passes", 61, true, U',', std::nullopt},
+        {"Russian layout: Ё passes", 49, true, U'Ё', std::nullopt},
+        {"digit passes", 11, false, U'2', std::nullopt},
+        {"space is off the table", 65, false, U' ', std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(keyboard.Translate(c.typed, c.keyCode, c.shifted), c.read);
+    }
+    keyboard.Switch();
+    EXPECT_EQ(keyboard.Translate(U'q', 24, false), std::nullopt);
+}
+
 }  // namespace

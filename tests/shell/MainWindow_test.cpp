@@ -88,6 +88,24 @@ private slots:
         QCOMPARE(program.Form7->orderTexts[5], std::string("ORDER BY life DESC, card_name ASC, card_nset ASC"));
     }
 
+    void menusAndTheirItems() {
+        PrivateRegistry registry;
+        TempDir dir;
+        Program program;
+        program.CreateForms(writeCards(dir));
+        QStringList menus, items;
+        for (QAction* menu : program.Form1->menuBar()->actions()) {
+            menus << menu->text();
+            for (QAction* item : menu->menu()->actions()) {
+                items << item->text();
+                QVERIFY(item->shortcut().isEmpty());
+            }
+        }
+        QCOMPARE(menus, (QStringList{q("Файл"), q("Карты"), q("Правила"), q("База")}));
+        QCOMPARE(items, (QStringList{q("Выход"), q("Полный каталог"), q("ЧАВО"), q("Игровые правила 05.06.04"),
+                                     q("Игровые правила 11.12.04"), q("Турнирные правила"), q("Генерация карт")}));
+    }
+
     void titleCarriesVersionAndLabel_data() {
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("extraSql");

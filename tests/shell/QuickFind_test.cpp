@@ -97,7 +97,28 @@ private slots:
         QTest::keyClick(form_->DBGrid1, Qt::Key_Escape);
         type(form_->DBGrid1, q("е"));
         QCOMPARE(currentName(*dm_), q("Ёж"));
+        // Ё and ё are Russian letters too.
+        for (const char* yo : {"Ё", "ё"}) {
+            QTest::keyClick(form_->DBGrid1, Qt::Key_Escape);
+            dm_->ADOGlobal.SetRecNo(1);
+            type(form_->DBGrid1, q(yo));
+            QCOMPARE(form_->edFind->text(), q(yo));
+            QCOMPARE(currentName(*dm_), q("Ёж"));
+        }
         QVERIFY(!form_->Timer2.isActive());
+    }
+
+    // A search that fails (the list closed after a failed composition) is
+    // shown once and not repeated on every tick.
+    void aFailedSearchIsShownOnce() {
+        dm_->ADOGlobal.Close();
+        form_->edFind->setFocus();
+        type(form_->edFind, q("А"));
+        QTRY_VERIFY(!form_->Timer2.isActive());
+        QTest::qWait(50);
+        QCOMPARE(errors_->messages.size(), size_t(1));
+        QCOMPARE(errors_->captions[0], std::string("Raldoria"));
+        *errors_ = {};
     }
 
     void backspaceAndEscapeInTheGrid() {

@@ -29,7 +29,9 @@ State& state() {
 
 void Application::SetTitle(const std::string& title) {
     state().title = title;
-    if (qApp) QApplication::setApplicationDisplayName(toQString(title));
+    // The application's name (task bar, window class); not its display
+    // name, which the window system would add to every window's caption.
+    if (qApp) QCoreApplication::setApplicationName(toQString(title));
 }
 
 const std::string& Application::Title() { return state().title; }
@@ -43,7 +45,6 @@ void Application::ShowError(const std::string& message) {
     }
     QMessageBox box(QMessageBox::Critical, toQString(state().title), toQString(message), QMessageBox::Ok,
                     state().mainForm);
-    // The display name would otherwise be added to the caption.
     box.setWindowTitle(toQString(state().title));
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     box.exec();

@@ -1,6 +1,7 @@
 // The HTML view's engine in the program: Qt WebEngine.
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -21,20 +22,24 @@ public:
         if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()) {
             // The engine's own page for a missing file is in English; the
             // reader gets a short Russian note instead.
-            view_->setHtml(missingPage(url.toLocalFile()), url);
+            view_->setHtml(missingPage(url.toLocalFile(), url.fileName()), url);
             return;
         }
         view_->load(url);
     }
 
 private:
-    static QString missingPage(const QString& path) {
+    static QString missingPage(const QString& path, const QString& name) {
+        // A card's page is named by its key; those the program writes itself.
+        static const QRegularExpression cardPage(QStringLiteral("^-?[0-9]*\\.htm$"));
+        const QString hint = cardPage.match(name).hasMatch()
+                                 ? QStringLiteral("<p>Страницы карт пишет команда «База» → «Генерация карт».</p>")
+                                 : QString();
         return QStringLiteral(
                    "<html><head><meta charset=\"utf-8\"></head>"
                    "<body style=\"background:#f6ecd4;color:#3b2a14;font-family:serif;margin:2em\">"
-                   "<h3>Страница не найдена</h3><p>Файла <code>%1</code> нет.</p>"
-                   "<p>Страницы карт пишет команда «База» → «Генерация карт».</p></body></html>")
-            .arg(path.toHtmlEscaped());
+                   "<h3>Страница не найдена</h3><p>Файла <code>%1</code> нет.</p>%2</body></html>")
+            .arg(path.toHtmlEscaped(), hint);
     }
 
     std::unique_ptr<QWebEngineView> view_;
