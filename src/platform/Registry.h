@@ -24,6 +24,11 @@
 
 namespace platform {
 
+// The embedded HTML view's settings key, from the root of the current
+// user's keys, and its value that turns pictures on ("yes") or off ("no").
+inline constexpr const char* kBrowserMainKey = "\\Software\\Microsoft\\Internet Explorer\\Main\\";
+inline constexpr const char* kDisplayInlineImages = "Display Inline Images";
+
 class RegistryError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

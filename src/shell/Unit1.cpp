@@ -29,13 +29,6 @@
 using cp1251::ru;
 using platform::toQString;
 
-namespace {
-// The key of the embedded view's settings, from the root of the current
-// user's keys.
-constexpr const char* kBrowserKey = "\\Software\\Microsoft\\Internet Explorer\\Main\\";
-constexpr const char* kInlineImages = "Display Inline Images";
-}  // namespace
-
 template <class Handler>
 auto TForm1::guarded(Handler handler) {
     return [this, handler] { platform::Application::Guard([this, handler] { (this->*handler)(); }); };
@@ -170,10 +163,10 @@ void TForm1::Timer1Timer() {
     appDir = cp1251::fromUtf8(platform::programFolder());
 
     platform::Registry registry;
-    registry.OpenKey(kBrowserKey, false);
-    savedInlineImages = registry.ReadString(kInlineImages);
-    inlineImagesExisted_ = registry.ValueExists(kInlineImages);
-    registry.WriteString(kInlineImages, "yes");
+    registry.OpenKey(platform::kBrowserMainKey, false);
+    savedInlineImages = registry.ReadString(platform::kDisplayInlineImages);
+    inlineImagesExisted_ = registry.ValueExists(platform::kDisplayInlineImages);
+    registry.WriteString(platform::kDisplayInlineImages, "yes");
     inlineImagesForced_ = true;
     registry.CloseKey();
 
@@ -185,11 +178,11 @@ void TForm1::FormClose() {
     // absent is removed again, so the store ends as it began.
     if (!inlineImagesForced_) return;
     platform::Registry registry;
-    registry.OpenKey(kBrowserKey, false);
+    registry.OpenKey(platform::kBrowserMainKey, false);
     if (inlineImagesExisted_)
-        registry.WriteString(kInlineImages, savedInlineImages);
+        registry.WriteString(platform::kDisplayInlineImages, savedInlineImages);
     else
-        registry.DeleteValue(kInlineImages);
+        registry.DeleteValue(platform::kDisplayInlineImages);
     registry.CloseKey();
 }
 

@@ -27,24 +27,21 @@ PrivateRegistry::~PrivateRegistry() {
         qunsetenv("XDG_CONFIG_HOME");
 }
 
-namespace {
-constexpr const char* kKey = "\\Software\\Microsoft\\Internet Explorer\\Main\\";
-}
 
 std::string PrivateRegistry::inlineImages() const {
     platform::Registry registry;
-    registry.OpenKey(kKey, false);
-    if (!registry.ValueExists("Display Inline Images")) return "<absent>";
-    return registry.ReadString("Display Inline Images");
+    registry.OpenKey(platform::kBrowserMainKey, false);
+    if (!registry.ValueExists(platform::kDisplayInlineImages)) return "<absent>";
+    return registry.ReadString(platform::kDisplayInlineImages);
 }
 
 void PrivateRegistry::setInlineImages(const char* value) const {
     platform::Registry registry;
-    registry.OpenKey(kKey, false);
+    registry.OpenKey(platform::kBrowserMainKey, false);
     if (value)
-        registry.WriteString("Display Inline Images", value);
+        registry.WriteString(platform::kDisplayInlineImages, value);
     else
-        registry.DeleteValue("Display Inline Images");
+        registry.DeleteValue(platform::kDisplayInlineImages);
 }
 
 void clickMenuItem(QMenuBar* bar, QMenu* menu, QAction* item) {

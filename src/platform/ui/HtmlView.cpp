@@ -64,8 +64,8 @@ void HtmlView::loadRequested() {
 bool HtmlView::InlineImagesShown() {
     try {
         Registry registry;
-        if (!registry.OpenKey("\\Software\\Microsoft\\Internet Explorer\\Main\\", false)) return true;
-        std::string value = registry.ReadString("Display Inline Images");
+        if (!registry.OpenKey(kBrowserMainKey, false)) return true;
+        std::string value = registry.ReadString(kDisplayInlineImages);
         return !(value.size() == 2 && (value[0] | 0x20) == 'n' && (value[1] | 0x20) == 'o');
     } catch (const std::exception&) {
         // An unreadable store leaves the view's default: pictures shown.
