@@ -451,7 +451,12 @@ struct Jet4Writer::State {
             }
             auto s = std::get_if<std::string>(&v);
             if (!s) fail("column \"" + c.column.name + "\": text expected, not " + describe(v));
-            std::string data = c.column.type == Type::Ole ? *s : utf16le(*s);
+            std::string data;
+            try {
+                data = c.column.type == Type::Ole ? *s : utf16le(*s);
+            } catch (const std::runtime_error& e) {
+                fail("column \"" + c.column.name + "\": " + e.what());
+            }
             if (c.column.type == Type::Text) {
                 if (static_cast<int>(data.size() / 2) > c.column.maxChars)
                     fail("column \"" + c.column.name + "\": text longer than " + std::to_string(c.column.maxChars) +
