@@ -227,6 +227,23 @@ protected:
     std::string file(const std::string& name = "test.mdb") const { return dir.file(name); }
 };
 
+// --- The database page ---------------------------------------------------
+
+TEST_F(JetWriterTest, TheHeaderUnmasksToAnUnencryptedJet4File) {
+    jetwriter::writeJet4(file(), {Table{"t", {{"a", Type::Integer}}, {{std::int64_t(1)}}}});
+    const std::string bytes = testing_support::readFile(file());
+    EXPECT_EQ(bytes.size() % 4096, 0u);
+    EXPECT_EQ(bytes.substr(0, 20), std::string("\x00\x01\x00\x00Standard Jet DB\x00", 20));
+
+    // libmdb unmasks the block at 0x18; a wrong mask would give a database
+    // key, and every page after the first would be "decrypted" into noise.
+    MdbPtr mdb = openMdb(file());
+    EXPECT_EQ(mdb->f->jet_version, guint32(MDB_VER_JET4));
+    EXPECT_EQ(mdb->f->db_key, 0u);
+    EXPECT_EQ(mdb->f->code_page, 1251);
+    EXPECT_EQ(mdb->f->lang_id, 0x0409);
+}
+
 // --- Column types and values ---------------------------------------------
 
 TEST_F(JetWriterTest, EveryColumnTypeReadsBackExactly) {
