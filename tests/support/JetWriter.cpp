@@ -314,8 +314,13 @@ struct Jet4Writer::State {
         current.system = system;
         std::string ucs2 = utf16le(name);
         if (ucs2.empty() || ucs2.size() / 2 > kMaxNameChars) throw std::runtime_error("bad table name \"" + name + "\"");
+        // Jet matches names without regard to case, as readers do.
+        auto folded = [](std::string s) {
+            for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return s;
+        };
         for (const auto& t : done)
-            if (t.name == name) throw std::runtime_error("table \"" + name + "\" written twice");
+            if (folded(t.name) == folded(name)) throw std::runtime_error("table \"" + name + "\" written twice");
         layout(current, columns);
         current.tdefPage = system ? kCatalogPage : file.allocate();
         inTable = true;

@@ -7,8 +7,10 @@
 // its masked header block, the MSysObjects catalogue at page 2, one table
 // definition page per table (columns, no indexes), data pages, page usage
 // maps and long value (LVAL) pages for memos.  Texts go in as UTF-8 and are
-// stored as uncompressed UCS-2 (UTF-16LE).  Pages are written as they
-// fill, so a large table costs one page of memory, not the whole file.
+// stored as uncompressed UCS-2 (UTF-16LE); a character past U+FFFF becomes
+// a surrogate pair, which libmdb 1.0.0 reads back as "??".  Pages are
+// written as they fill, so a large table costs one page of memory, not
+// the whole file.
 
 #include <cstdint>
 #include <memory>

@@ -449,7 +449,7 @@ TEST_F(JetWriterTest, ValuesThatDoNotFitAreRefusedNamingTheTable) {
     }
     EXPECT_THROW(jetwriter::writeJet4(file(), {Table{"t", {{"a", Type::Byte}}, {{Null{}, Null{}}}}}), std::runtime_error);
     EXPECT_THROW(jetwriter::writeJet4(file(), {Table{"t", {}, {}}}), std::runtime_error);
-    EXPECT_THROW(jetwriter::writeJet4(file(), {Table{"t", {{"a"}}, {}}, Table{"t", {{"a"}}, {}}}), std::runtime_error);
+    EXPECT_THROW(jetwriter::writeJet4(file(), {Table{"Cards", {{"a"}}, {}}, Table{"CARDS", {{"a"}}, {}}}), std::runtime_error);
     EXPECT_THROW(jetwriter::writeJet4(dir.file("no/such/folder.mdb"), {}), std::runtime_error);
 }
 
