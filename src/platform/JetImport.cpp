@@ -78,6 +78,7 @@ private:
 struct ChildEnd {
     enum class How { Exited, Signalled, TimedOut, NotStarted } how = How::NotStarted;
     int code = 0;  // exit status, signal number, or errno of the failed start
+    std::uint64_t peakMemory = 0;  // resident bytes at the most
     std::string output, errors;
 };
 
@@ -177,20 +178,22 @@ ChildEnd runChild(const std::string& program, const std::vector<std::string>& ar
     // The streams are closed; the child may still be running (or have
     // closed them and gone on looping).
     int status = 0;
+    rusage usage{};
     for (;;) {
-        pid_t done = waitpid(pid, &status, WNOHANG);
+        pid_t done = wait4(pid, &status, WNOHANG, &usage);
         if (done == pid) break;
         if (done < 0 && errno != EINTR) break;
         if (timedOut || Clock::now() >= deadline) {
             timedOut = true;
             kill(pid, SIGKILL);
-            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
             }
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 
+    end.peakMemory = static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
     int startError = 0;
     if (::read(startFailure.read(), &startError, sizeof startError) == sizeof startError) {
         end.how = ChildEnd::How::NotStarted;
@@ -235,8 +238,11 @@ std::string signalName(int signal) {
 // The problem, in Windows-1251, from how the child ended.
 std::string describe(const ChildEnd& end, const Limits& limits, const std::string& program) {
     const std::string probably = ru(": файл, вероятно, повреждён");
-    // GLib ends a process whose allocation fails with this in its message.
-    const bool allocationFailed = end.errors.find("failed to allocate") != std::string::npos;
+    // GLib ends a process whose allocation fails with this in its message;
+    // a child that dies otherwise after filling much of its address space
+    // most likely died of an allocation that failed.
+    const bool allocationFailed = end.errors.find("failed to allocate") != std::string::npos ||
+                                  (end.how == ChildEnd::How::Signalled && end.peakMemory >= limits.memory / 2);
     switch (end.how) {
     case ChildEnd::How::NotStarted:
         return ru("не удалось запустить программу чтения файлов Jet ") + cp1251::fromUtf8(program) + " (" +
@@ -262,7 +268,8 @@ std::string describe(const ChildEnd& end, const Limits& limits, const std::strin
     if (end.code == kOutOfMemoryStatus || allocationFailed)
         return ru("для чтения файла не хватило памяти (предел ") + megabytes(limits.memory) + ru(" МБ)") + probably;
     std::string said = trimmed(end.output);
-    if (said.empty() || said.find('\n') != std::string::npos)
+    if (size_t line = said.rfind('\n'); line != std::string::npos) said.erase(0, line + 1);
+    if (said.empty())
         return ru("программа чтения файлов Jet завершилась с кодом ") + std::to_string(end.code) +
                ru(", не сказав почему");
     return cp1251::fromUtf8(said);
