@@ -27,7 +27,7 @@ using cp1251::ru;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::uint64_t kMiB = 1024 * 1024;
-constexpr size_t kOutputKept = 64 * 1024;  // of each of the child's streams
+constexpr size_t kOutputKept = 64 * 1024;  // of the end of each of the child's streams
 
 // What the importer's exit status says (see jet/JetImporter.h).
 constexpr int kOutOfMemoryStatus = 7;
@@ -84,7 +84,8 @@ struct ChildEnd {
 
 // Runs `program` with `arguments` under the limits and waits for it, no
 // longer than the time limit.  Standard input is /dev/null; of standard
-// output and error the first kOutputKept bytes are kept.
+// output and error the last kOutputKept bytes (or up to twice as many) are
+// kept.
 ChildEnd runChild(const std::string& program, const std::vector<std::string>& arguments, const Limits& limits) {
     ChildEnd end;
     Pipe output, errors, startFailure;
@@ -166,9 +167,10 @@ ChildEnd runChild(const std::string& program, const std::vector<std::string>& ar
             char buffer[4096];
             ssize_t n = ::read(polled[k].fd, buffer, sizeof buffer);
             if (n > 0) {
+                // The end is kept: the report and the last words come last.
                 std::string& text = *kept[which[k]];
-                if (text.size() < kOutputKept)
-                    text.append(buffer, std::min(static_cast<size_t>(n), kOutputKept - text.size()));
+                text.append(buffer, static_cast<size_t>(n));
+                if (text.size() > 2 * kOutputKept) text.erase(0, text.size() - kOutputKept);
             } else if (n == 0 || errno != EINTR) {
                 open[which[k]] = false;
             }

@@ -133,6 +133,7 @@ private:
                 throw ImportError(Fault::Encrypted, "файл зашифрован, его страницы не удалось расшифровать");
             damaged("нет описания каталога");
         }
+        checkDefinition(2, "каталог");
         MdbCatalogEntry entry;
         std::memset(&entry, 0, sizeof entry);
         entry.mdb = mdb_;
@@ -142,6 +143,22 @@ private:
         Table table(mdb_read_table(&entry));
         if (!table) damaged("описание каталога не читается");
         checkPageMap(*table, "каталог");
+    }
+
+    // A table definition names the rows holding its usage maps and the page
+    // it continues on; libmdb reads past the file's end as nothing, so a
+    // cut file would read as a damaged one, or as one with fewer rows.
+    void checkDefinition(std::uint32_t page, const std::string& what) {
+        if (page >= pageCount_ || mdb_read_pg(mdb_, page) != static_cast<ssize_t>(pageSize_)) truncated(what);
+        if (mdb_->pg_buf[0] != MDB_PAGE_TABLE) damaged(what + ": нет описания таблицы");
+        const MdbFormatConstants& fmt = *mdb_->fmt;
+        const std::uint32_t pointers[] = {
+            le32(mdb_->pg_buf + 4) * 256,  // the next page of the definition, as a row pointer
+            le32(mdb_->pg_buf + fmt.tab_usage_map_offset),
+            le32(mdb_->pg_buf + fmt.tab_free_map_offset),
+        };
+        for (std::uint32_t pointer : pointers)
+            if ((pointer >> 8) >= pageCount_) truncated(what);
     }
 
     // A table's pages are named by its usage map; one past the file's end
@@ -204,7 +221,7 @@ private:
     void importTable(MdbCatalogEntry* entry) {
         const std::string name = entry->object_name;
         const std::string what = "таблица " + shown(name);
-        if (entry->table_pg >= pageCount_) truncated(what);
+        checkDefinition(static_cast<std::uint32_t>(entry->table_pg), what);
         Table table(mdb_read_table(entry));
         if (!table) damaged(what + " не читается");
         if (!mdb_read_columns(table.get())) damaged(what + ": описание столбцов не читается");
