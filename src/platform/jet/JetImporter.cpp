@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -152,13 +153,10 @@ private:
         if (page >= pageCount_ || mdb_read_pg(mdb_, page) != static_cast<ssize_t>(pageSize_)) truncated(what);
         if (mdb_->pg_buf[0] != MDB_PAGE_TABLE) damaged(what + ": нет описания таблицы");
         const MdbFormatConstants& fmt = *mdb_->fmt;
-        const std::uint32_t pointers[] = {
-            le32(mdb_->pg_buf + 4) * 256,  // the next page of the definition, as a row pointer
-            le32(mdb_->pg_buf + fmt.tab_usage_map_offset),
-            le32(mdb_->pg_buf + fmt.tab_free_map_offset),
-        };
-        for (std::uint32_t pointer : pointers)
-            if ((pointer >> 8) >= pageCount_) truncated(what);
+        if (le32(mdb_->pg_buf + 4) >= pageCount_) truncated(what);  // the next page of the definition
+        // Row pointers: the page above, the row in the low byte.
+        for (std::uint16_t offset : {fmt.tab_usage_map_offset, fmt.tab_free_map_offset})
+            if ((le32(mdb_->pg_buf + offset) >> 8) >= pageCount_) truncated(what);
     }
 
     // A table's pages are named by its usage map; one past the file's end
@@ -448,6 +446,13 @@ void importFile(const std::string& jetPath, const std::string& sqlitePath) {
     Handle mdb(mdb_open(jetPath.c_str(), MDB_NOFLAGS));
     if (!mdb) throw ImportError(Fault::Unreadable, "файл не читается как база данных Jet");
     CodePage jet3Text(isJet3(mdb.get()) ? jet3CodePage(mdb.get()) : "CP1252");
+    if (isJet3(mdb.get()) && jet3Text.name() != (std::getenv("MDB_JET3_CHARSET") ? std::getenv("MDB_JET3_CHARSET") : "")) {
+        // libmdb reads the names of tables and columns in the code page
+        // this variable names when it opens a file: the same as the values.
+        setenv("MDB_JET3_CHARSET", jet3Text.name().c_str(), 1);
+        mdb.reset(mdb_open(jetPath.c_str(), MDB_NOFLAGS));
+        if (!mdb) throw ImportError(Fault::Unreadable, "файл не читается как база данных Jet");
+    }
 
     db::SqliteDatabase out = [&] {
         try {
