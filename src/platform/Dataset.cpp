@@ -97,7 +97,7 @@ std::string explainEngineMessage(const std::string& message) {
 // ---------------------------------------------------------------- Connection
 
 Connection::Connection() = default;
-Connection::~Connection() = default;
+Connection::~Connection() { Close(); }
 
 bool Connection::Connected() const { return database_ != nullptr; }
 
@@ -106,7 +106,10 @@ SqliteDatabase& Connection::database() {
     return *database_;
 }
 
-void Connection::Close() { database_.reset(); }
+void Connection::Close() {
+    database_.reset();
+    jetCopy_.reset();  // removes the temporary copy of a Jet file
+}
 
 void Connection::Open() {
     if (database_) return;
@@ -131,9 +134,17 @@ void Connection::Open() {
     switch (recognise(header, size)) {
     case FileFormat::SQLite:
         break;
-    case FileFormat::Jet:
-        throw DatabaseError(ru("Файл ") + shown +
-                            ru(" — база данных Jet (Access); такие файлы эта версия программы не открывает"));
+    case FileFormat::Jet: {
+        auto copy = JetImport::run(path.string(), shown, JetSettings);
+        try {
+            database_ = std::make_unique<SqliteDatabase>(SqliteDatabase::openReadOnly(copy->sqlitePath()));
+        } catch (const SqliteError& e) {
+            throw DatabaseError(ru("Не удалось открыть базу данных ") + shown + ": " + explainEngineMessage(e.what()));
+        }
+        jetCopy_ = std::move(copy);
+        filePath_ = path.string();
+        return;
+    }
     case FileFormat::Unknown:
         throw DatabaseError(ru("Файл ") + shown + ru(" не является базой данных карт: формат не распознан"));
     }

@@ -20,6 +20,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "JetImport.h"
+
 namespace db {
 
 class DatabaseError : public std::runtime_error {
@@ -44,9 +46,14 @@ public:
     // the moment the connection opens.
     std::string DataSource = "MyRald.mdb";
 
+    // How a Jet file is read (see JetImport.h); tests set short limits.
+    JetImportSettings JetSettings;
+
     // Opens the file read-only.  Its format is recognised by its first
-    // bytes; a missing, empty, unreadable or unknown file is an error
-    // naming the file.
+    // bytes: an SQLite file is opened as it is, a Jet file is imported
+    // into a temporary SQLite copy (by a child process) which is opened in
+    // its place and removed at Close.  A missing, empty, unreadable,
+    // damaged or unknown file is an error naming the file.
     void Open();
     void Close();
     bool Connected() const;
@@ -57,6 +64,7 @@ public:
 private:
     friend class Query;
     SqliteDatabase& database();
+    std::unique_ptr<JetImport> jetCopy_;  // outlives database_, which reads it
     std::unique_ptr<SqliteDatabase> database_;
     std::string filePath_;
 };

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+
 #include "RussianText.h"
 
 namespace db {
@@ -51,6 +53,16 @@ SqliteDatabase SqliteDatabase::openReadOnly(const std::string& path) {
 
 SqliteDatabase SqliteDatabase::openMemory() {
     return SqliteDatabase(openHandle(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+}
+
+SqliteDatabase SqliteDatabase::create(const std::string& path) {
+    // O_EXCL is not offered by sqlite3_open_v2; an existing file is caught
+    // here, before the engine could open and change it.
+    if (FILE* existing = std::fopen(path.c_str(), "rb")) {
+        std::fclose(existing);
+        throw SqliteError(SQLITE_CANTOPEN, "file already exists: " + path);
+    }
+    return SqliteDatabase(openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW));
 }
 
 SqliteDatabase::SqliteDatabase(SqliteDatabase&& other) noexcept : handle_(other.handle_) {
@@ -106,6 +118,34 @@ bool SqliteStatement::step() {
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     database_.fail(rc);
+}
+
+void SqliteStatement::reset() { sqlite3_reset(statement_); }
+
+void SqliteStatement::bindNull(int parameter) {
+    if (int rc = sqlite3_bind_null(statement_, parameter); rc != SQLITE_OK) database_.fail(rc);
+}
+
+void SqliteStatement::bindInteger(int parameter, std::int64_t value) {
+    if (int rc = sqlite3_bind_int64(statement_, parameter, value); rc != SQLITE_OK) database_.fail(rc);
+}
+
+void SqliteStatement::bindReal(int parameter, double value) {
+    if (int rc = sqlite3_bind_double(statement_, parameter, value); rc != SQLITE_OK) database_.fail(rc);
+}
+
+void SqliteStatement::bindText(int parameter, std::string_view utf8) {
+    // An empty text stays a text: a null pointer would bind NULL.
+    const char* data = utf8.empty() ? "" : utf8.data();
+    int rc = sqlite3_bind_text64(statement_, parameter, data, utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (rc != SQLITE_OK) database_.fail(rc);
+}
+
+void SqliteStatement::bindBlob(int parameter, std::string_view bytes) {
+    // An empty blob is a blob of no bytes, never NULL.
+    int rc = sqlite3_bind_blob64(statement_, parameter, bytes.empty() ? "" : bytes.data(), bytes.size(),
+                                 SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK) database_.fail(rc);
 }
 
 int SqliteStatement::columnCount() const { return sqlite3_column_count(statement_); }

@@ -34,6 +34,8 @@ public:
     static SqliteDatabase openReadOnly(const std::string& path);
     // An empty in-memory database, writable (tests and imports build one).
     static SqliteDatabase openMemory();
+    // A new, empty, writable file; an existing file at `path` is an error.
+    static SqliteDatabase create(const std::string& path);
 
     SqliteDatabase(SqliteDatabase&&) noexcept;
     SqliteDatabase& operator=(SqliteDatabase&&) noexcept;
@@ -65,6 +67,17 @@ public:
     bool isReadOnly() const;
     // Advances to the next row; false when there is none.
     bool step();
+    // Back to before the first row, parameters kept (for the next run of
+    // an INSERT with new parameters).
+    void reset();
+
+    // Parameters are 1-based, as in the SQL text's ?1, ?2...  Texts and
+    // blobs are copied.
+    void bindNull(int parameter);
+    void bindInteger(int parameter, std::int64_t value);
+    void bindReal(int parameter, double value);
+    void bindText(int parameter, std::string_view utf8);
+    void bindBlob(int parameter, std::string_view bytes);
 
     int columnCount() const;
     std::string columnName(int column) const;

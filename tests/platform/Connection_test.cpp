@@ -33,7 +33,7 @@ TEST(Connection, BadFilesFailWithAClearMessageAndStayUnchanged) {
         {"empty.mdb", "", "Файл базы данных пуст"},
         {"random.mdb", randomBytes(4096, 7), "формат не распознан"},
         {"text.mdb", "just some text\n", "формат не распознан"},
-        {"jet.mdb", std::string("\x00\x01\x00\x00Standard Jet DB\x00", 20) + randomBytes(2000, 3), "база данных Jet"},
+        {"jet.mdb", std::string("\x00\x01\x00\x00Standard Jet DB\x00", 20) + randomBytes(2000, 3), "файл обрезан"},
         {"truncated.mdb", goodBytes.substr(0, 1500) + randomBytes(3000, 5), "файл повреждён"},
         {"header-only.mdb", goodBytes.substr(0, 100), "файл повреждён"},
     };

@@ -1,0 +1,342 @@
+#include "JetImport.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "Cp1251.h"
+#include "Dataset.h"
+#include "ProgramFolder.h"
+
+namespace db {
+namespace {
+
+using cp1251::ru;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint64_t kMiB = 1024 * 1024;
+constexpr size_t kOutputKept = 64 * 1024;  // of the end of each of the child's streams
+
+// What the importer's exit status says (see jet/JetImporter.h).
+constexpr int kOutOfMemoryStatus = 7;
+
+struct Limits {
+    std::chrono::milliseconds time;
+    std::uint64_t memory;
+    std::uint64_t fileSize;  // the most the child may write to one file
+};
+
+Limits limitsFor(std::uint64_t jetSize, const JetImportSettings& settings) {
+    const std::uint64_t mib = (jetSize + kMiB - 1) / kMiB;
+    Limits limits;
+    limits.time = settings.timeLimit.count() > 0 ? settings.timeLimit
+                                                 : std::chrono::milliseconds(30'000 + 2'000 * static_cast<std::int64_t>(mib));
+    limits.memory = settings.memoryLimit > 0 ? settings.memoryLimit : 1024 * kMiB + 32 * jetSize;
+    // The SQLite copy is smaller than the Jet file (UTF-8 against UCS-2);
+    // a copy many times larger means the reader is going round in circles.
+    limits.fileSize = 256 * kMiB + 16 * jetSize;
+    return limits;
+}
+
+class Pipe {
+public:
+    Pipe() {
+        if (pipe2(fds_, O_CLOEXEC) != 0) fds_[0] = fds_[1] = -1;
+    }
+    ~Pipe() {
+        closeRead();
+        closeWrite();
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    bool ok() const { return fds_[0] >= 0; }
+    int read() const { return fds_[0]; }
+    int write() const { return fds_[1]; }
+    void closeRead() { closeFd(fds_[0]); }
+    void closeWrite() { closeFd(fds_[1]); }
+
+private:
+    static void closeFd(int& fd) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+    int fds_[2];
+};
+
+struct ChildEnd {
+    enum class How { Exited, Signalled, TimedOut, NotStarted } how = How::NotStarted;
+    int code = 0;  // exit status, signal number, or errno of the failed start
+    std::uint64_t peakMemory = 0;  // resident bytes at the most
+    std::string output, errors;
+};
+
+// Runs `program` with `arguments` under the limits and waits for it, no
+// longer than the time limit.  Standard input is /dev/null; of standard
+// output and error the last kOutputKept bytes (or up to twice as many) are
+// kept.
+ChildEnd runChild(const std::string& program, const std::vector<std::string>& arguments, const Limits& limits) {
+    ChildEnd end;
+    Pipe output, errors, startFailure;
+    if (!output.ok() || !errors.ok() || !startFailure.ok()) {
+        end.code = errno;
+        return end;
+    }
+    // Everything the child needs is made before the fork: between fork and
+    // exec it may only make system calls.
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const rlimit memory{limits.memory, limits.memory};
+    const rlimit fileSize{limits.fileSize, limits.fileSize};
+    const rlimit noCore{0, 0};
+    const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+
+    const pid_t pid = fork();
+    if (pid < 0) {
+        end.code = errno;
+        if (devNull >= 0) ::close(devNull);
+        return end;
+    }
+    if (pid == 0) {
+        if (devNull >= 0) dup2(devNull, 0);
+        dup2(output.write(), 1);
+        dup2(errors.write(), 2);
+        setrlimit(RLIMIT_AS, &memory);
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        setrlimit(RLIMIT_CORE, &noCore);
+        // Signals the parent ignores or blocks stay so across exec; the
+        // child gets the defaults (a write past the size limit kills it).
+        struct sigaction defaults {};
+        defaults.sa_handler = SIG_DFL;
+        sigaction(SIGPIPE, &defaults, nullptr);
+        sigaction(SIGXFSZ, &defaults, nullptr);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        execv(program.c_str(), argv.data());
+        int error = errno;
+        (void)!::write(startFailure.write(), &error, sizeof error);
+        _exit(127);
+    }
+    if (devNull >= 0) ::close(devNull);
+    output.closeWrite();
+    errors.closeWrite();
+    startFailure.closeWrite();
+
+    const auto deadline = Clock::now() + limits.time;
+    auto remaining = [&] {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        return left > 0 ? static_cast<int>(std::min<std::int64_t>(left, 1000)) : 0;
+    };
+
+    // Read both streams until the child closes them or the time is up.
+    bool open[2] = {true, true};
+    std::string* kept[2] = {&end.output, &end.errors};
+    const int fds[2] = {output.read(), errors.read()};
+    bool timedOut = false;
+    while (open[0] || open[1]) {
+        if (Clock::now() >= deadline) {
+            timedOut = true;
+            break;
+        }
+        pollfd polled[2];
+        nfds_t count = 0;
+        int which[2];
+        for (int i = 0; i < 2; ++i)
+            if (open[i]) {
+                polled[count] = {fds[i], POLLIN, 0};
+                which[count++] = i;
+            }
+        int ready = poll(polled, count, remaining());
+        if (ready < 0 && errno != EINTR) break;
+        for (nfds_t k = 0; ready > 0 && k < count; ++k) {
+            if (!(polled[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            char buffer[4096];
+            ssize_t n = ::read(polled[k].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                // The end is kept: the report and the last words come last.
+                std::string& text = *kept[which[k]];
+                text.append(buffer, static_cast<size_t>(n));
+                if (text.size() > 2 * kOutputKept) text.erase(0, text.size() - kOutputKept);
+            } else if (n == 0 || errno != EINTR) {
+                open[which[k]] = false;
+            }
+        }
+    }
+
+    // The streams are closed; the child may still be running (or have
+    // closed them and gone on looping).
+    int status = 0;
+    rusage usage{};
+    for (;;) {
+        pid_t done = wait4(pid, &status, WNOHANG, &usage);
+        if (done == pid) break;
+        if (done < 0 && errno != EINTR) break;
+        if (timedOut || Clock::now() >= deadline) {
+            timedOut = true;
+            kill(pid, SIGKILL);
+            while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+            }
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    end.peakMemory = static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
+    int startError = 0;
+    if (::read(startFailure.read(), &startError, sizeof startError) == sizeof startError) {
+        end.how = ChildEnd::How::NotStarted;
+        end.code = startError;
+    } else if (timedOut) {
+        end.how = ChildEnd::How::TimedOut;
+    } else if (WIFSIGNALED(status)) {
+        end.how = ChildEnd::How::Signalled;
+        end.code = WTERMSIG(status);
+    } else {
+        end.how = ChildEnd::How::Exited;
+        end.code = WEXITSTATUS(status);
+    }
+    return end;
+}
+
+bool isExecutable(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+std::string trimmed(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+std::string megabytes(std::uint64_t bytes) { return std::to_string((bytes + kMiB - 1) / kMiB); }
+
+std::string signalName(int signal) {
+    switch (signal) {
+    case SIGSEGV: return "SIGSEGV";
+    case SIGBUS: return "SIGBUS";
+    case SIGABRT: return "SIGABRT";
+    case SIGFPE: return "SIGFPE";
+    case SIGILL: return "SIGILL";
+    case SIGTRAP: return "SIGTRAP";
+    case SIGKILL: return "SIGKILL";
+    default: return std::to_string(signal);
+    }
+}
+
+// The problem, in Windows-1251, from how the child ended.
+std::string describe(const ChildEnd& end, const Limits& limits, const std::string& program) {
+    const std::string probably = ru(": файл, вероятно, повреждён");
+    // GLib ends a process whose allocation fails with this in its message;
+    // a child that dies otherwise after filling much of its address space
+    // most likely died of an allocation that failed.
+    const bool allocationFailed = end.errors.find("failed to allocate") != std::string::npos ||
+                                  (end.how == ChildEnd::How::Signalled && end.peakMemory >= limits.memory / 2);
+    switch (end.how) {
+    case ChildEnd::How::NotStarted:
+        return ru("не удалось запустить программу чтения файлов Jet ") + cp1251::fromUtf8(program) + " (" +
+               cp1251::fromUtf8(strerror(end.code)) + ")";
+    case ChildEnd::How::TimedOut: {
+        auto ms = limits.time.count();
+        std::string seconds = std::to_string(ms / 1000);
+        if (ms % 1000) seconds += "," + std::to_string(ms % 1000 / 100);
+        return ru("чтение файла не закончилось за ") + seconds + ru(" с и было прервано") + probably +
+               ru(" (его страницы ссылаются друг на друга по кругу)");
+    }
+    case ChildEnd::How::Signalled:
+        if (end.code == SIGXFSZ)
+            return ru("временная копия базы данных превысила ") + megabytes(limits.fileSize) + ru(" МБ") + probably;
+        if (allocationFailed || end.code == SIGKILL)
+            return ru("для чтения файла не хватило памяти (предел ") + megabytes(limits.memory) + ru(" МБ)") +
+                   probably;
+        return ru("программа чтения файлов Jet аварийно завершилась (сигнал ") + signalName(end.code) + ")" +
+               probably;
+    case ChildEnd::How::Exited:
+        break;
+    }
+    if (end.code == kOutOfMemoryStatus || allocationFailed)
+        return ru("для чтения файла не хватило памяти (предел ") + megabytes(limits.memory) + ru(" МБ)") + probably;
+    std::string said = trimmed(end.output);
+    if (size_t line = said.rfind('\n'); line != std::string::npos) said.erase(0, line + 1);
+    if (said.empty())
+        return ru("программа чтения файлов Jet завершилась с кодом ") + std::to_string(end.code) +
+               ru(", не сказав почему");
+    return cp1251::fromUtf8(said);
+}
+
+}  // namespace
+
+std::string defaultJetImporter() {
+    static const char name[] = "raldoria-jet-import";
+    std::string folder;
+    try {
+        folder = platform::programFolder();
+        if (isExecutable(folder + name)) return folder + name;
+    } catch (const std::exception&) {
+    }
+#ifdef RALDORIA_JET_IMPORT_BUILT
+    // A program run from the build tree: the importer lies in its own
+    // folder there.
+    if (isExecutable(RALDORIA_JET_IMPORT_BUILT)) return RALDORIA_JET_IMPORT_BUILT;
+#endif
+    throw DatabaseError(ru("Не найдена программа чтения файлов Jet ") + name + ru(" в папке программы ") +
+                        cp1251::fromUtf8(folder));
+}
+
+std::unique_ptr<JetImport> JetImport::run(const std::string& jetPath, const std::string& shownName,
+                                          const JetImportSettings& settings) {
+    const std::string failed = ru("Не удалось открыть базу данных ") + shownName + ": ";
+    const std::string program = settings.program.empty() ? defaultJetImporter() : settings.program;
+
+    std::error_code ec;
+    const auto jetSize = static_cast<std::uint64_t>(std::filesystem::file_size(jetPath, ec));
+    const Limits limits = limitsFor(ec ? 0 : jetSize, settings);
+
+    // The smallest Jet file holds three pages: the header, the first usage
+    // map and the catalogue's definition.  Pages are 2 KiB in Jet 3 (format
+    // byte 0 at offset 0x14) and 4 KiB since.
+    {
+        unsigned char header[0x15] = {};
+        std::ifstream in(jetPath, std::ios::binary);
+        in.read(reinterpret_cast<char*>(header), sizeof header);
+        const std::uint64_t minimum = 3 * (header[0x14] == 0 ? 2048 : 4096);
+        if (!ec && jetSize < minimum)
+            throw DatabaseError(failed + ru("файл обрезан: в нём ") + std::to_string(jetSize) +
+                                ru(" байт, а в базе данных Jet их не меньше ") + std::to_string(minimum));
+    }
+
+    std::unique_ptr<JetImport> copy(new JetImport);
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string pattern = (base / "raldoria-jet-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw DatabaseError(failed + ru("не удалось создать временную папку в ") + cp1251::fromUtf8(base.string()) +
+                            " (" + cp1251::fromUtf8(strerror(errno)) + ")");
+    copy->folder_ = pattern;
+    copy->sqlitePath_ = (std::filesystem::path(pattern) / "cards.sqlite").string();
+
+    ChildEnd end = runChild(program, {jetPath, copy->sqlitePath_}, limits);
+    if (end.how != ChildEnd::How::Exited || end.code != 0) throw DatabaseError(failed + describe(end, limits, program));
+    return copy;
+}
+
+JetImport::~JetImport() {
+    if (folder_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+}
+
+}  // namespace db
