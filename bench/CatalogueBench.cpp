@@ -262,6 +262,7 @@ void LocateLast(benchmark::State& state) {
 // Keeps the median of each benchmark's repetitions, in milliseconds.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
+    SummaryReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
