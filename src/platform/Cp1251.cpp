@@ -71,20 +71,27 @@ std::string fromUtf8(std::string_view in) {
 }
 
 // No reserve here: callers append many values to one buffer, which must
-// keep its geometric growth.
+// keep its geometric growth (resize grows the capacity geometrically).
 void appendFromUtf8(std::string& out, std::string_view in) {
+    const size_t old = out.size();
+    out.resize(old + in.size());
+    char* end = convertFromUtf8(in, out.data() + old);
+    out.resize(static_cast<size_t>(end - out.data()));
+}
+
+char* convertFromUtf8(std::string_view in, char* out) {
     const auto* p = reinterpret_cast<const unsigned char*>(in.data());
     const auto* end = p + in.size();
     while (p < end) {
         unsigned char c = *p;
         if (c < 0x80) {  // ASCII runs are the common case
-            out += static_cast<char>(c);
+            *out++ = static_cast<char>(c);
             ++p;
             continue;
         }
         int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
         if (extra < 0 || c > 0xF4 || end - p <= extra) {
-            out += '?';
+            *out++ = '?';
             ++p;
             continue;
         }
@@ -95,13 +102,14 @@ void appendFromUtf8(std::string& out, std::string_view in) {
             cp = (cp << 6) | (p[i] & 0x3F);
         }
         if (!ok) {
-            out += '?';
+            *out++ = '?';
             ++p;
             continue;
         }
-        out += encode(cp);
+        *out++ = encode(cp);
         p += extra + 1;
     }
+    return out;
 }
 
 std::string toUtf8(std::string_view in) {

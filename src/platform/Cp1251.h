@@ -14,6 +14,9 @@ namespace cp1251 {
 std::string fromUtf8(std::string_view utf8);
 // The same, appended to `out`.
 void appendFromUtf8(std::string& out, std::string_view utf8);
+// The same, written at `out`, which has room for utf8.size() bytes (the
+// Windows-1251 text is never longer); returns the end of what it wrote.
+char* convertFromUtf8(std::string_view utf8, char* out);
 
 // Windows-1251 -> UTF-8.
 std::string toUtf8(std::string_view text);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "Cp1251.h"
@@ -48,6 +49,59 @@ std::string formatReal(double value) {
                                                                                : std::chars_format::scientific;
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
     return std::string(buffer, result.ptr);
+}
+
+// One row's value of an ORDER BY column, as SQLite compares it: NULL
+// first, then numbers by value, then texts by the Russian collation (on
+// the UTF-8 the file holds), then blobs byte by byte.
+struct SortKey {
+    enum Class : std::uint8_t { Null, Number, Text, Blob } cls = Null;
+    bool isReal = false;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::uint32_t offset = 0, length = 0;  // Text, Blob: in the keys' own arena
+};
+
+int compareKeys(const SortKey& a, const SortKey& b, const std::string& arena) {
+    if (a.cls != b.cls) return a.cls < b.cls ? -1 : 1;
+    switch (a.cls) {
+    case SortKey::Null:
+        return 0;
+    case SortKey::Number:
+        if (!a.isReal && !b.isReal) return a.integer < b.integer ? -1 : a.integer > b.integer ? 1 : 0;
+        {
+            // long double holds every 64-bit integer exactly.
+            long double x = a.isReal ? a.real : static_cast<long double>(a.integer);
+            long double y = b.isReal ? b.real : static_cast<long double>(b.integer);
+            return x < y ? -1 : x > y ? 1 : 0;
+        }
+    case SortKey::Text:
+        return russian::compareUtf8({arena.data() + a.offset, a.length}, {arena.data() + b.offset, b.length});
+    case SortKey::Blob: {
+        int c = std::memcmp(arena.data() + a.offset, arena.data() + b.offset, std::min(a.length, b.length));
+        if (c != 0) return c < 0 ? -1 : 1;
+        return a.length < b.length ? -1 : a.length > b.length ? 1 : 0;
+    }
+    }
+    return 0;
+}
+
+// The result column an ORDER BY term names, as SQLite resolves it, or -1
+// when that is not certain (an alias of that name, an expression, a table
+// alias, a name two tables give): the engine then sorts itself.
+int sortColumn(const OrderTerm& term, const std::vector<std::string>& names, const std::vector<std::string>& origins,
+               const std::vector<std::string>& tables) {
+    const std::string column = foldName(term.column), table = foldName(term.table);
+    int found = -1;
+    for (size_t c = 0; c < names.size(); ++c) {
+        const std::string origin = foldName(origins[c]);
+        // A result named so that is not that table column: an alias, which wins.
+        if (term.table.empty() && foldName(names[c]) == column && origin != column) return -1;
+        if (origin != column || (!table.empty() && foldName(tables[c]) != table)) continue;
+        if (found >= 0 && foldName(tables[static_cast<size_t>(found)]) != foldName(tables[c])) return -1;
+        if (found < 0) found = static_cast<int>(c);
+    }
+    return found;
 }
 
 enum class FileFormat { SQLite, Jet, Unknown };
@@ -233,6 +287,37 @@ int Field::AsInteger() const {
     return static_cast<int>(value);
 }
 
+// ------------------------------------------------------------------ RowStore
+
+void Query::RowStore::reset(int columns) {
+    *this = RowStore();
+    columns_.resize(static_cast<std::size_t>(columns));
+}
+
+void Query::RowStore::appendRow() {
+    // Cells are written by the caller before they are read; no clearing.
+    if ((rows_ & (kBlockRows - 1)) == 0)
+        for (Column& column : columns_) column.blocks.emplace_back(new Cell[kBlockRows]);
+    ++rows_;
+}
+
+void Query::RowStore::setText(int columnIndex, Cell& cell, std::string_view utf8) {
+    Column& column = columns_[static_cast<std::size_t>(columnIndex)];
+    // The Windows-1251 text is never longer than its UTF-8.
+    if (utf8.size() > column.textLeft) {
+        const std::size_t size = std::max(column.nextTextBlock, utf8.size());
+        column.texts.emplace_back(new char[size]);
+        column.textFree = column.texts.back().get();
+        column.textLeft = size;
+        column.nextTextBlock = std::min<std::size_t>(column.nextTextBlock * 2, std::size_t(1) << 20);
+    }
+    char* end = cp1251::convertFromUtf8(utf8, column.textFree);
+    cell.text = column.textFree;
+    cell.length = static_cast<std::uint32_t>(end - column.textFree);
+    column.textLeft -= cell.length;
+    column.textFree = end;
+}
+
 // --------------------------------------------------------------------- Query
 
 Query::Query(Connection& connection) : connection_(connection) {}
@@ -250,34 +335,95 @@ std::string Query::describeError(const std::string& engineMessage) const {
 void Query::Open() {
     if (active_) return;
     SqliteDatabase& database = connection_.database();
-    std::string sql = cp1251::toUtf8(translateJetSql(SQL.Text()));
+    const std::string jetSql = SQL.Text();
+    std::string sql = cp1251::toUtf8(translateJetSql(jetSql));
+    // An ORDER BY that only names columns is carried out here, on the rows
+    // read, by a stable sort: SQLite's sorter keeps ties in the order the
+    // rows come, so the order is the one the engine gives.
+    std::optional<OrderSplit> split = splitOrderBy(jetSql);
 
     std::vector<std::unique_ptr<Field>> fields;
-    std::vector<Cell> cells;
-    std::string arena;
+    RowStore store;
     size_t rows = 0;
+    std::vector<std::uint32_t> order;
     try {
-        SqliteStatement statement(database, sql);
-        if (!statement.isReadOnly()) throw DatabaseError(ru("Запрос изменил бы базу данных, а она открыта только для чтения"));
+        // The whole statement is always prepared: its errors are the errors.
+        std::optional<SqliteStatement> full(std::in_place, database, sql);
+        if (!full->isReadOnly()) throw DatabaseError(ru("Запрос изменил бы базу данных, а она открыта только для чтения"));
 
         // Field names: a name two tables share is qualified by its table.
-        int columns = statement.columnCount();
-        std::vector<std::string> names(columns), folded(columns);
+        int columns = full->columnCount();
+        std::vector<std::string> names(columns), folded(columns), origins(columns), tables(columns);
         std::unordered_map<std::string, int> seen;
         for (int c = 0; c < columns; ++c) {
-            names[c] = cp1251::fromUtf8(statement.columnName(c));
+            names[c] = cp1251::fromUtf8(full->columnName(c));
             folded[c] = foldName(names[c]);
+            origins[c] = cp1251::fromUtf8(full->columnOrigin(c));
+            tables[c] = cp1251::fromUtf8(full->columnTable(c));
             ++seen[folded[c]];
         }
         for (int c = 0; c < columns; ++c) {
-            std::string table = cp1251::fromUtf8(statement.columnTable(c));
-            std::string name = (seen[folded[c]] > 1 && !table.empty()) ? table + "." + names[c] : names[c];
+            std::string name = (seen[folded[c]] > 1 && !tables[c].empty()) ? tables[c] + "." + names[c] : names[c];
             fields.push_back(std::unique_ptr<Field>(new Field(*this, c, std::move(name))));
         }
 
+        store.reset(columns);
+        std::vector<int> keyColumns;
+        std::vector<bool> descending;
+        if (split) {
+            for (const OrderTerm& term : split->terms) {
+                int c = sortColumn(term, names, origins, tables);
+                if (c < 0) {
+                    keyColumns.clear();
+                    break;
+                }
+                keyColumns.push_back(c);
+                descending.push_back(term.descending);
+            }
+        }
+        std::optional<SqliteStatement> body;
+        if (!keyColumns.empty()) {
+            body.emplace(database, cp1251::toUtf8(translateJetSql(split->body)));
+            if (body->columnCount() != columns) {
+                body.reset();
+                keyColumns.clear();
+            }
+        }
+        SqliteStatement& statement = body ? *body : *full;
+
+        std::vector<SortKey> keys;
+        std::string keyArena;
         while (statement.step()) {
+            // The keys first: reading a blob as text turns it into a text.
+            for (int c : keyColumns) {
+                SortKey key;
+                switch (statement.type(c)) {
+                case SqliteStatement::Type::Integer:
+                    key.cls = SortKey::Number;
+                    key.integer = statement.integer(c);
+                    break;
+                case SqliteStatement::Type::Float:
+                    key.cls = SortKey::Number;
+                    key.isReal = true;
+                    key.real = statement.real(c);
+                    break;
+                case SqliteStatement::Type::Text:
+                case SqliteStatement::Type::Blob: {
+                    key.cls = statement.type(c) == SqliteStatement::Type::Text ? SortKey::Text : SortKey::Blob;
+                    std::string_view bytes = statement.text(c);
+                    key.offset = static_cast<std::uint32_t>(keyArena.size());
+                    key.length = static_cast<std::uint32_t>(bytes.size());
+                    keyArena.append(bytes);
+                    break;
+                }
+                case SqliteStatement::Type::Null:
+                    break;
+                }
+                keys.push_back(key);
+            }
+            store.appendRow();
             for (int c = 0; c < columns; ++c) {
-                Cell cell{};
+                Cell& cell = store.last(c);
                 switch (statement.type(c)) {
                 case SqliteStatement::Type::Integer:
                     cell.type = FieldType::Integer;
@@ -288,20 +434,29 @@ void Query::Open() {
                     cell.real = statement.real(c);
                     break;
                 case SqliteStatement::Type::Text:
-                case SqliteStatement::Type::Blob: {
+                case SqliteStatement::Type::Blob:
                     cell.type = FieldType::Text;
-                    cell.text.offset = static_cast<std::uint32_t>(arena.size());
-                    cp1251::appendFromUtf8(arena, statement.text(c));
-                    cell.text.length = static_cast<std::uint32_t>(arena.size() - cell.text.offset);
+                    store.setText(c, cell, statement.text(c));
                     break;
-                }
                 case SqliteStatement::Type::Null:
                     cell.type = FieldType::Null;
                     break;
                 }
-                cells.push_back(cell);
             }
             ++rows;
+        }
+
+        if (!keyColumns.empty()) {
+            const size_t terms = keyColumns.size();
+            order.resize(rows);
+            for (size_t r = 0; r < rows; ++r) order[r] = static_cast<std::uint32_t>(r);
+            std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+                for (size_t t = 0; t < terms; ++t) {
+                    int c = compareKeys(keys[a * terms + t], keys[b * terms + t], keyArena);
+                    if (c != 0) return descending[t] ? c > 0 : c < 0;
+                }
+                return false;
+            });
         }
     } catch (const SqliteError& e) {
         throw DatabaseError(describeError(e.what()));
@@ -311,8 +466,8 @@ void Query::Open() {
     fieldIndex_.clear();
     for (int c = 0; c < static_cast<int>(fields_.size()); ++c)
         fieldIndex_.emplace(foldName(fields_[c]->FieldName()), c);  // the first of equal names wins
-    cells_ = std::move(cells);
-    arena_ = std::move(arena);
+    store_ = std::move(store);
+    order_ = std::move(order);
     rowCount_ = rows;
     filterIndexes_.clear();
     active_ = true;
@@ -326,10 +481,9 @@ void Query::Close() {
     active_ = false;
     fields_.clear();
     fieldIndex_.clear();
-    cells_.clear();
-    cells_.shrink_to_fit();
-    arena_.clear();
-    arena_.shrink_to_fit();
+    store_ = RowStore();
+    order_.clear();
+    order_.shrink_to_fit();
     rowCount_ = 0;
     filtering_ = false;
     visible_.clear();
@@ -405,7 +559,9 @@ std::size_t Query::rowAt(int visibleIndex) const {
     return filtering_ ? visible_[static_cast<size_t>(visibleIndex)] : static_cast<size_t>(visibleIndex);
 }
 
-const Query::Cell& Query::cellAt(std::size_t row, int column) const { return cells_[row * fields_.size() + column]; }
+const Query::Cell& Query::cellAt(std::size_t row, int column) const {
+    return store_.at(order_.empty() ? row : order_[row], column);
+}
 
 const Query::Cell* Query::currentCell(int column) const {
     checkActive();

@@ -181,11 +181,43 @@ private:
         union {
             std::int64_t integer;
             double real;
-            struct {
-                std::uint32_t offset, length;
-            } text;
+            const char* text;  // in the row store's text blocks
         };
+        std::uint32_t length;  // of a text
         FieldType type;
+    };
+
+    // The cells of a result, column by column: each column's cells in
+    // blocks of kBlockRows rows, its texts in blocks of their own that grow
+    // from 1 KiB to 1 MiB.  A block never moves once allocated, so a growing
+    // result is never copied; and one column's cells and texts lie
+    // together, so a walk down one column (Locate, a filter's index, the
+    // grid) stays in a small part of memory whatever the row order.
+    class RowStore {
+    public:
+        static constexpr std::size_t kShift = 10, kBlockRows = std::size_t(1) << kShift;
+
+        void reset(int columns);
+        // Adds a row; its cells are then written through last().
+        void appendRow();
+        Cell& last(int column) {
+            return columns_[static_cast<std::size_t>(column)].blocks.back()[(rows_ - 1) & (kBlockRows - 1)];
+        }
+        // Stores `utf8` as Windows-1251 text in `cell` of `column`.
+        void setText(int column, Cell& cell, std::string_view utf8);
+        const Cell& at(std::size_t row, int column) const {
+            return columns_[static_cast<std::size_t>(column)].blocks[row >> kShift][row & (kBlockRows - 1)];
+        }
+
+    private:
+        struct Column {
+            std::vector<std::unique_ptr<Cell[]>> blocks;
+            std::vector<std::unique_ptr<char[]>> texts;
+            char* textFree = nullptr;
+            std::size_t textLeft = 0, nextTextBlock = 1024;
+        };
+        std::vector<Column> columns_;
+        std::size_t rows_ = 0;
     };
 
     void checkActive() const;
@@ -196,7 +228,7 @@ private:
     std::size_t rowAt(int visibleIndex) const;
     const Cell* currentCell(int column) const;
     const Cell& cellAt(std::size_t row, int column) const;
-    std::string_view textOf(const Cell& cell) const { return {arena_.data() + cell.text.offset, cell.text.length}; }
+    static std::string_view textOf(const Cell& cell) { return {cell.text, cell.length}; }
     std::string cellString(const Cell& cell) const;
     int visibleCount() const;
     std::string describeError(const std::string& engineMessage) const;
@@ -206,11 +238,13 @@ private:
     bool filtered_ = false;
     std::string filter_;
 
-    // The result: rows x columns cells, row-major; texts in one arena.
+    // The result, in the order the engine gave its rows.  When the layer sorted the rows itself,
+    // order_ lists the stored rows in sorted order (row i of the result is
+    // stored row order_[i]); otherwise it is empty.
     std::vector<std::unique_ptr<Field>> fields_;
     std::unordered_map<std::string, int> fieldIndex_;  // folded name -> column
-    std::vector<Cell> cells_;
-    std::string arena_;
+    RowStore store_;
+    std::vector<std::uint32_t> order_;
     std::size_t rowCount_ = 0;
 
     // Visible rows while a filter applies (physical row numbers); the index

@@ -173,4 +173,92 @@ std::string translateJetSql(std::string_view sql) {
     return out;
 }
 
+std::optional<OrderSplit> splitOrderBy(std::string_view sql) {
+    std::vector<Token> tokens = tokenize(sql);
+    // The last ORDER BY outside parentheses; no compound operator there.
+    size_t orderWord = tokens.size(), orderStart = tokens.size();
+    int depth = 0;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (t.kind == Kind::Other) {
+            if (sql[t.begin] == '(') ++depth;
+            if (sql[t.begin] == ')') --depth;
+        }
+        if (depth != 0) continue;
+        if (wordIs(sql, t, "UNION") || wordIs(sql, t, "INTERSECT") || wordIs(sql, t, "EXCEPT")) return std::nullopt;
+        if (wordIs(sql, t, "ORDER")) {
+            size_t j = i + 1;
+            while (j < tokens.size() && tokens[j].kind == Kind::Space) ++j;
+            if (j < tokens.size() && wordIs(sql, tokens[j], "BY")) {
+                orderWord = i;
+                orderStart = j + 1;
+            }
+        }
+    }
+    if (orderStart >= tokens.size()) return std::nullopt;
+
+    auto nameOf = [&](const Token& t) -> std::optional<std::string> {
+        std::string_view text = sql.substr(t.begin, t.end - t.begin);
+        if (t.kind == Kind::Word) {
+            if (text[0] >= '0' && text[0] <= '9') return std::nullopt;  // ORDER BY 1: a position
+            return std::string(text);
+        }
+        if (t.kind != Kind::Quoted || text.size() < 2 || text[0] == '\'') return std::nullopt;
+        char close = text[0] == '[' ? ']' : text[0];
+        if (text.back() != close) return std::nullopt;
+        std::string name;
+        for (size_t k = 1; k + 1 < text.size(); ++k) {
+            name += text[k];
+            if (close != ']' && text[k] == close) ++k;  // a doubled quote
+        }
+        return name;
+    };
+
+    OrderSplit split;
+    split.body = std::string(sql.substr(0, tokens[orderWord].begin));
+    std::vector<size_t> words;
+    bool ended = false;
+    for (size_t i = orderStart; i <= tokens.size(); ++i) {
+        bool atEnd = i == tokens.size();
+        if (!atEnd && tokens[i].kind == Kind::Space) continue;
+        if (!atEnd && ended) {
+            if (sql[tokens[i].begin] != ';') return std::nullopt;
+            continue;
+        }
+        char c = atEnd ? ';' : sql[tokens[i].begin];
+        if (atEnd || (tokens[i].kind == Kind::Other && (c == ',' || c == ';'))) {
+            if (ended) break;
+            // The term: name, or table.name, then ASC or DESC.
+            OrderTerm term;
+            size_t n = words.size();
+            if (n > 0 && (wordIs(sql, tokens[words[n - 1]], "ASC") || wordIs(sql, tokens[words[n - 1]], "DESC"))) {
+                term.descending = wordIs(sql, tokens[words[n - 1]], "DESC");
+                --n;
+            }
+            std::optional<std::string> column, table;
+            if (n == 1) {
+                column = nameOf(tokens[words[0]]);
+            } else if (n == 3 && tokens[words[1]].kind == Kind::Other && sql[tokens[words[1]].begin] == '.') {
+                table = nameOf(tokens[words[0]]);
+                column = nameOf(tokens[words[2]]);
+                if (!table) return std::nullopt;
+                term.table = *table;
+            }
+            if (!column) return std::nullopt;
+            // A keyword standing as a name (COLLATE, LIMIT, ...) is no column.
+            for (const char* keyword : {"COLLATE", "LIMIT", "OFFSET", "ASC", "DESC", "NULLS"})
+                if (tokens[words[n - 1]].kind == Kind::Word && wordIs(sql, tokens[words[n - 1]], keyword))
+                    return std::nullopt;
+            term.column = *column;
+            split.terms.push_back(std::move(term));
+            words.clear();
+            if (c == ';') ended = true;
+            continue;
+        }
+        words.push_back(i);
+        if (words.size() > 4) return std::nullopt;
+    }
+    return split;
+}
+
 }  // namespace db

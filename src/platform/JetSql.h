@@ -18,13 +18,38 @@
 //    quoted).
 // String literals and quoted names pass unchanged.  Texts are 8-bit.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace db {
 
 inline constexpr std::string_view kRussianCollation = "RU_NOCASE";
 
 std::string translateJetSql(std::string_view jetSql);
+
+// One term of an ORDER BY that names a column: "cards.card_name DESC" ->
+// {"cards", "card_name", true}.  Names are unquoted; table may be empty.
+struct OrderTerm {
+    std::string table, column;
+    bool descending = false;
+};
+
+// A statement whose ORDER BY comes last and only names columns, split into
+// the statement without it and its terms, so that the dataset layer can
+// sort the rows it has read itself (SQLite's sorter copies every column of
+// every row; on a wide join that costs more than the join):
+//   SELECT * FROM Cards WHERE x=1 ORDER BY card_name, Cards.card_nset DESC;
+//   -> "SELECT * FROM Cards WHERE x=1 ", {{"", "card_name"}, {"Cards", "card_nset", desc}}
+// Nothing for any other statement: no ORDER BY outside parentheses, a term
+// that is an expression, a number or has a COLLATE, a LIMIT or OFFSET, a
+// compound SELECT (UNION, INTERSECT, EXCEPT), anything but blanks and
+// semicolons after the terms.
+struct OrderSplit {
+    std::string body;
+    std::vector<OrderTerm> terms;
+};
+std::optional<OrderSplit> splitOrderBy(std::string_view jetSql);
 
 }  // namespace db

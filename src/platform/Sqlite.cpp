@@ -169,6 +169,11 @@ std::string SqliteStatement::columnTable(int column) const {
     return table ? table : "";
 }
 
+std::string SqliteStatement::columnOrigin(int column) const {
+    const char* origin = sqlite3_column_origin_name(statement_, column);
+    return origin ? origin : "";
+}
+
 SqliteStatement::Type SqliteStatement::type(int column) const {
     return static_cast<Type>(sqlite3_column_type(statement_, column));
 }

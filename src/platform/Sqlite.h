@@ -83,6 +83,9 @@ public:
     std::string columnName(int column) const;
     // Name of the table the column comes from; empty for an expression.
     std::string columnTable(int column) const;
+    // The table's own name of the column (whatever the result calls it);
+    // empty for an expression.
+    std::string columnOrigin(int column) const;
 
     Type type(int column) const;
     std::int64_t integer(int column) const;

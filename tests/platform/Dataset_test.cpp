@@ -237,6 +237,53 @@ TEST_F(DatasetTest, OrderBySortsTextAsARussianReaderExpects) {
     EXPECT_EQ(walk(q, "n"), (std::vector<std::string>{"10", "9", "4", "5", "7", "6", "3", "2", "1", "8"}));
 }
 
+// An ORDER BY of column names is carried out by the dataset layer on the
+// rows it read; with a unary plus on every term the engine sorts instead.
+// Both must give the same rows in the same order: NULL first, numbers by
+// value (whole and real together), texts by the Russian rule, then blobs;
+// ties keep the order the rows came in; DESC reverses; qualified names,
+// names in brackets and an alias that hides a column are honoured.
+TEST_F(DatasetTest, OwnSortGivesTheEnginesOrder) {
+    testing_support::writeDatabase(dir.file("mixed.mdb"), R"(
+        CREATE TABLE M (id INTEGER PRIMARY KEY, v, name TEXT, grp INTEGER);
+        CREATE TABLE G (grp INTEGER PRIMARY KEY, name TEXT);
+        INSERT INTO M VALUES (1, 'ёж', 'Ёлка', 2), (2, 3, 'ель', 1), (3, NULL, 'Ель', 2), (4, 2.5, 'арка', 1),
+                             (5, X'00', 'Арка', 2), (6, 'Еж', NULL, 1), (7, -1, 'ель', 2), (8, 3.0, '', 1),
+                             (9, 'abc', 'Ёлка', 1), (10, NULL, 'ЕЛЬ', 2), (11, 9007199254740993, 'я', 1),
+                             (12, 9007199254740992.0, 'Я', 2);
+        INSERT INTO G VALUES (1, 'Б'), (2, 'а');
+    )");
+    db::Connection c;
+    c.DataSource = dir.file("mixed.mdb");
+    c.Open();
+    struct Case {
+        const char* select;
+        const char* order;   // the layer sorts
+        const char* engine;  // the engine sorts
+    } cases[] = {
+        {"SELECT * FROM M", "ORDER BY v", "ORDER BY +v"},
+        {"SELECT * FROM M", "ORDER BY v DESC", "ORDER BY +v DESC"},
+        {"SELECT * FROM M", "ORDER BY name", "ORDER BY +name"},
+        {"SELECT * FROM M", "ORDER BY name DESC, id", "ORDER BY +name DESC, +id"},
+        {"SELECT * FROM M", "ORDER BY [grp], M.name ASC;", "ORDER BY +grp, +M.name ASC;"},
+        {"SELECT M.*, G.name FROM M INNER JOIN G ON M.grp = G.grp", "ORDER BY G.name, M.name",
+         "ORDER BY +G.name, +M.name"},
+        {"SELECT id, name AS v FROM M", "ORDER BY v", "ORDER BY +name"},
+        {"SELECT DISTINCT grp FROM M", "ORDER BY grp DESC", "ORDER BY +grp DESC"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.select) + " " + k.order);
+        db::Query own(c), engine(c);
+        own.SQL = {k.select, k.order};
+        engine.SQL = {k.select, k.engine};
+        own.Open();
+        engine.Open();
+        ASSERT_EQ(own.FieldCount(), engine.FieldCount());
+        for (int f = 0; f < own.FieldCount(); ++f)
+            EXPECT_EQ(walk(own, own.Fields(f).FieldName().c_str()), walk(engine, engine.Fields(f).FieldName().c_str()));
+    }
+}
+
 TEST_F(DatasetTest, SqlIsALineListRunAsOneText) {
     db::Query q(connection);
     q.SQL.SetText("SELECT card_name\r\nFROM Cards\nWHERE card_index=5");

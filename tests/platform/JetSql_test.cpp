@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(JetSql, TranslatesOnlyWhatSqliteReadsDifferently) {
@@ -31,6 +35,48 @@ TEST(JetSql, TranslatesOnlyWhatSqliteReadsDifferently) {
          "WHERE +Cards.card_type IN (1) AND x NOT IN (2) AND 'a' in ('a')"},
     };
     for (const auto& c : cases) EXPECT_EQ(db::translateJetSql(c.jet), c.sqlite) << c.jet;
+}
+
+// The ORDER BY the dataset layer sorts by itself: only names of columns,
+// last in the statement; anything else stays with the engine.
+TEST(JetSql, SplitsAnOrderByOfColumnNamesOnly) {
+    struct Case {
+        const char* jet;
+        bool split;
+        const char* body;
+        std::vector<std::string> terms;  // "table.column" or "column", then " DESC" when descending
+    } cases[] = {
+        {"SELECT * FROM N\nORDER BY name, n DESC", true, "SELECT * FROM N\n", {"name", "n DESC"}},
+        {"SELECT cards.*, FAQ.* FROM FAQ INNER JOIN Cards ON FAQ.card_index=Cards.card_index\nORDER BY cards.card_name;",
+         true, "SELECT cards.*, FAQ.* FROM FAQ INNER JOIN Cards ON FAQ.card_index=Cards.card_index\n",
+         {"cards.card_name"}},
+        {"SELECT * FROM t ORDER BY [my col] ASC, \"t\".\"b\" desc ; ", true, "SELECT * FROM t ", {"my col", "t.b DESC"}},
+        {"SELECT * FROM (SELECT a FROM t ORDER BY a) ORDER BY b", true, "SELECT * FROM (SELECT a FROM t ORDER BY a) ",
+         {"b"}},
+        {"SELECT * FROM t", false, "", {}},
+        {"SELECT * FROM (SELECT a FROM t ORDER BY a)", false, "", {}},
+        {"SELECT * FROM t ORDER BY 1", false, "", {}},
+        {"SELECT * FROM t ORDER BY a + 1", false, "", {}},
+        {"SELECT * FROM t ORDER BY +a", false, "", {}},
+        {"SELECT * FROM t ORDER BY lower(a)", false, "", {}},
+        {"SELECT * FROM t ORDER BY a COLLATE BINARY", false, "", {}},
+        {"SELECT * FROM t ORDER BY a LIMIT 3", false, "", {}},
+        {"SELECT * FROM t ORDER BY a NULLS FIRST", false, "", {}},
+        {"SELECT * FROM t ORDER BY 'a'", false, "", {}},
+        {"SELECT a FROM t UNION SELECT a FROM u ORDER BY a", false, "", {}},
+        {"SELECT * FROM t ORDER BY a; SELECT 1", false, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jet);
+        std::optional<db::OrderSplit> split = db::splitOrderBy(c.jet);
+        ASSERT_EQ(split.has_value(), c.split);
+        if (!split) continue;
+        EXPECT_EQ(split->body, c.body);
+        std::vector<std::string> terms;
+        for (const db::OrderTerm& t : split->terms)
+            terms.push_back((t.table.empty() ? "" : t.table + ".") + t.column + (t.descending ? " DESC" : ""));
+        EXPECT_EQ(terms, c.terms);
+    }
 }
 
 }  // namespace
