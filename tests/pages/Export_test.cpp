@@ -15,6 +15,7 @@
 
 #include "CardList.h"
 #include "CardPages.h"
+#include "JetWriter.h"
 #include "TestSupport.h"
 #include "Unit2.h"
 
@@ -140,6 +141,35 @@ TEST(Export, ByDefaultReadsMyRaldOfTheCurrentFolderAndWritesIntoHtmlBesideItself
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_TRUE(contents(installed.program / "HTML") == sampleByTheLibrary());
     EXPECT_EQ(contents(installed.work).size(), 1u);  // nothing but the database
+}
+
+// A player's Jet "MyRald.mdb" (the sample database written as Jet) gives
+// the very pages of the SQLite sample; the file is read, never written, and
+// the import's temporary copy is gone when the export ends.
+TEST(Export, AJetDatabaseGivesTheSamePagesAsItsSqliteOriginal) {
+    Installed installed;
+    fs::copy_file(RALDORIA_JET_IMPORT, installed.program / "raldoria-jet-import");
+    const fs::path jet = installed.work / "MyRald.mdb";
+    jetwriter::convertSqliteToJet4(RALDORIA_SAMPLE_DB, jet.string());
+    const std::string before = readFile(jet.string());
+    ASSERT_EQ(before.substr(4, 15), "Standard Jet DB");
+
+    const fs::path temporary = installed.dir.path() / "tmp";
+    fs::create_directory(temporary);
+    const char* old = std::getenv("TMPDIR");
+    const std::string oldTmp = old ? old : "";
+    setenv("TMPDIR", temporary.c_str(), 1);
+    Outcome o = run(installed.work, {}, installed.exe());
+    if (old)
+        setenv("TMPDIR", oldTmp.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.err.find("raldoria-export: записано страниц карт: 160\n"), std::string::npos) << o.err;
+    EXPECT_TRUE(contents(installed.program / "HTML") == sampleByTheLibrary());
+    EXPECT_TRUE(readFile(jet.string()) == before);
+    EXPECT_EQ(contents(installed.work).size(), 1u);
+    EXPECT_TRUE(fs::is_empty(temporary));
 }
 
 TEST(Export, ReportsProgressOnLongRuns) {

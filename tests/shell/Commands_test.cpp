@@ -7,8 +7,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
+#include <map>
 
 #include "../data/CardFixtures.h"
+#include "JetWriter.h"
 #include "Program.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -150,6 +152,43 @@ private slots:
         QCOMPARE(s.dm->ADOGlobal.RecNo(), 3);
         QCOMPARE(s.form->HTMLBrowser->RequestedUrl(), s.page(kKeys[2]));
         QTRY_COMPARE(s.form->HTMLBrowser->LoadedUrl(), s.page(kKeys[2]));
+    }
+
+    // The program on a player's Jet "MyRald.mdb" (the sample database
+    // written as Jet) and on the SQLite sample: the same list, the same
+    // title, and "Генерация карт", "Полный каталог" and "ЧАВО" write the
+    // same bytes; the Jet file is never written.
+    void aJetDatabaseWorksAsItsSqliteOriginal() {
+        TempDir dir;
+        const std::string jet = dir.file("MyRald.mdb");
+        jetwriter::convertSqliteToJet4(RALDORIA_SAMPLE_DB, jet);
+        const std::string jetBytes = testing_support::readFile(jet);
+
+        std::map<std::string, std::map<std::string, std::string>> written;  // database -> file -> bytes
+        std::map<std::string, QString> titles;
+        for (const std::string& database : {std::string(RALDORIA_SAMPLE_DB), jet}) {
+            Program program;
+            program.CreateForms(database);
+            TForm1& form = *program.Form1;
+            form.show();
+            form.Timer1Timer();
+            QVERIFY(errors_->messages.empty());
+            titles[database] = form.windowTitle();
+            const std::string appDir = (dir.path() / (database == jet ? "jet" : "sqlite")).string() + "/";
+            fs::create_directories(appDir + "HTML");
+            form.appDir = appDir;
+            clickMenuItem(form.menuBar(), form.N1, form.mnuGenerate);
+            clickMenuItem(form.menuBar(), form.mnuCard, form.mnuFull);
+            clickMenuItem(form.menuBar(), form.mnuCard, form.mnuFAQ);
+            QVERIFY(errors_->messages.empty());
+            for (const auto& e : fs::directory_iterator(appDir + "HTML"))
+                written[database][e.path().filename().string()] = testing_support::readFile(e.path().string());
+        }
+        const auto& fromSqlite = written[RALDORIA_SAMPLE_DB];
+        QCOMPARE(fromSqlite.size(), size_t(162));  // 160 cards, catalogue, FAQ book
+        QVERIFY(written[jet] == fromSqlite);
+        QCOMPARE(titles[jet], titles[RALDORIA_SAMPLE_DB]);
+        QVERIFY(testing_support::readFile(jet) == jetBytes);
     }
 
     void withoutAnHtmlFolderTheCommandsStopWithTheError() {

@@ -56,10 +56,10 @@ TEST(JetRoundTrip, EveryColumnTypeComesOverWithItsValue) {
     const V null = jw::Null{};
     t.rows = {
         {V{std::int64_t{1}}, V{true}, V{std::int64_t{255}}, V{std::int64_t{-32768}}, V{std::int64_t{-2147483648LL}},
-         V{std::int64_t{12345678}}, V{0.1}, V{123456789.123456789}, V{38143.5729166666642},
+         V{1234.5678}, V{0.1}, V{123456789.123456789}, V{38143.5729166666642},
          V{std::string("Авангард Пепельного легиона")}, V{memo}},
         {V{std::int64_t{2}}, V{false}, V{std::int64_t{0}}, V{std::int64_t{32767}}, V{std::int64_t{2147483647}},
-         V{std::int64_t{-5}}, V{-2.5e20}, V{1e-300}, V{-1.25}, V{std::string("")}, V{std::string("")}},
+         V{-0.0005}, V{-2.5e20}, V{1e-300}, V{-1.25}, V{std::string("")}, V{std::string("")}},
         {V{std::int64_t{3}}, V{false}, null, null, null, null, null, null, null, null, null},
     };
     const std::string file = dir.file("values.mdb");
