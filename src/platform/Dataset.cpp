@@ -246,15 +246,9 @@ std::string SqlLines::Text() const {
 
 // --------------------------------------------------------------------- Field
 
-FieldType Field::DataType() const {
-    const Query::Cell* cell = query_->currentCell(column_);
-    return cell ? cell->type : FieldType::Null;
-}
+FieldType Field::DataType() const { return query_->currentCell(column_).type; }
 
-std::string Field::AsString() const {
-    const Query::Cell* cell = query_->currentCell(column_);
-    return cell ? query_->cellString(*cell) : std::string();
-}
+std::string Field::AsString() const { return query_->cellString(query_->currentCell(column_)); }
 
 std::string Field::AsStringAt(int recNo) const {
     query_->checkActive();
@@ -263,8 +257,8 @@ std::string Field::AsStringAt(int recNo) const {
 }
 
 int Field::AsInteger() const {
-    const Query::Cell* cell = query_->currentCell(column_);
-    if (!cell) return 0;
+    const Query::Cell current = query_->currentCell(column_);
+    const Query::Cell* cell = &current;
     std::int64_t value = 0;
     switch (cell->type) {
     case FieldType::Null:
@@ -291,31 +285,141 @@ int Field::AsInteger() const {
 
 void Query::RowStore::reset(int columns) {
     *this = RowStore();
-    columns_.resize(static_cast<std::size_t>(columns));
+    columns_ = static_cast<std::size_t>(columns);
+    texts_.resize(columns_);
 }
 
 void Query::RowStore::appendRow() {
     // Cells are written by the caller before they are read; no clearing.
     if ((rows_ & (kBlockRows - 1)) == 0)
-        for (Column& column : columns_) column.blocks.emplace_back(new Cell[kBlockRows]);
+        blocks_.push_back({std::unique_ptr<std::uint32_t[]>(new std::uint32_t[kBlockRows * columns_]),
+                           std::unique_ptr<Tag[]>(new Tag[kBlockRows * columns_])});
     ++rows_;
 }
 
-void Query::RowStore::setText(int columnIndex, Cell& cell, std::string_view utf8) {
-    Column& column = columns_[static_cast<std::size_t>(columnIndex)];
-    // The Windows-1251 text is never longer than its UTF-8.
-    if (utf8.size() > column.textLeft) {
-        const std::size_t size = std::max(column.nextTextBlock, utf8.size());
-        column.texts.emplace_back(new char[size]);
-        column.textFree = column.texts.back().get();
-        column.textLeft = size;
-        column.nextTextBlock = std::min<std::size_t>(column.nextTextBlock * 2, std::size_t(1) << 20);
+void Query::RowStore::setNull(int column) { put(column, Null, 0); }
+
+void Query::RowStore::setInteger(int column, std::int64_t value) {
+    if (value >= INT32_MIN && value <= INT32_MAX) {
+        put(column, Small, static_cast<std::uint32_t>(static_cast<std::int32_t>(value)));
+    } else {
+        put(column, Large, static_cast<std::uint32_t>(large_.size()));
+        large_.push_back(value);
     }
-    char* end = cp1251::convertFromUtf8(utf8, column.textFree);
-    cell.text = column.textFree;
-    cell.length = static_cast<std::uint32_t>(end - column.textFree);
-    column.textLeft -= cell.length;
-    column.textFree = end;
+}
+
+void Query::RowStore::setReal(int column, double value) {
+    put(column, Real, static_cast<std::uint32_t>(reals_.size()));
+    reals_.push_back(value);
+}
+
+void Query::RowStore::setText(int columnIndex, std::string_view utf8) {
+    TextColumn& column = texts_[static_cast<std::size_t>(columnIndex)];
+    // The Windows-1251 text is never longer than its UTF-8; with its
+    // length in front it must fit in one chunk, or it is kept aside.
+    const std::size_t need = utf8.size() + 4;
+    if (need > kMaxChunk) {
+        put(columnIndex, LongText, static_cast<std::uint32_t>(longTexts_.size()));
+        longTexts_.push_back(cp1251::fromUtf8(utf8));
+        return;
+    }
+    if (need > column.left) {
+        const std::size_t size = std::max(column.nextChunk, need);
+        column.chunks.emplace_back(new char[size]);
+        column.free = column.chunks.back().get();
+        column.left = size;
+        column.nextChunk = std::min(column.nextChunk * 2, kMaxChunk);
+    }
+    char* start = column.free;
+    char* end = cp1251::convertFromUtf8(utf8, start + 4);
+    const auto length = static_cast<std::uint32_t>(end - start - 4);
+    std::memcpy(start, &length, 4);
+    const std::uint32_t ref = static_cast<std::uint32_t>(column.chunks.size() - 1) << kOffsetBits |
+                              static_cast<std::uint32_t>(start - column.chunks.back().get());
+    if (column.interning) {
+        ++column.looked;
+        auto [it, added] = column.seen.try_emplace(std::string_view(start + 4, length), ref);
+        if (!added) {
+            ++column.found;
+            put(columnIndex, Text, it->second);  // the text written is dropped
+            return;
+        }
+        // Judged on the first texts: a column of mostly distinct texts
+        // (names, card texts) stops paying for the lookups.
+        if (column.looked == 256 && column.found < column.looked / 2) {
+            column.interning = false;
+            column.seen = {};
+        }
+    }
+    column.free = end;
+    column.left -= static_cast<std::size_t>(end - start);
+    put(columnIndex, Text, ref);
+}
+
+Query::Cell Query::RowStore::at(std::size_t row, int column) const {
+    const Block& b = blocks_[row >> kShift];
+    const std::size_t i = slot(row, column);
+    const std::uint32_t word = b.words[i];
+    Cell cell;
+    switch (b.tags[i]) {
+    case Null:
+        break;
+    case Small:
+        cell.type = FieldType::Integer;
+        cell.integer = static_cast<std::int32_t>(word);
+        break;
+    case Large:
+        cell.type = FieldType::Integer;
+        cell.integer = large_[word];
+        break;
+    case Real:
+        cell.type = FieldType::Float;
+        cell.real = reals_[word];
+        break;
+    case Text: {
+        cell.type = FieldType::Text;
+        const char* start = texts_[static_cast<std::size_t>(column)].chunks[word >> kOffsetBits].get() +
+                            (word & (kMaxChunk - 1));
+        std::memcpy(&cell.length, start, 4);
+        cell.text = start + 4;
+        break;
+    }
+    case LongText:
+        cell.type = FieldType::Text;
+        cell.text = longTexts_[word].data();
+        cell.length = static_cast<std::uint32_t>(longTexts_[word].size());
+        break;
+    }
+    return cell;
+}
+
+void Query::RowStore::permute(const std::vector<std::uint32_t>& order) {
+    // Follows each cycle of the permutation with one row held aside, so
+    // every row is copied once and no second store is needed.
+    std::vector<bool> placed(rows_);
+    std::vector<std::uint32_t> words(columns_);
+    std::vector<Tag> tags(columns_);
+    auto wordsOf = [&](std::size_t row) { return &blocks_[row >> kShift].words[slot(row, 0)]; };
+    auto tagsOf = [&](std::size_t row) { return &blocks_[row >> kShift].tags[slot(row, 0)]; };
+    const std::size_t wordBytes = columns_ * sizeof(std::uint32_t), tagBytes = columns_ * sizeof(Tag);
+    for (std::size_t start = 0; start < rows_; ++start) {
+        if (placed[start] || order[start] == start) continue;
+        std::memcpy(words.data(), wordsOf(start), wordBytes);
+        std::memcpy(tags.data(), tagsOf(start), tagBytes);
+        std::size_t at = start;
+        for (;;) {
+            placed[at] = true;
+            const std::size_t from = order[at];
+            if (from == start) {
+                std::memcpy(wordsOf(at), words.data(), wordBytes);
+                std::memcpy(tagsOf(at), tags.data(), tagBytes);
+                break;
+            }
+            std::memcpy(wordsOf(at), wordsOf(from), wordBytes);
+            std::memcpy(tagsOf(at), tagsOf(from), tagBytes);
+            at = from;
+        }
+    }
 }
 
 // --------------------------------------------------------------------- Query
@@ -423,23 +527,19 @@ void Query::Open() {
             }
             store.appendRow();
             for (int c = 0; c < columns; ++c) {
-                Cell& cell = store.last(c);
                 switch (statement.type(c)) {
                 case SqliteStatement::Type::Integer:
-                    cell.type = FieldType::Integer;
-                    cell.integer = statement.integer(c);
+                    store.setInteger(c, statement.integer(c));
                     break;
                 case SqliteStatement::Type::Float:
-                    cell.type = FieldType::Float;
-                    cell.real = statement.real(c);
+                    store.setReal(c, statement.real(c));
                     break;
                 case SqliteStatement::Type::Text:
                 case SqliteStatement::Type::Blob:
-                    cell.type = FieldType::Text;
-                    store.setText(c, cell, statement.text(c));
+                    store.setText(c, statement.text(c));
                     break;
                 case SqliteStatement::Type::Null:
-                    cell.type = FieldType::Null;
+                    store.setNull(c);
                     break;
                 }
             }
@@ -466,8 +566,8 @@ void Query::Open() {
     fieldIndex_.clear();
     for (int c = 0; c < static_cast<int>(fields_.size()); ++c)
         fieldIndex_.emplace(foldName(fields_[c]->FieldName()), c);  // the first of equal names wins
+    if (!order.empty()) store.permute(order);
     store_ = std::move(store);
-    order_ = std::move(order);
     rowCount_ = rows;
     filterIndexes_.clear();
     active_ = true;
@@ -482,8 +582,6 @@ void Query::Close() {
     fields_.clear();
     fieldIndex_.clear();
     store_ = RowStore();
-    order_.clear();
-    order_.shrink_to_fit();
     rowCount_ = 0;
     filtering_ = false;
     visible_.clear();
@@ -559,14 +657,10 @@ std::size_t Query::rowAt(int visibleIndex) const {
     return filtering_ ? visible_[static_cast<size_t>(visibleIndex)] : static_cast<size_t>(visibleIndex);
 }
 
-const Query::Cell& Query::cellAt(std::size_t row, int column) const {
-    return store_.at(order_.empty() ? row : order_[row], column);
-}
-
-const Query::Cell* Query::currentCell(int column) const {
+Query::Cell Query::currentCell(int column) const {
     checkActive();
-    if (visibleCount() == 0) return nullptr;
-    return &cellAt(rowAt(position_), column);
+    if (visibleCount() == 0) return {};
+    return cellAt(rowAt(position_), column);
 }
 
 std::string Query::cellString(const Cell& cell) const {

@@ -177,47 +177,77 @@ public:
 private:
     friend class Field;
 
+    // One cell as readers see it; a text points into the row store.
     struct Cell {
+        FieldType type = FieldType::Null;
         union {
-            std::int64_t integer;
+            std::int64_t integer = 0;
             double real;
-            const char* text;  // in the row store's text blocks
+            const char* text;
         };
-        std::uint32_t length;  // of a text
-        FieldType type;
+        std::uint32_t length = 0;  // of a text
     };
 
-    // The cells of a result, column by column: each column's cells in
-    // blocks of kBlockRows rows, its texts in blocks of their own that grow
-    // from 1 KiB to 1 MiB.  A block never moves once allocated, so a growing
-    // result is never copied; and one column's cells and texts lie
-    // together, so a walk down one column (Locate, a filter's index, the
-    // grid) stays in a small part of memory whatever the row order.
+    // The cells of a result, row by row, in blocks of kBlockRows rows that
+    // never move once allocated, so a growing result is never copied.  A
+    // cell takes five bytes: a tag and a 32-bit word holding a whole number
+    // that fits, a reference to a text, or the index of a value kept aside
+    // (larger whole numbers, other numbers, very long texts).  Texts are
+    // kept column by column, each with its length before it; a column whose
+    // texts repeat (the names of lookups joined to every card) keeps each
+    // distinct text once.
     class RowStore {
     public:
-        static constexpr std::size_t kShift = 10, kBlockRows = std::size_t(1) << kShift;
+        static constexpr std::size_t kShift = 9, kBlockRows = std::size_t(1) << kShift;
 
         void reset(int columns);
-        // Adds a row; its cells are then written through last().
+        // Adds a row whose cells are then written with the set functions.
         void appendRow();
-        Cell& last(int column) {
-            return columns_[static_cast<std::size_t>(column)].blocks.back()[(rows_ - 1) & (kBlockRows - 1)];
-        }
-        // Stores `utf8` as Windows-1251 text in `cell` of `column`.
-        void setText(int column, Cell& cell, std::string_view utf8);
-        const Cell& at(std::size_t row, int column) const {
-            return columns_[static_cast<std::size_t>(column)].blocks[row >> kShift][row & (kBlockRows - 1)];
-        }
+        void setNull(int column);
+        void setInteger(int column, std::int64_t value);
+        void setReal(int column, double value);
+        // Stores `utf8` as Windows-1251 text.
+        void setText(int column, std::string_view utf8);
+        Cell at(std::size_t row, int column) const;
+        std::size_t rows() const { return rows_; }
+        // Puts the rows in the order given: row i becomes the row that was
+        // order[i].
+        void permute(const std::vector<std::uint32_t>& order);
 
     private:
-        struct Column {
-            std::vector<std::unique_ptr<Cell[]>> blocks;
-            std::vector<std::unique_ptr<char[]>> texts;
-            char* textFree = nullptr;
-            std::size_t textLeft = 0, nextTextBlock = 1024;
+        enum Tag : std::uint8_t { Null, Small, Large, Real, Text, LongText };
+        struct Block {
+            std::unique_ptr<std::uint32_t[]> words;
+            std::unique_ptr<Tag[]> tags;
         };
-        std::vector<Column> columns_;
+        struct TextColumn {
+            std::vector<std::unique_ptr<char[]>> chunks;
+            char* free = nullptr;
+            std::size_t left = 0, nextChunk = 4096;
+            // Repeated texts: on while it pays (judged on the first texts).
+            bool interning = true;
+            std::uint32_t looked = 0, found = 0;
+            std::unordered_map<std::string_view, std::uint32_t> seen;
+        };
+        static constexpr int kOffsetBits = 22;  // a chunk holds at most 4 MiB
+        static constexpr std::size_t kMaxChunk = std::size_t(1) << kOffsetBits;
+        std::size_t slot(std::size_t row, int column) const {
+            return (row & (kBlockRows - 1)) * columns_ + static_cast<std::size_t>(column);
+        }
+        void put(int column, Tag tag, std::uint32_t word) {
+            Block& b = blocks_.back();
+            const std::size_t i = slot(rows_ - 1, column);
+            b.tags[i] = tag;
+            b.words[i] = word;
+        }
+
+        std::size_t columns_ = 0;
         std::size_t rows_ = 0;
+        std::vector<Block> blocks_;
+        std::vector<TextColumn> texts_;
+        std::vector<std::int64_t> large_;
+        std::vector<double> reals_;
+        std::vector<std::string> longTexts_;
     };
 
     void checkActive() const;
@@ -226,8 +256,9 @@ private:
     void refilter();  // applies the filter, rewinds, tells the watchers
     void rewind();    // to the first visible row
     std::size_t rowAt(int visibleIndex) const;
-    const Cell* currentCell(int column) const;
-    const Cell& cellAt(std::size_t row, int column) const;
+    // The current row's cell; a NULL cell when there is no row.
+    Cell currentCell(int column) const;
+    Cell cellAt(std::size_t row, int column) const { return store_.at(row, column); }
     static std::string_view textOf(const Cell& cell) { return {cell.text, cell.length}; }
     std::string cellString(const Cell& cell) const;
     int visibleCount() const;
@@ -238,13 +269,11 @@ private:
     bool filtered_ = false;
     std::string filter_;
 
-    // The result, in the order the engine gave its rows.  When the layer sorted the rows itself,
-    // order_ lists the stored rows in sorted order (row i of the result is
-    // stored row order_[i]); otherwise it is empty.
+    // The result, in its order (when the layer sorted the rows itself, they
+    // were put in sorted order once read).
     std::vector<std::unique_ptr<Field>> fields_;
     std::unordered_map<std::string, int> fieldIndex_;  // folded name -> column
     RowStore store_;
-    std::vector<std::uint32_t> order_;
     std::size_t rowCount_ = 0;
 
     // Visible rows while a filter applies (physical row numbers); the index

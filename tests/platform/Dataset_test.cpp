@@ -284,6 +284,55 @@ TEST_F(DatasetTest, OwnSortGivesTheEnginesOrder) {
     }
 }
 
+// Thousands of rows over many storage blocks, sorted by the layer and by
+// the engine: every cell keeps its type and value, whether it is a small
+// or a large whole number, another number, NULL, a text repeated on many
+// rows, a distinct text or a text of megabytes.
+TEST_F(DatasetTest, LargeResultsKeepEveryValueInEitherOrder) {
+    testing_support::writeDatabase(dir.file("many.mdb"), R"(
+        CREATE TABLE R (id INTEGER PRIMARY KEY, big INTEGER, real REAL, kind TEXT, name TEXT, note TEXT);
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)
+        INSERT INTO R SELECT i, CASE WHEN i % 3 THEN i * 1000000007 ELSE -i END, i / 7.0,
+                             'Стихия ' || (i % 5), 'Карта ' || (i * 7919 % 3001),
+                             CASE WHEN i % 11 = 0 THEN NULL ELSE 'Текст ' || i || ' ' || hex(randomblob(i % 40)) END
+                      FROM n;
+        UPDATE R SET note = replace(printf('%.5000000c', 'x'), 'x', 'ё') WHERE id = 1234;
+    )");
+    db::Connection c;
+    c.DataSource = dir.file("many.mdb");
+    c.Open();
+    for (const char* order : {"name DESC, id", "kind, real DESC", "id"}) {
+        SCOPED_TRACE(order);
+        db::Query own(c), engine(c);
+        own.SQL = {"SELECT * FROM R", std::string("ORDER BY ") + order};
+        std::string engineOrder = std::string("+") + order;
+        for (size_t at = engineOrder.find(", "); at != std::string::npos; at = engineOrder.find(", ", at + 3))
+            engineOrder.replace(at, 2, ", +");
+        engine.SQL = {"SELECT * FROM R", "ORDER BY " + engineOrder};
+        own.Open();
+        engine.Open();
+        ASSERT_EQ(own.RecordCount(), 3000);
+        ASSERT_EQ(engine.RecordCount(), 3000);
+        for (int recNo = 1; recNo <= 3000; ++recNo) {
+            own.SetRecNo(recNo);
+            engine.SetRecNo(recNo);
+            for (int f = 0; f < own.FieldCount(); ++f) {
+                ASSERT_EQ(own.Fields(f).DataType(), engine.Fields(f).DataType()) << recNo << " " << f;
+                ASSERT_TRUE(own.Fields(f).AsString() == engine.Fields(f).AsString()) << recNo << " " << f;
+            }
+        }
+        // Spot checks of the values themselves.
+        ASSERT_TRUE(engine.Locate("id", "1234", false));
+        EXPECT_EQ(engine.FieldByName("note").AsString(), std::string(5000000, '\xB8'));  // ё
+        EXPECT_EQ(engine.FieldByName("big").AsString(), "1234000008638");
+        ASSERT_TRUE(engine.Locate("id", "33", false));
+        EXPECT_EQ(engine.FieldByName("note").DataType(), db::FieldType::Null);
+        EXPECT_EQ(engine.FieldByName("big").AsString(), "-33");
+        EXPECT_EQ(engine.FieldByName("real").DataType(), db::FieldType::Float);
+        EXPECT_EQ(engine.FieldByName("kind").AsString(), ru("Стихия 3"));
+    }
+}
+
 TEST_F(DatasetTest, SqlIsALineListRunAsOneText) {
     db::Query q(connection);
     q.SQL.SetText("SELECT card_name\r\nFROM Cards\nWHERE card_index=5");
