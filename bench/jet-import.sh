@@ -36,6 +36,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 # Every table of the Jet file $1 dumped as CSV to nowhere, as one command;
 # a table name may hold blanks.
+# shellcheck disable=SC2016  # expanded by the inner bash, from its own arguments
 export_all='while IFS= read -r t; do mdb-export "$1" "$t" >/dev/null; done < <(mdb-tables -1 "$1")'
 
 printf "%-8s %9s %9s %11s %8s %7s %12s\n" cards "Jet MB" import mdb-export ratio limit "import peak"
