@@ -2,7 +2,8 @@
 // measured against its limit in the same run:
 //
 //   data ready         creating the data module and the first composition,
-//                      1k, 10k, 30k and 100k cards (limit 200 ms at 30k)
+//                      1k, 10k, 30k and 100k cards (limit 200 ms at 30k),
+//                      and at 30k the engine alone on the same statements
 //   block              one block and the composition it runs, 100k cards,
 //                      against the sqlite3 command running the same SQL
 //                      text and reading every row (limit 1.3x)
@@ -22,6 +23,7 @@
 // the repetitions), its limit and the ratio.
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -44,6 +46,7 @@
 #include "CardPages.h"
 #include "Cp1251.h"
 #include "JetSql.h"
+#include "RussianText.h"
 #include "TextBuffer.h"
 #include "Unit2.h"
 
@@ -132,6 +135,66 @@ void DataReady(benchmark::State& state, std::string size) {
         ready.reset();
         state.ResumeTiming();
     }
+}
+
+// The floor under "data ready": the engine alone running the same
+// statements (the data module's fourteen and the first composition), on a
+// connection of its own, reading every value of every row and keeping
+// none.  The ORDER BY lines are left out, as the dataset layer sorts those
+// results itself; each full text is still prepared, as the layer does.
+std::vector<std::pair<std::string, std::string>> dataReadyStatements(const std::string& size) {
+    Loaded& l = loaded(size);
+    TDataModule2& m = l.module;
+    auto utf8 = [](const std::string& jet) { return cp1251::toUtf8(db::translateJetSql(jet)); };
+    auto split = [&](const db::SqlLines& lines) {
+        db::SqlLines body;
+        for (int i = 0; i < lines.Count(); ++i)
+            if (lines[i].rfind("ORDER BY", 0) != 0) body.Add(lines[i]);
+        return std::make_pair(utf8(lines.Text()), utf8(body.Text()));
+    };
+    std::vector<std::pair<std::string, std::string>> all;
+    db::SqlLines initial = {cardsql::kSelectList, cardsql::kFromText, "", cardsql::kCreationOrder};
+    all.push_back(split(m.ADOFAQ.SQL));
+    all.push_back(split(initial));
+    for (db::Query* q : {&m.ADOElem, &m.ADOSet, &m.ADORar, &m.ADOType, &m.ADOGold, &m.ADOSilver, &m.ADOAut,
+                         &m.ADOArea, &m.ADOArtef, &m.ADOGhost, &m.ADOSymb, &m.ADOHero})
+        all.push_back(split(q->SQL));
+    all.push_back(split(m.ADOGlobal.SQL));  // the composed list
+    return all;
+}
+
+int collateRussian(void*, int la, const void* a, int lb, const void* b) {
+    return russian::compareUtf8({static_cast<const char*>(a), static_cast<size_t>(la)},
+                                {static_cast<const char*>(b), static_cast<size_t>(lb)});
+}
+
+void DataReadyEngineAlone(benchmark::State& state, std::string size) {
+    const auto statements = dataReadyStatements(size);
+    std::int64_t sink = 0;
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(databaseOf(size).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_create_collation(db, "RU_NOCASE", SQLITE_UTF8, nullptr, collateRussian);
+        for (const auto& [full, body] : statements) {
+            sqlite3_stmt* prepared = nullptr;
+            sqlite3_prepare_v2(db, full.c_str(), -1, &prepared, nullptr);
+            sqlite3_finalize(prepared);
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, body.c_str(), -1, &st, nullptr) != SQLITE_OK)
+                throw std::runtime_error(sqlite3_errmsg(db));
+            const int columns = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < columns; ++c) switch (sqlite3_column_type(st, c)) {
+                    case SQLITE_INTEGER: sink += sqlite3_column_int64(st, c); break;
+                    case SQLITE_FLOAT: sink += static_cast<std::int64_t>(sqlite3_column_double(st, c)); break;
+                    case SQLITE_NULL: break;
+                    default: sink += sqlite3_column_text(st, c)[0] + sqlite3_column_bytes(st, c); break;
+                    }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+    }
+    benchmark::DoNotOptimize(sink);
 }
 
 // ------------------------------------------------------------------ block
@@ -305,6 +368,10 @@ void printSummary(const std::map<std::string, double>& m) {
     plain("data ready, 1k cards", "DataReady/1k", 1, "ms");
     plain("data ready, 10k cards", "DataReady/10k", 1, "ms");
     fixed("data ready, 30k cards", "DataReady/30k", 200);
+    plain("  the engine alone, same statements, 30k", "DataReadyEngineAlone/30k", 1, "ms");
+    if (has("DataReady/30k") && has("DataReadyEngineAlone/30k"))
+        std::printf("  data ready is %.2fx the engine alone; the floor itself is %.2fx the limit\n",
+                    m.at("DataReady/30k") / m.at("DataReadyEngineAlone/30k"), m.at("DataReadyEngineAlone/30k") / 200);
     plain("data ready, 100k cards", "DataReady/100k", 1, "ms");
     versus("block and compose, 100k cards, vs sqlite3", "BlockAndCompose", "Sqlite3Command", 1.3);
     plain("  sqlite3 command, same SQL, every row read", "Sqlite3Command", 1, "ms");
@@ -347,6 +414,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("DataReady/") + size).c_str(), DataReady, std::string(size))
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+    benchmark::RegisterBenchmark("DataReadyEngineAlone/30k", DataReadyEngineAlone, std::string("30k"))
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("BlockAndCompose", BlockAndCompose)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("Sqlite3Command", Sqlite3Command)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("Sqlite3CommandEmpty", Sqlite3CommandEmpty)

@@ -1,6 +1,9 @@
 #include "TextBuffer.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "Cp1251.h"
 
@@ -9,26 +12,36 @@ namespace pages {
 void TextBuffer::SetText(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
+    // Runs without a line break are copied whole.
+    size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += "\r\n";
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
+        const char c = text[i];
+        if (c != '\r' && c != '\n') continue;
+        out.append(text.data() + start, i - start);
+        out += "\r\n";
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
     }
+    out.append(text.data() + start, text.size() - start);
     text_ = std::move(out);
 }
 
 void TextBuffer::SaveToFile(const std::string& path) const {
     // The file system takes UTF-8 names; the path is Windows-1251 text.
-    std::FILE* file = std::fopen(cp1251::toUtf8(path).c_str(), "wb");
-    if (!file) throw FileError("Cannot create file " + path);
-    bool written = std::fwrite(text_.data(), 1, text_.size(), file) == text_.size();
-    if (std::fclose(file) != 0) written = false;
+    // One write of the whole text, without a stdio buffer in between.
+    const int file = ::open(cp1251::toUtf8(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) throw FileError("Cannot create file " + path);
+    bool written = true;
+    for (size_t done = 0; done < text_.size();) {
+        const ssize_t n = ::write(file, text_.data() + done, text_.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            written = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(file) != 0) written = false;
     if (!written) throw FileError("Cannot write file " + path);
 }
 

@@ -1,6 +1,8 @@
 #include "Cp1251.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 namespace cp1251 {
@@ -80,13 +82,35 @@ void appendFromUtf8(std::string& out, std::string_view in) {
 }
 
 char* convertFromUtf8(std::string_view in, char* out) {
+    // The byte of every code point written in two UTF-8 bytes (Cyrillic,
+    // Latin-1 signs), so that the common characters need no search.
+    static const std::array<char, 0x800> twoBytes = [] {
+        std::array<char, 0x800> t{};
+        for (char32_t cp = 0; cp < 0x800; ++cp) t[cp] = encode(cp);
+        return t;
+    }();
     const auto* p = reinterpret_cast<const unsigned char*>(in.data());
     const auto* end = p + in.size();
     while (p < end) {
+        // ASCII runs, the common case, eight bytes at a time.
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if (word & 0x8080808080808080ULL) break;
+            std::memcpy(out, p, 8);
+            out += 8;
+            p += 8;
+        }
+        if (p == end) break;
         unsigned char c = *p;
-        if (c < 0x80) {  // ASCII runs are the common case
+        if (c < 0x80) {
             *out++ = static_cast<char>(c);
             ++p;
+            continue;
+        }
+        if (c >= 0xC2 && c < 0xE0 && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            *out++ = twoBytes[static_cast<char32_t>(c & 0x1F) << 6 | (p[1] & 0x3F)];
+            p += 2;
             continue;
         }
         int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;

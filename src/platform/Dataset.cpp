@@ -75,8 +75,7 @@ int compareKeys(const SortKey& a, const SortKey& b, const std::string& arena) {
             long double y = b.isReal ? b.real : static_cast<long double>(b.integer);
             return x < y ? -1 : x > y ? 1 : 0;
         }
-    case SortKey::Text:
-        return russian::compareUtf8({arena.data() + a.offset, a.length}, {arena.data() + b.offset, b.length});
+    case SortKey::Text:  // sort keys (russian::appendSortKey)
     case SortKey::Blob: {
         int c = std::memcmp(arena.data() + a.offset, arena.data() + b.offset, std::min(a.length, b.length));
         if (c != 0) return c < 0 ? -1 : 1;
@@ -313,6 +312,26 @@ void Query::RowStore::setReal(int column, double value) {
     reals_.push_back(value);
 }
 
+namespace {
+
+// A quick hash of a short text, eight bytes at a time.
+std::uint32_t hashText(std::string_view text) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ text.size();
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        h = (h ^ word) * 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 32;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, text.data() + i, text.size() - i);
+    h = (h ^ tail) * 0xC4CEB9FE1A85EC53ULL;
+    return static_cast<std::uint32_t>(h ^ (h >> 29));
+}
+
+}  // namespace
+
 void Query::RowStore::setText(int columnIndex, std::string_view utf8) {
     TextColumn& column = texts_[static_cast<std::size_t>(columnIndex)];
     // The Windows-1251 text is never longer than its UTF-8; with its
@@ -324,6 +343,8 @@ void Query::RowStore::setText(int columnIndex, std::string_view utf8) {
         return;
     }
     if (need > column.left) {
+        if (column.chunks.size() == (std::size_t(1) << (32 - kOffsetBits)))
+            throw DatabaseError(ru("Результат запроса слишком велик: в одном столбце больше 4 ГБ текста"));
         const std::size_t size = std::max(column.nextChunk, need);
         column.chunks.emplace_back(new char[size]);
         column.free = column.chunks.back().get();
@@ -336,19 +357,43 @@ void Query::RowStore::setText(int columnIndex, std::string_view utf8) {
     std::memcpy(start, &length, 4);
     const std::uint32_t ref = static_cast<std::uint32_t>(column.chunks.size() - 1) << kOffsetBits |
                               static_cast<std::uint32_t>(start - column.chunks.back().get());
+
     if (column.interning) {
-        ++column.looked;
-        auto [it, added] = column.seen.try_emplace(std::string_view(start + 4, length), ref);
-        if (!added) {
-            ++column.found;
-            put(columnIndex, Text, it->second);  // the text written is dropped
-            return;
+        // The text just written is looked up; when it is there already,
+        // the copy is dropped and the first one used.
+        const std::string_view text(start + 4, length);
+        const std::uint32_t hash = hashText(text);
+        if (column.table.size() < 2 * (column.distinct + 1)) {
+            std::vector<std::pair<std::uint32_t, std::uint32_t>> grown(std::max<std::size_t>(64, column.table.size() * 2));
+            for (const auto& entry : column.table) {
+                if (!entry.first) continue;
+                std::size_t i = entry.second & (grown.size() - 1);
+                while (grown[i].first) i = (i + 1) & (grown.size() - 1);
+                grown[i] = entry;
+            }
+            column.table = std::move(grown);
         }
+        ++column.looked;
+        std::size_t i = hash & (column.table.size() - 1);
+        for (; column.table[i].first; i = (i + 1) & (column.table.size() - 1)) {
+            if (column.table[i].second != hash) continue;
+            const std::uint32_t known = column.table[i].first - 1;
+            const char* other = textAt(columnIndex, known);
+            std::uint32_t otherLength;
+            std::memcpy(&otherLength, other, 4);
+            if (otherLength == length && std::memcmp(other + 4, text.data(), length) == 0) {
+                ++column.found;
+                put(columnIndex, Text, known);
+                return;
+            }
+        }
+        column.table[i] = {ref + 1, hash};
+        ++column.distinct;
         // Judged on the first texts: a column of mostly distinct texts
         // (names, card texts) stops paying for the lookups.
         if (column.looked == 256 && column.found < column.looked / 2) {
             column.interning = false;
-            column.seen = {};
+            column.table = {};
         }
     }
     column.free = end;
@@ -513,11 +558,15 @@ void Query::Open() {
                     break;
                 case SqliteStatement::Type::Text:
                 case SqliteStatement::Type::Blob: {
+                    // Texts are kept as their sort keys, compared bytewise.
                     key.cls = statement.type(c) == SqliteStatement::Type::Text ? SortKey::Text : SortKey::Blob;
                     std::string_view bytes = statement.text(c);
                     key.offset = static_cast<std::uint32_t>(keyArena.size());
-                    key.length = static_cast<std::uint32_t>(bytes.size());
-                    keyArena.append(bytes);
+                    if (key.cls == SortKey::Text)
+                        russian::appendSortKey(keyArena, bytes);
+                    else
+                        keyArena.append(bytes);
+                    key.length = static_cast<std::uint32_t>(keyArena.size() - key.offset);
                     break;
                 }
                 case SqliteStatement::Type::Null:
@@ -564,6 +613,7 @@ void Query::Open() {
 
     fields_ = std::move(fields);
     fieldIndex_.clear();
+    spelledIndex_.clear();
     for (int c = 0; c < static_cast<int>(fields_.size()); ++c)
         fieldIndex_.emplace(foldName(fields_[c]->FieldName()), c);  // the first of equal names wins
     if (!order.empty()) store.permute(order);
@@ -581,6 +631,7 @@ void Query::Close() {
     active_ = false;
     fields_.clear();
     fieldIndex_.clear();
+    spelledIndex_.clear();
     store_ = RowStore();
     rowCount_ = 0;
     filtering_ = false;
@@ -720,8 +771,12 @@ void Query::SetRecNo(int recNo) {
 }
 
 Field* Query::FindField(std::string_view name) {
-    auto it = fieldIndex_.find(foldName(name));
-    return it == fieldIndex_.end() ? nullptr : fields_[static_cast<size_t>(it->second)].get();
+    auto spelled = spelledIndex_.find(name);
+    if (spelled == spelledIndex_.end()) {
+        auto it = fieldIndex_.find(foldName(name));
+        spelled = spelledIndex_.emplace(std::string(name), it == fieldIndex_.end() ? -1 : it->second).first;
+    }
+    return spelled->second < 0 ? nullptr : fields_[static_cast<size_t>(spelled->second)].get();
 }
 
 Field& Query::FieldByName(std::string_view name) {

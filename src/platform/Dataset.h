@@ -177,6 +177,13 @@ public:
 private:
     friend class Field;
 
+    // Hashes texts and names so that maps keyed by std::string are searched
+    // with a string_view, without making a string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
     // One cell as readers see it; a text points into the row store.
     struct Cell {
         FieldType type = FieldType::Null;
@@ -225,12 +232,17 @@ private:
             char* free = nullptr;
             std::size_t left = 0, nextChunk = 4096;
             // Repeated texts: on while it pays (judged on the first texts).
+            // An open-addressing table of the distinct texts so far: each
+            // slot holds a text's reference + 1 (0: empty) and its hash.
             bool interning = true;
-            std::uint32_t looked = 0, found = 0;
-            std::unordered_map<std::string_view, std::uint32_t> seen;
+            std::uint32_t looked = 0, found = 0, distinct = 0;
+            std::vector<std::pair<std::uint32_t, std::uint32_t>> table;
         };
         static constexpr int kOffsetBits = 22;  // a chunk holds at most 4 MiB
         static constexpr std::size_t kMaxChunk = std::size_t(1) << kOffsetBits;
+        const char* textAt(int column, std::uint32_t ref) const {
+            return texts_[static_cast<std::size_t>(column)].chunks[ref >> kOffsetBits].get() + (ref & (kMaxChunk - 1));
+        }
         std::size_t slot(std::size_t row, int column) const {
             return (row & (kBlockRows - 1)) * columns_ + static_cast<std::size_t>(column);
         }
@@ -273,6 +285,9 @@ private:
     // were put in sorted order once read).
     std::vector<std::unique_ptr<Field>> fields_;
     std::unordered_map<std::string, int> fieldIndex_;  // folded name -> column
+    // Names as callers spelled them -> column (-1: none), so that the same
+    // name asked for again is found without folding it.
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> spelledIndex_;
     RowStore store_;
     std::size_t rowCount_ = 0;
 

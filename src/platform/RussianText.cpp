@@ -81,4 +81,16 @@ int compareUtf8(std::string_view a, std::string_view b) {
     return 0;
 }
 
+void appendSortKey(std::string& out, std::string_view utf8) {
+    // Each character becomes its folded code point in three bytes, most
+    // significant first; malformed bytes (0x110000 + byte) fit as well.
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* end = p + utf8.size();
+    while (p < end) {
+        const char32_t cp = *p < 0x80 ? kFold[*p++] : foldCodePoint(next(p, end));
+        const char bytes[3] = {static_cast<char>(cp >> 16), static_cast<char>(cp >> 8), static_cast<char>(cp)};
+        out.append(bytes, 3);
+    }
+}
+
 }  // namespace russian

@@ -7,6 +7,7 @@
 // with).  Texts equal under the rule are ties, so an ORDER BY falls to its
 // next term.
 
+#include <string>
 #include <string_view>
 
 namespace russian {
@@ -19,5 +20,10 @@ bool startsWithFolded(std::string_view text, std::string_view prefix);
 
 // Three-way comparison of two UTF-8 texts under the rule (<0, 0, >0).
 int compareUtf8(std::string_view a, std::string_view b);
+
+// Appends the sort key of a UTF-8 text: byte strings whose plain byte
+// order (memcmp, then the shorter first) is the order of compareUtf8, so
+// that many comparisons of the same texts cost one pass over each.
+void appendSortKey(std::string& out, std::string_view utf8);
 
 }  // namespace russian

@@ -46,7 +46,8 @@ SqliteDatabase SqliteDatabase::openReadOnly(const std::string& path) {
         }
     }
     uri += "?mode=ro";
-    SqliteDatabase database(openHandle(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI));
+    // A connection is only ever used by one thread: no locking per call.
+    SqliteDatabase database(openHandle(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX));
     database.execute("PRAGMA query_only = 1");
     return database;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 TEST(Cp1251, EveryByteSurvivesTheRoundTripThroughUtf8) {
@@ -31,6 +33,32 @@ TEST(Cp1251, WhatTheCodePageCannotHoldBecomesAQuestionMark) {
         {"😀x", "?x"},                 // four-byte character
     };
     for (const auto& c : cases) EXPECT_EQ(cp1251::fromUtf8(c.utf8), c.expected) << c.utf8;
+}
+
+// Long texts mixing every byte at every position, so that runs of ASCII
+// read eight at a time, two-byte characters and the rest meet at any
+// alignment; with broken bytes among them, each turns into one '?'.
+TEST(Cp1251, LongMixedTextsConvertAsEachCharacterAlone) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        std::string cp, utf8, expected;
+        const int length = static_cast<int>(random() % 40);
+        for (int i = 0; i < length; ++i) {
+            unsigned char b = random() % 3 == 0 ? static_cast<unsigned char>(0x20 + random() % 0x5F)
+                                                : static_cast<unsigned char>(1 + random() % 255);
+            if (b == 0x98) b = 'x';
+            std::string one(1, static_cast<char>(b));
+            cp += one;
+            utf8 += cp1251::toUtf8(one);
+            expected += one;
+            if (random() % 16 == 0) {  // a stray continuation byte
+                utf8 += '\x80';
+                expected += '?';
+            }
+        }
+        ASSERT_EQ(cp1251::fromUtf8(cp1251::toUtf8(cp)), cp) << round;
+        ASSERT_EQ(cp1251::fromUtf8(utf8), expected) << round;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "Cp1251.h"
 
 namespace {
@@ -42,6 +45,30 @@ TEST(RussianText, PrefixTestFoldsCaseAndYo) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(russian::startsWithFolded(ru(c.text), ru(c.prefix)), c.expected) << c.text << " / " << c.prefix;
+}
+
+// Sort keys order texts exactly as the comparison does, for well-formed
+// and broken UTF-8 alike (texts from an alphabet where case, Ё and
+// prefixes meet often).
+TEST(RussianText, SortKeysOrderAsTheComparison) {
+    const std::vector<std::string> pieces = {"а", "А", "е", "Ё", "ё", "Е", "я", "Я", "a", "A", "z", "Z",
+                                             "1", " ", "-", "№", "Ґ", "Ѐ", "\xD0", "\xFF", "\x80", "ж"};
+    std::mt19937 random(11);
+    auto text = [&] {
+        std::string t;
+        for (int n = static_cast<int>(random() % 6); n > 0; --n) t += pieces[random() % pieces.size()];
+        return t;
+    };
+    auto key = [](const std::string& t) {
+        std::string k;
+        russian::appendSortKey(k, t);
+        return k;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const std::string a = text(), b = text();
+        const std::string ka = key(a), kb = key(b);
+        ASSERT_EQ(sign(ka.compare(kb)), sign(russian::compareUtf8(a, b))) << "'" << a << "' '" << b << "'";
+    }
 }
 
 }  // namespace
