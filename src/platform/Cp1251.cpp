@@ -92,7 +92,7 @@ char* convertFromUtf8(std::string_view in, char* out) {
     const auto* p = reinterpret_cast<const unsigned char*>(in.data());
     const auto* end = p + in.size();
     while (p < end) {
-        // ASCII runs, the common case, eight bytes at a time.
+        // ASCII runs, eight bytes at a time while they last.
         while (end - p >= 8) {
             std::uint64_t word;
             std::memcpy(&word, p, 8);
@@ -101,18 +101,15 @@ char* convertFromUtf8(std::string_view in, char* out) {
             out += 8;
             p += 8;
         }
-        if (p == end) break;
-        unsigned char c = *p;
-        if (c < 0x80) {
-            *out++ = static_cast<char>(c);
-            ++p;
-            continue;
-        }
-        if (c >= 0xC2 && c < 0xE0 && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
-            *out++ = twoBytes[static_cast<char32_t>(c & 0x1F) << 6 | (p[1] & 0x3F)];
+        while (p < end && *p < 0x80) *out++ = static_cast<char>(*p++);
+        // Runs of two-byte characters (Cyrillic) by table.
+        while (end - p >= 2 && p[0] >= 0xC2 && p[0] < 0xE0 && (p[1] & 0xC0) == 0x80) {
+            *out++ = twoBytes[static_cast<char32_t>(p[0] & 0x1F) << 6 | (p[1] & 0x3F)];
             p += 2;
-            continue;
         }
+        if (p == end || *p < 0x80 || (p[0] >= 0xC2 && p[0] < 0xE0 && end - p >= 2 && (p[1] & 0xC0) == 0x80))
+            continue;
+        const unsigned char c = *p;
         int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
         if (extra < 0 || c > 0xF4 || end - p <= extra) {
             *out++ = '?';

@@ -334,6 +334,33 @@ std::uint32_t hashText(std::string_view text) {
 
 void Query::RowStore::setText(int columnIndex, std::string_view utf8) {
     TextColumn& column = texts_[static_cast<std::size_t>(columnIndex)];
+    std::uint32_t hash = 0;
+    std::size_t slot = 0;
+    if (column.interning) {
+        if (column.table.size() < 2 * (column.distinct + 1)) {
+            std::vector<TextColumn::Known> grown(std::max<std::size_t>(64, column.table.size() * 2));
+            for (const auto& entry : column.table) {
+                if (!entry.ref1) continue;
+                std::size_t i = entry.hash & (grown.size() - 1);
+                while (grown[i].ref1) i = (i + 1) & (grown.size() - 1);
+                grown[i] = entry;
+            }
+            column.table = std::move(grown);
+        }
+        ++column.looked;
+        hash = hashText(utf8);
+        for (slot = hash & (column.table.size() - 1); column.table[slot].ref1;
+             slot = (slot + 1) & (column.table.size() - 1)) {
+            const TextColumn::Known& known = column.table[slot];
+            if (known.hash == hash && known.length == utf8.size() &&
+                std::memcmp(column.seen.data() + known.offset, utf8.data(), utf8.size()) == 0) {
+                ++column.found;
+                put(columnIndex, Text, known.ref1 - 1);
+                return;
+            }
+        }
+    }
+
     // The Windows-1251 text is never longer than its UTF-8; with its
     // length in front it must fit in one chunk, or it is kept aside.
     const std::size_t need = utf8.size() + 4;
@@ -357,48 +384,24 @@ void Query::RowStore::setText(int columnIndex, std::string_view utf8) {
     std::memcpy(start, &length, 4);
     const std::uint32_t ref = static_cast<std::uint32_t>(column.chunks.size() - 1) << kOffsetBits |
                               static_cast<std::uint32_t>(start - column.chunks.back().get());
-
-    if (column.interning) {
-        // The text just written is looked up; when it is there already,
-        // the copy is dropped and the first one used.
-        const std::string_view text(start + 4, length);
-        const std::uint32_t hash = hashText(text);
-        if (column.table.size() < 2 * (column.distinct + 1)) {
-            std::vector<std::pair<std::uint32_t, std::uint32_t>> grown(std::max<std::size_t>(64, column.table.size() * 2));
-            for (const auto& entry : column.table) {
-                if (!entry.first) continue;
-                std::size_t i = entry.second & (grown.size() - 1);
-                while (grown[i].first) i = (i + 1) & (grown.size() - 1);
-                grown[i] = entry;
-            }
-            column.table = std::move(grown);
-        }
-        ++column.looked;
-        std::size_t i = hash & (column.table.size() - 1);
-        for (; column.table[i].first; i = (i + 1) & (column.table.size() - 1)) {
-            if (column.table[i].second != hash) continue;
-            const std::uint32_t known = column.table[i].first - 1;
-            const char* other = textAt(columnIndex, known);
-            std::uint32_t otherLength;
-            std::memcpy(&otherLength, other, 4);
-            if (otherLength == length && std::memcmp(other + 4, text.data(), length) == 0) {
-                ++column.found;
-                put(columnIndex, Text, known);
-                return;
-            }
-        }
-        column.table[i] = {ref + 1, hash};
-        ++column.distinct;
-        // Judged on the first texts: a column of mostly distinct texts
-        // (names, card texts) stops paying for the lookups.
-        if (column.looked == 256 && column.found < column.looked / 2) {
-            column.interning = false;
-            column.table = {};
-        }
-    }
     column.free = end;
     column.left -= static_cast<std::size_t>(end - start);
     put(columnIndex, Text, ref);
+
+    if (column.interning) {
+        column.table[slot] = {ref + 1, hash, static_cast<std::uint32_t>(column.seen.size()),
+                              static_cast<std::uint32_t>(utf8.size())};
+        column.seen.append(utf8);
+        ++column.distinct;
+        // Judged on the first texts: a column of mostly distinct texts
+        // (names, card texts) stops paying for the lookups; so does one
+        // whose distinct texts grow past what a lookup table should hold.
+        if ((column.looked == 256 && column.found < column.looked / 2) || column.seen.size() > (std::size_t(64) << 20)) {
+            column.interning = false;
+            column.table = {};
+            column.seen = {};
+        }
+    }
 }
 
 Query::Cell Query::RowStore::at(std::size_t row, int column) const {

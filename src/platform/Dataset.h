@@ -232,17 +232,20 @@ private:
             char* free = nullptr;
             std::size_t left = 0, nextChunk = 4096;
             // Repeated texts: on while it pays (judged on the first texts).
-            // An open-addressing table of the distinct texts so far: each
-            // slot holds a text's reference + 1 (0: empty) and its hash.
+            // An open-addressing table of the distinct texts so far, found
+            // by their UTF-8 (kept in `seen`), so a repeat costs no
+            // conversion.
+            struct Known {
+                std::uint32_t ref1 = 0;  // the text's reference + 1; 0: empty slot
+                std::uint32_t hash = 0, offset = 0, length = 0;  // of its UTF-8 in `seen`
+            };
             bool interning = true;
             std::uint32_t looked = 0, found = 0, distinct = 0;
-            std::vector<std::pair<std::uint32_t, std::uint32_t>> table;
+            std::vector<Known> table;
+            std::string seen;
         };
         static constexpr int kOffsetBits = 22;  // a chunk holds at most 4 MiB
         static constexpr std::size_t kMaxChunk = std::size_t(1) << kOffsetBits;
-        const char* textAt(int column, std::uint32_t ref) const {
-            return texts_[static_cast<std::size_t>(column)].chunks[ref >> kOffsetBits].get() + (ref & (kMaxChunk - 1));
-        }
         std::size_t slot(std::size_t row, int column) const {
             return (row & (kBlockRows - 1)) * columns_ + static_cast<std::size_t>(column);
         }
