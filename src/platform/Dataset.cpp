@@ -161,7 +161,6 @@ SqliteDatabase& Connection::database() {
 
 void Connection::Close() {
     database_.reset();
-    jetCopy_.reset();  // removes the temporary copy of a Jet file
 }
 
 void Connection::Open() {
@@ -190,11 +189,17 @@ void Connection::Open() {
     case FileFormat::Jet: {
         auto copy = JetImport::run(path.string(), shown, JetSettings);
         try {
-            database_ = std::make_unique<SqliteDatabase>(SqliteDatabase::openReadOnly(copy->sqlitePath()));
+            auto database = std::make_unique<SqliteDatabase>(SqliteDatabase::openReadOnly(copy->sqlitePath()));
+            SqliteStatement check(*database, "SELECT count(*) FROM sqlite_master");
+            check.step();
+            database_ = std::move(database);
         } catch (const SqliteError& e) {
             throw DatabaseError(ru("Не удалось открыть базу данных ") + shown + ": " + explainEngineMessage(e.what()));
         }
-        jetCopy_ = std::move(copy);
+        // The connection reads the copy through its open file from now on:
+        // the copy's folder goes at once, so that nothing is left behind
+        // even when the program is killed.
+        copy.reset();
         filePath_ = path.string();
         return;
     }

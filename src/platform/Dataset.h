@@ -52,7 +52,7 @@ public:
     // Opens the file read-only.  Its format is recognised by its first
     // bytes: an SQLite file is opened as it is, a Jet file is imported
     // into a temporary SQLite copy (by a child process) which is opened in
-    // its place and removed at Close.  A missing, empty, unreadable,
+    // its place; the copy's file is removed as soon as it is open.  A missing, empty, unreadable,
     // damaged or unknown file is an error naming the file.
     void Open();
     void Close();
@@ -64,7 +64,6 @@ public:
 private:
     friend class Query;
     SqliteDatabase& database();
-    std::unique_ptr<JetImport> jetCopy_;  // outlives database_, which reads it
     std::unique_ptr<SqliteDatabase> database_;
     std::string filePath_;
 };

@@ -7,6 +7,7 @@
 #include <string.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +105,7 @@ ChildEnd runChild(const std::string& program, const std::vector<std::string>& ar
     const rlimit noCore{0, 0};
     const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
 
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0) {
         end.code = errno;
@@ -111,6 +113,9 @@ ChildEnd runChild(const std::string& program, const std::vector<std::string>& ar
         return end;
     }
     if (pid == 0) {
+        // The import dies with the program: nothing reads its result then.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
         if (devNull >= 0) dup2(devNull, 0);
         dup2(output.write(), 1);
         dup2(errors.write(), 2);

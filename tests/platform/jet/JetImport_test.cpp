@@ -199,29 +199,30 @@ std::vector<fs::path> entries(const fs::path& folder) {
     return found;
 }
 
-TEST(JetImport, TheTemporaryCopyIsPrivateAndGoesWithTheConnection) {
+// The temporary copy is read through the connection's open file: its
+// folder is gone as soon as Open returns, so a program killed later leaves
+// nothing behind; the connection still reads every table until Close.
+TEST(JetImport, TheTemporaryCopyIsGoneOnceOpenAndStillRead) {
     const std::string file = jet_testing::debianJetFile("Monitor.mdb");
     ASSERT_FALSE(file.empty());
     testing_support::TempDir temporary;
     TemporaryFolderIn redirect(temporary.path());
 
-    for (bool closeFirst : {true, false}) {
-        {
-            db::Connection connection;
-            connection.DataSource = file;
-            connection.Open();
-            auto made = entries(temporary.path());
-            ASSERT_EQ(made.size(), 1u);
-            EXPECT_EQ(made[0].filename().string().rfind("raldoria-jet-", 0), 0u) << made[0];
-            EXPECT_EQ(fs::status(made[0]).permissions() & fs::perms::all, fs::perms::owner_all);
-            if (closeFirst) {
-                connection.Close();
-                EXPECT_TRUE(entries(temporary.path()).empty());
-                EXPECT_FALSE(connection.Connected());
-            }
+    db::Connection connection;
+    connection.DataSource = file;
+    connection.Open();
+    EXPECT_TRUE(entries(temporary.path()).empty());
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& table : tablesOf(file)) {
+            db::Query q(connection);
+            q.SQL = {"SELECT count(*) FROM [" + table + "]"};
+            q.Open();
+            EXPECT_EQ(q.Fields(0).AsString(), std::to_string(exportTable(file, table).size() - 1)) << table;
         }
-        EXPECT_TRUE(entries(temporary.path()).empty());
     }
+    connection.Close();
+    EXPECT_FALSE(connection.Connected());
+    EXPECT_TRUE(entries(temporary.path()).empty());
 }
 
 TEST(JetImport, AMissingTableFailsAsInAnSqliteFile) {
