@@ -65,13 +65,17 @@ bool wordIs(std::string_view s, const Token& t, std::string_view word) {
     return true;
 }
 
-}  // namespace
+// Where the last ORDER BY outside parentheses stands: the index of its
+// ORDER token and of the token after BY (both tokens.size() when there is
+// none).  `compound` tells whether a UNION, INTERSECT or EXCEPT stands
+// outside parentheses.
+struct OrderBy {
+    size_t word, start;
+    bool compound = false;
+};
 
-std::string translateJetSql(std::string_view sql) {
-    std::vector<Token> tokens = tokenize(sql);
-
-    // The last ORDER BY outside parentheses.
-    size_t orderStart = tokens.size();
+OrderBy findOrderBy(std::string_view sql, const std::vector<Token>& tokens) {
+    OrderBy found{tokens.size(), tokens.size()};
     int depth = 0;
     for (size_t i = 0; i < tokens.size(); ++i) {
         const Token& t = tokens[i];
@@ -79,12 +83,28 @@ std::string translateJetSql(std::string_view sql) {
             if (sql[t.begin] == '(') ++depth;
             if (sql[t.begin] == ')') --depth;
         }
-        if (depth == 0 && wordIs(sql, t, "ORDER")) {
+        if (depth != 0) continue;
+        if (wordIs(sql, t, "UNION") || wordIs(sql, t, "INTERSECT") || wordIs(sql, t, "EXCEPT")) found.compound = true;
+        if (wordIs(sql, t, "ORDER")) {
             size_t j = i + 1;
             while (j < tokens.size() && tokens[j].kind == Kind::Space) ++j;
-            if (j < tokens.size() && wordIs(sql, tokens[j], "BY")) orderStart = j + 1;
+            if (j < tokens.size() && wordIs(sql, tokens[j], "BY")) {
+                found.word = i;
+                found.start = j + 1;
+            }
         }
     }
+    return found;
+}
+
+}  // namespace
+
+std::string translateJetSql(std::string_view sql) {
+    std::vector<Token> tokens = tokenize(sql);
+
+    // The last ORDER BY outside parentheses.
+    const size_t orderStart = findOrderBy(sql, tokens).start;
+    int depth = 0;
 
     // Places after which " COLLATE RU_NOCASE" goes: the end of each term's
     // expression, before its ASC/DESC.
@@ -176,26 +196,9 @@ std::string translateJetSql(std::string_view sql) {
 std::optional<OrderSplit> splitOrderBy(std::string_view sql) {
     std::vector<Token> tokens = tokenize(sql);
     // The last ORDER BY outside parentheses; no compound operator there.
-    size_t orderWord = tokens.size(), orderStart = tokens.size();
-    int depth = 0;
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        const Token& t = tokens[i];
-        if (t.kind == Kind::Other) {
-            if (sql[t.begin] == '(') ++depth;
-            if (sql[t.begin] == ')') --depth;
-        }
-        if (depth != 0) continue;
-        if (wordIs(sql, t, "UNION") || wordIs(sql, t, "INTERSECT") || wordIs(sql, t, "EXCEPT")) return std::nullopt;
-        if (wordIs(sql, t, "ORDER")) {
-            size_t j = i + 1;
-            while (j < tokens.size() && tokens[j].kind == Kind::Space) ++j;
-            if (j < tokens.size() && wordIs(sql, tokens[j], "BY")) {
-                orderWord = i;
-                orderStart = j + 1;
-            }
-        }
-    }
-    if (orderStart >= tokens.size()) return std::nullopt;
+    const OrderBy order = findOrderBy(sql, tokens);
+    if (order.compound || order.start >= tokens.size()) return std::nullopt;
+    const size_t orderWord = order.word, orderStart = order.start;
 
     auto nameOf = [&](const Token& t) -> std::optional<std::string> {
         std::string_view text = sql.substr(t.begin, t.end - t.begin);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Dataset.h"
+#include "JetFiles.h"
 #include "TestSupport.h"
 
 namespace {
@@ -55,16 +56,7 @@ TEST(Containment, EveryWayTheImporterCanEndIsAClearError) {
         connection.JetSettings.program = c.program;
         connection.JetSettings.timeLimit = c.timeLimit;
         connection.JetSettings.memoryLimit = 128ull << 20;
-        try {
-            connection.Open();
-            ADD_FAILURE() << "opened";
-        } catch (const db::DatabaseError& e) {
-            const std::string message = e.what();
-            EXPECT_EQ(message.rfind(ru("Не удалось открыть базу данных ") + path + ": ", 0), 0u)
-                << cp1251::toUtf8(message);
-            EXPECT_NE(message.find(ru(c.expected)), std::string::npos) << cp1251::toUtf8(message);
-        }
-        EXPECT_FALSE(connection.Connected());
+        jet_testing::expectOpenFails(connection, path, c.expected);
         EXPECT_TRUE(fs::is_empty(temporary.path()));
     }
     if (oldTmp)

@@ -91,16 +91,7 @@ TEST(DamagedJet, EachDamageEndsOpenWithAClearMessageAndTheFileUnchanged) {
         db::Connection connection;
         connection.DataSource = path;
         connection.JetSettings.timeLimit = std::chrono::seconds(2);
-        try {
-            connection.Open();
-            ADD_FAILURE() << "opened";
-        } catch (const db::DatabaseError& e) {
-            const std::string message = e.what();
-            EXPECT_EQ(message.rfind(ru("Не удалось открыть базу данных ") + path + ": ", 0), 0u)
-                << cp1251::toUtf8(message);
-            EXPECT_NE(message.find(ru(c.expected)), std::string::npos) << cp1251::toUtf8(message);
-        }
-        EXPECT_FALSE(connection.Connected());
+        jet_testing::expectOpenFails(connection, path, c.expected);
         EXPECT_EQ(testing_support::readFile(path), c.bytes);
     }
 }

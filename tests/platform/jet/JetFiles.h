@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "Cp1251.h"
+#include "Dataset.h"
+
 namespace jet_testing {
 
 // The path of one fetched file; a missing file fails the test with a
@@ -20,6 +23,22 @@ inline std::string debianJetFile(const std::string& name) {
         return {};
     }
     return path;
+}
+
+// Opens `connection`, whose DataSource is `path`: the open must fail with
+// the one message that names the file and holds `expected` (UTF-8), and
+// leave the connection closed.
+inline void expectOpenFails(db::Connection& connection, const std::string& path, const char* expected) {
+    try {
+        connection.Open();
+        ADD_FAILURE() << "opened";
+    } catch (const db::DatabaseError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind(cp1251::ru("Не удалось открыть базу данных ") + path + ": ", 0), 0u)
+            << cp1251::toUtf8(message);
+        EXPECT_NE(message.find(cp1251::ru(expected)), std::string::npos) << cp1251::toUtf8(message);
+    }
+    EXPECT_FALSE(connection.Connected());
 }
 
 }  // namespace jet_testing
