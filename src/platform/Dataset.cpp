@@ -330,7 +330,7 @@ std::uint32_t hashText(std::string_view text) {
         h ^= h >> 32;
     }
     std::uint64_t tail = 0;
-    std::memcpy(&tail, text.data() + i, text.size() - i);
+    if (i < text.size()) std::memcpy(&tail, text.data() + i, text.size() - i);
     h = (h ^ tail) * 0xC4CEB9FE1A85EC53ULL;
     return static_cast<std::uint32_t>(h ^ (h >> 29));
 }
@@ -358,9 +358,10 @@ void Query::RowStore::setText(int columnIndex, std::string_view utf8) {
              slot = (slot + 1) & (column.table.size() - 1)) {
             const TextColumn::Known& known = column.table[slot];
             if (known.hash == hash && known.length == utf8.size() &&
-                std::memcmp(column.seen.data() + known.offset, utf8.data(), utf8.size()) == 0) {
+                std::equal(utf8.begin(), utf8.end(), column.seen.begin() + known.offset)) {
                 ++column.found;
                 put(columnIndex, Text, known.ref1 - 1);
+                judgeInterning(column);
                 return;
             }
         }
@@ -398,14 +399,18 @@ void Query::RowStore::setText(int columnIndex, std::string_view utf8) {
                               static_cast<std::uint32_t>(utf8.size())};
         column.seen.append(utf8);
         ++column.distinct;
-        // Judged on the first texts: a column of mostly distinct texts
-        // (names, card texts) stops paying for the lookups; so does one
-        // whose distinct texts grow past what a lookup table should hold.
-        if ((column.looked == 256 && column.found < column.looked / 2) || column.seen.size() > (std::size_t(64) << 20)) {
-            column.interning = false;
-            column.table = {};
-            column.seen = {};
-        }
+        judgeInterning(column);
+    }
+}
+
+void Query::RowStore::judgeInterning(TextColumn& column) {
+    // Judged on the first texts: a column of mostly distinct texts (names,
+    // card texts) stops paying for the lookups; so does one whose distinct
+    // texts grow past what a lookup table should hold.
+    if ((column.looked == 256 && column.found < column.looked / 2) || column.seen.size() > (std::size_t(64) << 20)) {
+        column.interning = false;
+        column.table = {};
+        column.seen = {};
     }
 }
 

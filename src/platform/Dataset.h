@@ -243,6 +243,7 @@ private:
             std::vector<Known> table;
             std::string seen;
         };
+        static void judgeInterning(TextColumn& column);
         static constexpr int kOffsetBits = 22;  // a chunk holds at most 4 MiB
         static constexpr std::size_t kMaxChunk = std::size_t(1) << kOffsetBits;
         std::size_t slot(std::size_t row, int column) const {

@@ -77,8 +77,8 @@ private:
 };
 
 struct ChildEnd {
-    enum class How { Exited, Signalled, TimedOut, NotStarted } how = How::NotStarted;
-    int code = 0;  // exit status, signal number, or errno of the failed start
+    enum class How { Exited, Signalled, TimedOut, NotStarted, Lost } how = How::NotStarted;
+    int code = 0;  // exit status, signal number, or errno of the failed start or wait
     std::uint64_t peakMemory = 0;  // resident bytes at the most
     std::string output, errors;
 };
@@ -186,10 +186,14 @@ ChildEnd runChild(const std::string& program, const std::vector<std::string>& ar
     // closed them and gone on looping).
     int status = 0;
     rusage usage{};
+    int waitError = 0;  // the child's end could not be learnt
     for (;;) {
         pid_t done = wait4(pid, &status, WNOHANG, &usage);
         if (done == pid) break;
-        if (done < 0 && errno != EINTR) break;
+        if (done < 0 && errno != EINTR) {
+            waitError = errno;
+            break;
+        }
         if (timedOut || Clock::now() >= deadline) {
             timedOut = true;
             kill(pid, SIGKILL);
@@ -207,6 +211,9 @@ ChildEnd runChild(const std::string& program, const std::vector<std::string>& ar
         end.code = startError;
     } else if (timedOut) {
         end.how = ChildEnd::How::TimedOut;
+    } else if (waitError) {
+        end.how = ChildEnd::How::Lost;
+        end.code = waitError;
     } else if (WIFSIGNALED(status)) {
         end.how = ChildEnd::How::Signalled;
         end.code = WTERMSIG(status);
@@ -259,8 +266,11 @@ std::string describe(const ChildEnd& end, const Limits& limits, const std::strin
         std::string seconds = std::to_string(ms / 1000);
         if (ms % 1000) seconds += "," + std::to_string(ms % 1000 / 100);
         return ru("чтение файла не закончилось за ") + seconds + ru(" с и было прервано") + probably +
-               ru(" (его страницы ссылаются друг на друга по кругу)");
+               ru(" (например, его страницы ссылаются друг на друга по кругу)");
     }
+    case ChildEnd::How::Lost:
+        return ru("не удалось узнать, чем закончилась программа чтения файлов Jet (") +
+               cp1251::fromUtf8(strerror(end.code)) + ")";
     case ChildEnd::How::Signalled:
         if (end.code == SIGXFSZ)
             return ru("временная копия базы данных превысила ") + megabytes(limits.fileSize) + ru(" МБ") + probably;
@@ -335,6 +345,9 @@ std::unique_ptr<JetImport> JetImport::run(const std::string& jetPath, const std:
 
     ChildEnd end = runChild(program, {jetPath, copy->sqlitePath_}, limits);
     if (end.how != ChildEnd::How::Exited || end.code != 0) throw DatabaseError(failed + describe(end, limits, program));
+    // A success that left no copy is not one.
+    if (std::filesystem::file_size(copy->sqlitePath_, ec) == 0 || ec)
+        throw DatabaseError(failed + ru("программа чтения файлов Jet закончила работу, не записав копию базы данных"));
     return copy;
 }
 

@@ -68,10 +68,10 @@ bool wordIs(std::string_view s, const Token& t, std::string_view word) {
 // Where the last ORDER BY outside parentheses stands: the index of its
 // ORDER token and of the token after BY (both tokens.size() when there is
 // none).  `compound` tells whether a UNION, INTERSECT or EXCEPT stands
-// outside parentheses.
+// outside parentheses, `grouped` whether a DISTINCT or GROUP BY does.
 struct OrderBy {
     size_t word, start;
-    bool compound = false;
+    bool compound = false, grouped = false;
 };
 
 OrderBy findOrderBy(std::string_view sql, const std::vector<Token>& tokens) {
@@ -85,6 +85,7 @@ OrderBy findOrderBy(std::string_view sql, const std::vector<Token>& tokens) {
         }
         if (depth != 0) continue;
         if (wordIs(sql, t, "UNION") || wordIs(sql, t, "INTERSECT") || wordIs(sql, t, "EXCEPT")) found.compound = true;
+        if (wordIs(sql, t, "DISTINCT") || wordIs(sql, t, "GROUP")) found.grouped = true;
         if (wordIs(sql, t, "ORDER")) {
             size_t j = i + 1;
             while (j < tokens.size() && tokens[j].kind == Kind::Space) ++j;
@@ -195,9 +196,11 @@ std::string translateJetSql(std::string_view sql) {
 
 std::optional<OrderSplit> splitOrderBy(std::string_view sql) {
     std::vector<Token> tokens = tokenize(sql);
-    // The last ORDER BY outside parentheses; no compound operator there.
+    // The last ORDER BY outside parentheses; no compound operator there,
+    // and no DISTINCT or GROUP BY: without the ORDER BY the engine may
+    // take another way to them and give equal rows in another order.
     const OrderBy order = findOrderBy(sql, tokens);
-    if (order.compound || order.start >= tokens.size()) return std::nullopt;
+    if (order.compound || order.grouped || order.start >= tokens.size()) return std::nullopt;
     const size_t orderWord = order.word, orderStart = order.start;
 
     auto nameOf = [&](const Token& t) -> std::optional<std::string> {

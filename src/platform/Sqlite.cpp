@@ -186,7 +186,9 @@ double SqliteStatement::real(int column) const { return sqlite3_column_double(st
 std::string_view SqliteStatement::text(int column) const {
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
     int size = sqlite3_column_bytes(statement_, column);
-    return data ? std::string_view(data, static_cast<size_t>(size)) : std::string_view();
+    // An empty value may come as a null pointer; callers get a view that
+    // points somewhere all the same.
+    return data ? std::string_view(data, static_cast<size_t>(size)) : std::string_view("", 0);
 }
 
 }  // namespace db

@@ -64,6 +64,9 @@ TEST(JetSql, SplitsAnOrderByOfColumnNamesOnly) {
         {"SELECT * FROM t ORDER BY a NULLS FIRST", false, "", {}},
         {"SELECT * FROM t ORDER BY 'a'", false, "", {}},
         {"SELECT a FROM t UNION SELECT a FROM u ORDER BY a", false, "", {}},
+        {"SELECT DISTINCT k, n FROM t ORDER BY k", false, "", {}},  // equal rows may come in another order
+        {"SELECT k, count(*) FROM t GROUP BY k ORDER BY k", false, "", {}},
+        {"SELECT * FROM (SELECT DISTINCT k FROM t) ORDER BY k", true, "SELECT * FROM (SELECT DISTINCT k FROM t) ", {"k"}},
         {"SELECT * FROM t ORDER BY a; SELECT 1", false, "", {}},
     };
     for (const Case& c : cases) {

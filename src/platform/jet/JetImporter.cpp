@@ -7,6 +7,8 @@
 #include <iconv.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -218,6 +220,13 @@ private:
 
     void importTable(MdbCatalogEntry* entry) {
         const std::string name = entry->object_name;
+        // SQLite keeps names beginning with "sqlite_" for itself and
+        // refuses such a table; Jet allows them.  No table the catalogue
+        // reads is named so, and the other tables must not be lost for
+        // it: such a table is left out.
+        if (name.size() >= 7 && std::equal(name.begin(), name.begin() + 7, "sqlite_",
+                                           [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }))
+            return;
         const std::string what = "таблица " + shown(name);
         checkDefinition(static_cast<std::uint32_t>(entry->table_pg), what);
         Table table(mdb_read_table(entry));
@@ -244,7 +253,7 @@ private:
         try {
             out_.execute(create);
         } catch (const db::SqliteError& e) {
-            throw ImportError(Fault::Output, "не удалось создать " + what + ": " + e.what());
+            throw ImportError(Fault::Output, what + ": не удалось создать её копию (" + std::string(e.what()) + ")");
         }
         db::SqliteStatement statement(out_, insert);
 

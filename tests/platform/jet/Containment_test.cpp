@@ -44,6 +44,7 @@ TEST(Containment, EveryWayTheImporterCanEndIsAClearError) {
         {"hog.mdb", "для чтения файла не хватило памяти (предел 128 МБ)"},
         {"chatter.mdb", "файл повреждён: последняя строка"},
         {"silent.mdb", "программа чтения файлов Jet завершилась с кодом 5, не сказав почему"},
+        {"idle.mdb", "программа чтения файлов Jet закончила работу, не записав копию базы данных"},
         {"absent.mdb", "не удалось запустить программу чтения файлов Jet", std::chrono::seconds(30),
          dir.file("no-such-importer")},
     };

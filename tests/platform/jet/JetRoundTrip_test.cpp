@@ -138,6 +138,28 @@ TEST(JetRoundTrip, EveryColumnTypeComesOverWithItsValue) {
     EXPECT_TRUE(testing_support::readFile(file) == before);
 }
 
+// Jet allows a table named as SQLite keeps for itself ("sqlite_..."); it
+// is left out, and the rest of the file opens.
+TEST(JetRoundTrip, ATableNamedAsTheEnginesOwnIsLeftOutAndTheRestOpens) {
+    TempDir dir;
+    jw::Table reserved{"SQLITE_stat1", {{"n", jw::Type::LongInteger}}, {{jw::Value{std::int64_t{1}}}}};
+    jw::Table cards{"Cards", {{"card_name", jw::Type::Text, 50}}, {{jw::Value{std::string("Ёж")}}}};
+    const std::string file = dir.file("MyRald.mdb");
+    jw::writeJet4(file, {reserved, cards});
+
+    db::Connection connection;
+    connection.DataSource = file;
+    connection.Open();
+    db::Query q(connection);
+    q.SQL = {"SELECT card_name FROM Cards"};
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), ru("Ёж"));
+    db::Query none(connection);
+    none.SQL = {"SELECT count(*) FROM sqlite_master WHERE name LIKE 'sqlite%'"};
+    none.Open();
+    EXPECT_EQ(none.Fields(0).AsString(), "0");
+}
+
 // Every table of a database, each row as its cells' types and texts, rows
 // sorted (the Jet copy has no keys to order by).
 std::map<std::string, std::vector<std::vector<std::pair<db::FieldType, std::string>>>> everyTable(

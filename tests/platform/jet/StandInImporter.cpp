@@ -7,6 +7,7 @@
 //   *hog*      takes memory until none is left
 //   *chatter*  floods both streams, then fails with a last line of report
 //   *silent*   fails saying nothing
+//   *idle*     ends as if all went well, without writing the copy
 
 #include <signal.h>
 #include <unistd.h>
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
         return 5;
     } else if (is("silent")) {
         return 5;
+    } else if (is("idle")) {
+        return 0;  // a success without a copy
     }
     return 1;
 }
