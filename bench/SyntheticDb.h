@@ -6,9 +6,9 @@
 // reprints (one name in several sets) and FAQ entries for about a third of
 // the cards.
 //
-// The file depends on the seed alone: the same seed and card count give the
-// same bytes, on any machine with the same SQLite.  The generator draws from
-// its own PRNG (SplitMix64), never from the standard distributions, whose
+// Deterministic: one seed and one number of cards always write the same
+// bytes, on any machine with the same SQLite.  Random choices come from our
+// own PRNG (SplitMix64), never from the standard distributions, whose
 // output differs between standard libraries.
 
 #include <cstdint>
