@@ -163,18 +163,13 @@ std::vector<std::pair<std::string, std::string>> dataReadyStatements(const std::
     return all;
 }
 
-int collateRussian(void*, int la, const void* a, int lb, const void* b) {
-    return russian::compareUtf8({static_cast<const char*>(a), static_cast<size_t>(la)},
-                                {static_cast<const char*>(b), static_cast<size_t>(lb)});
-}
-
 void DataReadyEngineAlone(benchmark::State& state, std::string size) {
     const auto statements = dataReadyStatements(size);
     std::int64_t sink = 0;
     for (auto _ : state) {
         sqlite3* db = nullptr;
         sqlite3_open_v2(databaseOf(size).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-        sqlite3_create_collation(db, "RU_NOCASE", SQLITE_UTF8, nullptr, collateRussian);
+        sqlite3_create_collation(db, "RU_NOCASE", SQLITE_UTF8, nullptr, russian::collateUtf8);
         for (const auto& [full, body] : statements) {
             sqlite3_stmt* prepared = nullptr;
             sqlite3_prepare_v2(db, full.c_str(), -1, &prepared, nullptr);

@@ -9,14 +9,7 @@
 
 SQLITE_EXTENSION_INIT1
 
-namespace {
-int collate(void*, int lengthA, const void* a, int lengthB, const void* b) {
-    return russian::compareUtf8({static_cast<const char*>(a), static_cast<size_t>(lengthA)},
-                                {static_cast<const char*>(b), static_cast<size_t>(lengthB)});
-}
-}  // namespace
-
 extern "C" int sqlite3_runocase_init(sqlite3* db, char**, const sqlite3_api_routines* api) {
     SQLITE_EXTENSION_INIT2(api);
-    return sqlite3_create_collation(db, "RU_NOCASE", SQLITE_UTF8, nullptr, collate);
+    return sqlite3_create_collation(db, "RU_NOCASE", SQLITE_UTF8, nullptr, russian::collateUtf8);
 }

@@ -215,7 +215,6 @@ private:
         // Stores `utf8` as Windows-1251 text.
         void setText(int column, std::string_view utf8);
         Cell at(std::size_t row, int column) const;
-        std::size_t rows() const { return rows_; }
         // Puts the rows in the order given: row i becomes the row that was
         // order[i].
         void permute(const std::vector<std::uint32_t>& order);

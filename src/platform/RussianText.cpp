@@ -93,4 +93,9 @@ void appendSortKey(std::string& out, std::string_view utf8) {
     }
 }
 
+int collateUtf8(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    return compareUtf8({static_cast<const char*>(a), static_cast<size_t>(lengthA)},
+                       {static_cast<const char*>(b), static_cast<size_t>(lengthB)});
+}
+
 }  // namespace russian

@@ -21,6 +21,10 @@ bool startsWithFolded(std::string_view text, std::string_view prefix);
 // Three-way comparison of two UTF-8 texts under the rule (<0, 0, >0).
 int compareUtf8(std::string_view a, std::string_view b);
 
+// compareUtf8 in the shape of an SQL engine's collation callback: a context
+// it ignores, then the length and bytes of each text.
+int collateUtf8(void* context, int lengthA, const void* a, int lengthB, const void* b);
+
 // Appends the sort key of a UTF-8 text: byte strings whose plain byte
 // order (memcmp, then the shorter first) is the order of compareUtf8, so
 // that many comparisons of the same texts cost one pass over each.

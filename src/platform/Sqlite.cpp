@@ -9,11 +9,6 @@
 namespace db {
 namespace {
 
-int collateRussian(void*, int lengthA, const void* a, int lengthB, const void* b) {
-    return russian::compareUtf8({static_cast<const char*>(a), static_cast<size_t>(lengthA)},
-                                {static_cast<const char*>(b), static_cast<size_t>(lengthB)});
-}
-
 sqlite3* openHandle(const std::string& name, int flags) {
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
@@ -24,7 +19,7 @@ sqlite3* openHandle(const std::string& name, int flags) {
     }
     sqlite3_extended_result_codes(handle, 1);
     // Every ORDER BY term of the dataset layer sorts with this collation.
-    sqlite3_create_collation(handle, "RU_NOCASE", SQLITE_UTF8, nullptr, collateRussian);
+    sqlite3_create_collation(handle, "RU_NOCASE", SQLITE_UTF8, nullptr, russian::collateUtf8);
     return handle;
 }
 
