@@ -112,6 +112,9 @@ public:
     void Rebuild() {
         for (QAction* action : recent_) {
             form_.mnuFile->removeAction(action);
+            // Gone now for anyone looking it up by name; deleted once the
+            // click that may have called this has been dealt with.
+            action->setObjectName(QString());
             action->deleteLater();
         }
         recent_.clear();
@@ -185,7 +188,7 @@ bool RunWithProgress(QWidget* parent, const std::string& command, bool filePerRo
         if (dialog.maximum() != total) dialog.setMaximum(total);
         // The dialog is brought up to date (and its Cancel heard) a few
         // dozen times a second, not on every row of a long list.
-        if (done == total || sinceUpdate.elapsed() >= 30) {
+        if (done == 1 || done == total || sinceUpdate.elapsed() >= 30) {
             dialog.setValue(done);
             sinceUpdate.restart();
         }
