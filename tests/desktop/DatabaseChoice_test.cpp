@@ -95,6 +95,10 @@ TEST(RecentDatabases, AnyPathComesBackWhole) {
         EXPECT_EQ(recent.List().front(), path);
         EXPECT_EQ(desktop::RecentDatabases::Decode(desktop::RecentDatabases::Encode(path)), path);
     }
+    // Russian names stay readable in the store.
+    recent.Add(paths[0]);
+    EXPECT_NE(testing_support::readFile((dir.path() / "registry.ini").string()).find("File1=/home/игрок/Моя база.mdb"),
+              std::string::npos);
 }
 
 }  // namespace
