@@ -174,7 +174,7 @@ private:
 
 bool RunWithProgress(QWidget* parent, const std::string& command, bool filePerRow,
                      const std::function<void(const pages::Progress&)>& work) {
-    QProgressDialog dialog(toQString(command + "…"), toQString(ru("Отмена")), 0, 0, parent);
+    QProgressDialog dialog(toQString(command + ru("…")), toQString(ru("Отмена")), 0, 0, parent);
     dialog.setObjectName("progressDialog");
     dialog.setWindowTitle(toQString(command));
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -189,6 +189,7 @@ bool RunWithProgress(QWidget* parent, const std::string& command, bool filePerRo
         // The dialog is brought up to date (and its Cancel heard) a few
         // dozen times a second, not on every row of a long list.
         if (done == 1 || done == total || sinceUpdate.elapsed() >= 30) {
+            dialog.setLabelText(toQString(command + ": " + std::to_string(done) + ru(" из ") + std::to_string(total)));
             dialog.setValue(done);
             sinceUpdate.restart();
         }
