@@ -99,6 +99,7 @@ struct Reference {
 };
 
 void buildFigures(const std::string& path, int runs) {
+    if (runs <= 0) return;
     const std::vector<search::CardText> cards = readTexts(path);
     std::vector<double> ours, reference;
     for (int r = 0; r < runs; ++r) {
@@ -151,8 +152,15 @@ void queryAndMemoryFigures(const std::string& path, int runs) {
             times.push_back(ms(t0, t1));
             refTimes.push_back(ms(t2, t3));
         }
-        std::printf("query \"%s\", %d of %d cards found: median %.2f ms (limit 20), unicode61 MATCH alone %.2f ms\n", q,
-                    found, dm.ADOGlobal.RecordCount(), median(times), median(refTimes));
+        std::vector<double> findTimes;
+        for (int r = 0; r < std::max(runs, 1) * 10; ++r) {
+            auto t0 = Clock::now();
+            index->Find(q);
+            findTimes.push_back(ms(t0, Clock::now()));
+        }
+        std::printf("query \"%s\", %d of %d cards found: median %.2f ms (limit 20), of which the index %.2f ms; "
+                    "unicode61 MATCH alone %.2f ms\n",
+                    q, found, dm.ADOGlobal.RecordCount(), median(times), median(findTimes), median(refTimes));
     }
 }
 

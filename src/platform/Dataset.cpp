@@ -726,9 +726,19 @@ void Query::applyKeyFilter() {
     if (field) {
         const int column = field->column_;
         const std::vector<std::int64_t>& keys = keyFilter_->keys;
+        // Keys of a compact range (card keys are) are looked up in a bit
+        // map, others by a binary search.
+        const std::int64_t low = keys.empty() ? 0 : keys.front(), high = keys.empty() ? -1 : keys.back();
+        std::vector<bool> map;
+        if (!keys.empty() && static_cast<std::uint64_t>(high - low) < 64 * (keys.size() + rowCount_) + 4096) {
+            map.assign(static_cast<std::size_t>(high - low) + 1, false);
+            for (std::int64_t k : keys) map[static_cast<std::size_t>(k - low)] = true;
+        }
         auto passes = [&](std::size_t row) {
             const Cell cell = cellAt(row, column);
-            return cell.type == FieldType::Integer && std::binary_search(keys.begin(), keys.end(), cell.integer);
+            if (cell.type != FieldType::Integer || cell.integer < low || cell.integer > high) return false;
+            if (!map.empty()) return static_cast<bool>(map[static_cast<std::size_t>(cell.integer - low)]);
+            return std::binary_search(keys.begin(), keys.end(), cell.integer);
         };
         // Visible rows stay in ascending order of their place in the result.
         if (filtering_) {
