@@ -4,10 +4,14 @@
 // list as it stands after start-up (unfiltered, by name).
 //
 //   raldoria-export [--db FILE] [--out DIR] [--with-files]
+//   raldoria-export [--db FILE] --search QUERY
 //
 // With --with-files the folder also gets every file the pages name (style
 // sheet, symbols, card pictures: from the HTML folder beside the database,
 // else the program's HTML/), so that it opens in any browser by itself.
+// With --search nothing is written: the keys and names of the cards that
+// match QUERY are printed, one per line ("key<TAB>name", UTF-8), in the
+// card list's order.
 //
 // Progress and errors go to standard error as UTF-8.  Exit status: 0 done,
 // 1 a failure (the files written before it stay), 2 a wrong command line.
@@ -23,6 +27,7 @@
 
 #include "CardList.h"
 #include "CardPages.h"
+#include "CardSearch.h"
 #include "ExportFolder.h"
 #include "Cp1251.h"
 #include "ProgramFolder.h"
@@ -51,6 +56,9 @@ constexpr const char* kHelp =
     "                style.css, значки и картинки карт (сначала из папки HTML\n"
     "                рядом с базой, затем из папки HTML программы), чтобы\n"
     "                папка открывалась в любом браузере\n"
+    "  --search ЗАПРОС  ничего не записывать, а вывести ключи и названия карт,\n"
+    "                найденных поиском по тексту, по одной в строке, в порядке\n"
+    "                списка карт\n"
     "  -h, --help    показать эту справку\n"
     "\n"
     "Ход работы и ошибки выводятся в стандартный поток ошибок. При ошибке код\n"
@@ -64,6 +72,7 @@ struct UsageError {
 struct Options {
     std::string database = "MyRald.mdb";  // as the file system has it
     std::optional<std::string> out;       // likewise
+    std::optional<std::string> search;    // UTF-8, as typed
     bool help = false;
     bool withFiles = false;
 };
@@ -87,6 +96,15 @@ Options parse(int argc, char** argv) {
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
             inlineValue = true;
+        }
+        if (name == "--search") {
+            if (!inlineValue) {
+                if (i + 1 >= argc) throw UsageError{"после --search нужно значение"};
+                value = argv[++i];
+            }
+            if (options.search) throw UsageError{"параметр --search указан дважды"};
+            options.search = std::string(value);
+            continue;
         }
         if (name != "--db" && name != "--out") throw UsageError{"неизвестный параметр " + std::string(arg)};
         if (!inlineValue) {
@@ -135,7 +153,28 @@ pages::Progress progressOf(const char* what) {
     };
 }
 
+// The search: the card list as after start-up, narrowed to the cards that
+// match, printed as "key<TAB>name" lines.
+int runSearch(const Options& options) {
+    TDataModule2 dataModule(options.database);
+    CardList cardList(dataModule);
+    cardList.SetupFilterSets({}, nullptr);
+    cardList.ComposeInitialList();
+
+    search::ConnectionTableReader reader(dataModule.ADOConnection1);
+    search::WordForms forms;
+    search::SearchIndex index(forms);
+    index.Add(search::ReadCardTexts(reader));
+    db::Query& cards = dataModule.ADOGlobal;
+    search::SearchCardList(index, cards, *options.search);
+    for (cards.First(); !cards.Eof(); cards.Next())
+        std::cout << cards.FieldByName("cards.card_index").AsString() << '\t'
+                  << cp1251::toUtf8(cards.FieldByName("card_name").AsString()) << '\n';
+    return 0;
+}
+
 int run(const Options& options) {
+    if (options.search) return runSearch(options);
     using cp1251::ru;
     const std::string htmlDir = htmlFolder(options.out);
 

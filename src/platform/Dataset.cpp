@@ -681,7 +681,10 @@ void Query::applyFilter() {
     filtering_ = false;
     visible_.clear();
     std::string text = trim(filter_);
-    if (!filtered_ || text.empty()) return;
+    if (!filtered_ || text.empty()) {
+        applyKeyFilter();
+        return;
+    }
 
     size_t eq = text.find('=');
     std::string name = eq == std::string::npos ? std::string() : trim(text.substr(0, eq));
@@ -713,6 +716,70 @@ void Query::applyFilter() {
     filtering_ = true;
     auto match = it->second.find(value);
     if (match != it->second.end()) visible_ = match->second;
+    applyKeyFilter();
+}
+
+void Query::applyKeyFilter() {
+    if (!keyFilter_) return;
+    Field* field = FindField(keyFilter_->field);
+    std::vector<std::uint32_t> kept;
+    if (field) {
+        const int column = field->column_;
+        const std::vector<std::int64_t>& keys = keyFilter_->keys;
+        // Keys of a compact range (card keys are) are looked up in a bit
+        // map, others by a binary search.
+        const std::int64_t low = keys.empty() ? 0 : keys.front(), high = keys.empty() ? -1 : keys.back();
+        std::vector<bool> map;
+        if (!keys.empty() && static_cast<std::uint64_t>(high - low) < 64 * (keys.size() + rowCount_) + 4096) {
+            map.assign(static_cast<std::size_t>(high - low) + 1, false);
+            for (std::int64_t k : keys) map[static_cast<std::size_t>(k - low)] = true;
+        }
+        auto passes = [&](std::size_t row) {
+            const Cell cell = cellAt(row, column);
+            if (cell.type != FieldType::Integer || cell.integer < low || cell.integer > high) return false;
+            if (!map.empty()) return static_cast<bool>(map[static_cast<std::size_t>(cell.integer - low)]);
+            return std::binary_search(keys.begin(), keys.end(), cell.integer);
+        };
+        // Visible rows stay in ascending order of their place in the result.
+        if (filtering_) {
+            for (std::uint32_t row : visible_)
+                if (passes(row)) kept.push_back(row);
+        } else {
+            for (std::size_t row = 0; row < rowCount_; ++row)
+                if (passes(row)) kept.push_back(static_cast<std::uint32_t>(row));
+        }
+    }
+    visible_ = std::move(kept);
+    filtering_ = true;
+}
+
+void Query::SetKeyFilter(std::string keyField, std::vector<std::int64_t> keys) {
+    std::sort(keys.begin(), keys.end());
+    keyFilter_ = std::make_unique<KeyFilter>(KeyFilter{std::move(keyField), std::move(keys)});
+    keyFilterChanged();
+}
+
+void Query::ClearKeyFilter() {
+    if (!keyFilter_) return;
+    keyFilter_.reset();
+    keyFilterChanged();
+}
+
+void Query::keyFilterChanged() {
+    if (!active_) return;
+    const bool hadRow = visibleCount() > 0;
+    const std::size_t current = hadRow ? rowAt(position_) : 0;
+    applyFilter();
+    rewind();
+    if (hadRow) {
+        if (!filtering_) {
+            position_ = static_cast<int>(current);
+        } else {
+            auto it = std::lower_bound(visible_.begin(), visible_.end(), static_cast<std::uint32_t>(current));
+            if (it != visible_.end() && *it == current) position_ = static_cast<int>(it - visible_.begin());
+        }
+    }
+    notify(DataEvent::Filtered);
 }
 
 int Query::visibleCount() const { return filtering_ ? static_cast<int>(visible_.size()) : static_cast<int>(rowCount_); }

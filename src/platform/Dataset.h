@@ -143,6 +143,17 @@ public:
     void SetFiltered(bool on);
     bool Filtered() const { return filtered_; }
 
+    // A filter of whole-number keys, apart from the filter text: while it
+    // is set, only rows whose field `keyField` holds one of `keys` are
+    // visible (to the moves, RecordCount, RecNo and Locate).  It stays
+    // across Close and Open, so a query reopened with new SQL is filtered
+    // again.  Setting or clearing it keeps the current row when that row
+    // is still visible, else stands on the first visible row, and tells
+    // the watchers once (Filtered).  An unknown field leaves no row.
+    void SetKeyFilter(std::string keyField, std::vector<std::int64_t> keys);
+    void ClearKeyFilter();
+    bool KeyFiltered() const { return keyFilter_ != nullptr; }
+
     void First();
     void Next();
     // True on an empty result, and after Next has passed the last row.
@@ -298,6 +309,14 @@ private:
     bool filtering_ = false;
     std::vector<std::uint32_t> visible_;
     std::unordered_map<int, std::unordered_map<std::string, std::vector<std::uint32_t>>> filterIndexes_;
+
+    struct KeyFilter {
+        std::string field;
+        std::vector<std::int64_t> keys;  // ascending
+    };
+    std::unique_ptr<KeyFilter> keyFilter_;
+    void applyKeyFilter();
+    void keyFilterChanged();
 
     int position_ = 0;  // 0-based index into the visible rows
     bool eof_ = true;

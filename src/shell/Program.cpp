@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "Application.h"
+#include "SearchBar.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -50,6 +51,8 @@ void Program::CreateForms(const std::string& databaseFile) {
     created("Form8");
     Form9 = std::make_unique<TForm9>();
     created("Form9");
+    Search = new search::SearchBar(*Form1, *Form1->ToolBar1, Form1->edFind, *Form1->HTMLBrowser,
+                                   DataModule2->ADOConnection1, DataModule2->ADOGlobal);
 }
 
 int RunProgram(Program& program, const std::string& databaseFile) {

@@ -15,6 +15,9 @@ class TForm6;
 class TForm7;
 class TForm8;
 class TForm9;
+namespace search {
+class SearchBar;
+}
 
 class Program {
 public:
@@ -44,6 +47,9 @@ public:
     std::unique_ptr<TForm7> Form7;
     std::unique_ptr<TForm8> Form8;
     std::unique_ptr<TForm9> Form9;
+    // The search of the cards' texts, added to the main window after the
+    // forms; the main window owns it.
+    search::SearchBar* Search = nullptr;
 };
 
 // Creates the program's forms and runs the event loop until the main

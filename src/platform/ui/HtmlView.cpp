@@ -61,6 +61,13 @@ void HtmlView::loadRequested() {
     emit loadStarted(loaded_);
 }
 
+void HtmlView::Highlight(const QStringList& words, const QStringList& prefixes) {
+    if (words == highlightWords_ && prefixes == highlightPrefixes_) return;
+    highlightWords_ = words;
+    highlightPrefixes_ = prefixes;
+    engine_->highlight(words, prefixes);
+}
+
 bool HtmlView::InlineImagesShown() {
     try {
         Registry registry;

@@ -13,6 +13,7 @@
 // The engine that renders is a seam: the program uses Qt WebEngine, tests
 // may put a recorder in its place.
 
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -31,6 +32,14 @@ public:
     virtual QWidget* widget() = 0;
     // Starts loading `url`, replacing the page shown.
     virtual void load(const QUrl& url, bool showImages) = 0;
+    // Marks, on the page shown and on every page loaded afterwards, the
+    // words whose folded form (lower case, "ё" as "е") is one of `words` or
+    // begins with one of `prefixes`; empty lists take the marks away.  The
+    // page's file is never touched.  An engine that cannot mark ignores it.
+    virtual void highlight(const QStringList& words, const QStringList& prefixes) {
+        (void)words;
+        (void)prefixes;
+    }
 };
 
 class HtmlView : public QWidget {
@@ -42,6 +51,12 @@ public:
     // Asks the view to show the file at `path` (UTF-16; a relative path is
     // taken from the current folder).
     void Navigate(std::u16string_view path);
+
+    // Marks words on the pages shown from now on (see HtmlEngine::highlight);
+    // navigation is not affected.
+    void Highlight(const QStringList& words, const QStringList& prefixes);
+    const QStringList& HighlightedWords() const { return highlightWords_; }
+    const QStringList& HighlightedPrefixes() const { return highlightPrefixes_; }
 
     // The page last asked for, and the page last handed to the engine.
     const QUrl& RequestedUrl() const;
@@ -71,6 +86,7 @@ private:
     mutable QUrl requested_;  // made from the path when first asked for
     mutable bool requestedValid_ = true;
     QUrl loaded_;
+    QStringList highlightWords_, highlightPrefixes_;
 };
 
 // The engine of the program: Qt WebEngine.

@@ -1,6 +1,9 @@
 // The HTML view's engine in the program: Qt WebEngine.
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebEnginePage>
 #include <QRegularExpression>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -13,7 +16,15 @@ namespace {
 
 class WebEngine : public HtmlEngine {
 public:
-    WebEngine() : view_(std::make_unique<QWebEngineView>()) {}
+    WebEngine() : view_(std::make_unique<QWebEngineView>()) {
+        QObject::connect(view_.get(), &QWebEngineView::loadFinished, view_.get(), [this](bool) { mark(); });
+    }
+
+    void highlight(const QStringList& words, const QStringList& prefixes) override {
+        words_ = words;
+        prefixes_ = prefixes;
+        mark();
+    }
 
     QWidget* widget() override { return view_.get(); }
 
@@ -29,6 +40,54 @@ public:
     }
 
 private:
+    // Wraps each matching word of the page's text in <mark>, after taking
+    // away the marks made before; the words go in as JSON, never as code.
+    void mark() {
+        static const QString script = QStringLiteral(R"JS(
+(function (words, prefixes) {
+  var fold = function (s) { return s.toLowerCase().replace(/\u0451/g, '\u0435').replace(/[\u0300\u0301\u00ad]/g, ''); };
+  document.querySelectorAll('mark[data-raldoria]').forEach(function (m) {
+    var p = m.parentNode; p.replaceChild(document.createTextNode(m.textContent), m); p.normalize();
+  });
+  if (!document.body || (!words.length && !prefixes.length)) return 0;
+  var known = {}; words.forEach(function (w) { known[w] = true; });
+  var re = /[0-9A-Za-z\u00c0-\u024f\u0386-\u03ff\u0400-\u04ff\u0300\u0301\u00ad]+/g;
+  var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, null);
+  var nodes = []; while (walker.nextNode()) nodes.push(walker.currentNode);
+  var count = 0;
+  nodes.forEach(function (node) {
+    var parent = node.parentNode;
+    if (!parent || parent.nodeName === 'SCRIPT' || parent.nodeName === 'STYLE') return;
+    var text = node.nodeValue, m, last = 0, frag = null;
+    re.lastIndex = 0;
+    while ((m = re.exec(text))) {
+      var w = fold(m[0]), hit = known[w] === true;
+      for (var i = 0; !hit && i < prefixes.length; ++i) hit = w.indexOf(prefixes[i]) === 0;
+      if (!hit) continue;
+      if (!frag) frag = document.createDocumentFragment();
+      frag.appendChild(document.createTextNode(text.slice(last, m.index)));
+      var mark = document.createElement('mark');
+      mark.setAttribute('data-raldoria', '');
+      mark.style.background = '#ffe066';
+      mark.textContent = m[0];
+      frag.appendChild(mark);
+      last = m.index + m[0].length; ++count;
+    }
+    if (frag) { frag.appendChild(document.createTextNode(text.slice(last))); parent.replaceChild(frag, node); }
+  });
+  var first = document.querySelector('mark[data-raldoria]');
+  if (first) first.scrollIntoView({block: 'center'});
+  return count;
+})(%1, %2);
+)JS");
+        if (words_.isEmpty() && prefixes_.isEmpty() && !marked_) return;
+        marked_ = !words_.isEmpty() || !prefixes_.isEmpty();
+        auto json = [](const QStringList& list) {
+            return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact));
+        };
+        view_->page()->runJavaScript(script.arg(json(words_), json(prefixes_)));
+    }
+
     static QString missingPage(const QString& path, const QString& name) {
         // A card's page is named by its key; those the program writes itself.
         static const QRegularExpression cardPage(QStringLiteral("^-?[0-9]*\\.htm$"));
@@ -43,6 +102,8 @@ private:
     }
 
     std::unique_ptr<QWebEngineView> view_;
+    QStringList words_, prefixes_;
+    bool marked_ = false;
 };
 
 }  // namespace

@@ -1,0 +1,223 @@
+// The full-text search, each figure beside its reference measured in the
+// same run:
+//   - building the index of 30k cards with our tokenizer (dictionary loaded
+//     afresh each time) against FTS5's built-in unicode61 tokenizer
+//     indexing the same texts (markup already taken out);
+//   - a two-word query at 100k cards, from the query text to the narrowed
+//     card list, against the 20 ms it must stay under, with the same query
+//     through unicode61 beside it;
+//   - the memory of the index at 100k cards (resident memory gained while
+//     it is built, dictionary included), beside unicode61's;
+//   - the recall of the lemmas and stems together against each alone, on
+//     a database's texts (the sample's).
+//
+//   search_bench --data DIR [--runs N] [--recall SAMPLE_DB]
+// DIR holds 30k/MyRald.mdb and 100k/MyRald.mdb (bench/run-all.sh makes them).
+
+#include <malloc.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CardList.h"
+#include "CardSearch.h"
+#include "CardTexts.h"
+#include "SearchIndex.h"
+#include "Sqlite.h"
+#include "TextFold.h"
+#include "Unit2.h"
+#include "WordForms.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+double residentMb() {
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * 4096.0 / (1024 * 1024);
+}
+
+std::vector<search::CardText> readTexts(const std::string& path) {
+    db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(path);
+    search::SqliteTableReader reader(database);
+    return search::ReadCardTexts(reader);
+}
+
+// The reference: FTS5 with unicode61 over the same texts, markup taken out.
+struct Reference {
+    sqlite3* db = nullptr;
+    explicit Reference(const std::vector<search::CardText>& cards) {
+        sqlite3_open(":memory:", &db);
+        sqlite3_exec(db,
+                     "CREATE VIRTUAL TABLE cards USING fts5(name, body, faq, author, other, content='', columnsize=0, "
+                     "tokenize='unicode61 remove_diacritics 2'); BEGIN",
+                     nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO cards(rowid, name, body, faq, author, other) VALUES (?1,?2,?3,?4,?5,?6)", -1, &s, nullptr);
+        for (const search::CardText& c : cards) {
+            sqlite3_bind_int64(s, 1, c.key);
+            const std::string* texts[] = {&c.name, &c.text, &c.faq, &c.author, &c.other};
+            std::string stripped[5];
+            for (int i = 0; i < 5; ++i) {
+                stripped[i] = search::StripMarkup(*texts[i]);
+                sqlite3_bind_text(s, i + 2, stripped[i].data(), static_cast<int>(stripped[i].size()), SQLITE_STATIC);
+            }
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    ~Reference() { sqlite3_close(db); }
+    std::size_t count(const std::string& match) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rowid FROM cards WHERE cards MATCH ?1", -1, &s, nullptr);
+        sqlite3_bind_text(s, 1, match.c_str(), -1, SQLITE_TRANSIENT);
+        std::vector<std::int64_t> keys;
+        while (sqlite3_step(s) == SQLITE_ROW) keys.push_back(sqlite3_column_int64(s, 0));
+        sqlite3_finalize(s);
+        return keys.size();
+    }
+};
+
+void buildFigures(const std::string& path, int runs) {
+    if (runs <= 0) return;
+    const std::vector<search::CardText> cards = readTexts(path);
+    std::vector<double> ours, reference;
+    for (int r = 0; r < runs; ++r) {
+        auto t0 = Clock::now();
+        { Reference ref(cards); }
+        auto t1 = Clock::now();
+        {
+            search::WordForms forms;
+            search::SearchIndex index(forms);
+            index.Add(cards);
+        }
+        auto t2 = Clock::now();
+        reference.push_back(ms(t0, t1));
+        ours.push_back(ms(t1, t2));
+    }
+    const double o = median(ours), u = median(reference);
+    std::printf("index build, %zu cards: ours %.0f ms, unicode61 %.0f ms, ratio %.2f (limit 2.00)\n", cards.size(), o, u, o / u);
+}
+
+void queryAndMemoryFigures(const std::string& path, int runs) {
+    TDataModule2 dm(path);
+    CardList list(dm);
+    list.SetupFilterSets({}, nullptr);
+    list.ComposeInitialList();
+    std::vector<search::CardText> cards = readTexts(path);
+
+    const double before = residentMb();
+    auto forms = std::make_unique<search::WordForms>();
+    auto index = std::make_unique<search::SearchIndex>(*forms);
+    index->Add(cards);
+    const double withOurs = residentMb();
+    std::unique_ptr<Reference> ref = std::make_unique<Reference>(cards);
+    const double withReference = residentMb();
+    std::printf("index memory, %zu cards: ours %.1f MB (limit 100), unicode61 %.1f MB; %zu distinct words\n", cards.size(),
+                withOurs - before, withReference - withOurs, forms->DistinctWords());
+
+    const char* queries[] = {"наносит ранение", "огненный существо", "погибает соседним", "атаковать ранения",
+                             "летающих воинов"};
+    for (const char* q : queries) {
+        std::vector<double> times, refTimes;
+        int found = 0;
+        for (int r = 0; r < std::max(runs, 1) * 10; ++r) {
+            auto t0 = Clock::now();
+            found = search::SearchCardList(*index, dm.ADOGlobal, q).value_or(-1);
+            auto t1 = Clock::now();
+            search::EndCardSearch(dm.ADOGlobal);
+            auto t2 = Clock::now();
+            ref->count(q);
+            auto t3 = Clock::now();
+            times.push_back(ms(t0, t1));
+            refTimes.push_back(ms(t2, t3));
+        }
+        std::vector<double> findTimes;
+        for (int r = 0; r < std::max(runs, 1) * 10; ++r) {
+            auto t0 = Clock::now();
+            index->Find(q);
+            findTimes.push_back(ms(t0, Clock::now()));
+        }
+        std::printf("query \"%s\", %d of %d cards found: median %.2f ms (limit 20), of which the index %.2f ms; "
+                    "unicode61 MATCH alone %.2f ms\n",
+                    q, found, dm.ADOGlobal.RecordCount(), median(times), median(findTimes), median(refTimes));
+    }
+}
+
+// Recall: for every distinct word of the texts, the words of the texts a
+// player would count as its forms are those that share its dictionary
+// lemma or (for words the dictionary does not know, and for the
+// participles and verbs it keeps apart) its stem, confirmed by both
+// methods' union and checked by hand on the sample; here the relevant set
+// of a query word is the union of what both methods find, and each method
+// is scored by the share of relevant (query, text word) pairs it finds.
+void recallFigures(const std::string& path) {
+    const std::vector<search::CardText> cards = readTexts(path);
+    std::set<std::string> vocabulary;
+    for (const search::CardText& c : cards)
+        for (const std::string* t : {&c.name, &c.text, &c.faq, &c.author, &c.other})
+            search::ForEachWord(search::StripMarkup(*t), [&](const std::string& w, std::size_t, std::size_t) { vocabulary.insert(w); });
+    search::WordForms both, lemmas(search::Method::LemmasOnly), stems(search::Method::StemsOnly);
+    auto matches = [](search::WordForms& f, const std::string& q, const std::string& w) {
+        std::vector<std::string> qt = f.QueryTokens(q);
+        const std::vector<std::string>& wt = f.Tokens(w);
+        for (const std::string& t : qt)
+            if (std::find(wt.begin(), wt.end(), t) != wt.end()) return true;
+        return false;
+    };
+    long relevant = 0, byBoth = 0, byLemmas = 0, byStems = 0;
+    for (const std::string& q : vocabulary)
+        for (const std::string& w : vocabulary) {
+            if (q == w) continue;
+            const bool l = matches(lemmas, q, w), s = matches(stems, q, w);
+            if (!l && !s) continue;
+            ++relevant;
+            byBoth += matches(both, q, w);
+            byLemmas += l;
+            byStems += s;
+        }
+    std::printf("recall over %zu distinct words, %ld related pairs: both %.1f%%, lemmas alone %.1f%%, stems alone %.1f%%\n",
+                vocabulary.size(), relevant, 100.0 * byBoth / relevant, 100.0 * byLemmas / relevant, 100.0 * byStems / relevant);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string data, recall;
+    int runs = 3;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--data")) data = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--runs")) runs = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--recall")) recall = argv[i + 1];
+    }
+    if (data.empty() && recall.empty()) {
+        std::fprintf(stderr, "usage: search_bench --data DIR [--runs N] [--recall SAMPLE_DB]\n");
+        return 2;
+    }
+    if (!recall.empty()) recallFigures(recall);
+    if (!data.empty()) {
+        buildFigures(data + "/30k/MyRald.mdb", runs);
+        queryAndMemoryFigures(data + "/100k/MyRald.mdb", runs);
+    }
+    return 0;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The texts of every card that the search indexes, read from the card
+// database table by table and put together here, so that the same reading
+// serves an SQLite file opened apart (on a worker thread) and the program's
+// own open connection (a Jet database, whose SQLite copy cannot be opened
+// a second time).  Nothing is ever written.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace db {
+class Connection;
+class SqliteDatabase;
+}  // namespace db
+
+namespace search {
+
+// One card's searchable texts, UTF-8 with their markup as stored.
+struct CardText {
+    std::int64_t key = 0;  // Cards.card_index
+    std::string name;      // the card's name
+    std::string text;      // the card text and the flavour text
+    std::string faq;       // the questions and answers of its FAQ entries
+    std::string author;    // the artist's name
+    std::string other;     // names of its set, element, type, rarity, terrain, artefact, hero, symbiote
+};
+
+// Reads the named columns of every row of one table, as texts (NULL as
+// the empty text); the names are constants of this program.
+class TableReader {
+public:
+    virtual ~TableReader() = default;
+    using Row = std::function<void(const std::vector<std::string>& values)>;
+    virtual void Select(std::string_view table, const std::vector<std::string>& columns, const Row& row) = 0;
+};
+
+// Over an SQLite connection of its own.
+class SqliteTableReader : public TableReader {
+public:
+    explicit SqliteTableReader(db::SqliteDatabase& database) : database_(database) {}
+    void Select(std::string_view table, const std::vector<std::string>& columns, const Row& row) override;
+
+private:
+    db::SqliteDatabase& database_;
+};
+
+// Over the program's open connection, through the dataset layer.
+class ConnectionTableReader : public TableReader {
+public:
+    explicit ConnectionTableReader(db::Connection& connection) : connection_(connection) {}
+    void Select(std::string_view table, const std::vector<std::string>& columns, const Row& row) override;
+
+private:
+    db::Connection& connection_;
+};
+
+// The cards in key order.  A key that is not a whole number is skipped;
+// the lookup rows keyed -1 ("нет": not a terrain, no hero...) name nothing.
+// Throws db::DatabaseError or db::SqliteError when a table cannot be read.
+std::vector<CardText> ReadCardTexts(TableReader& reader);
+
+}  // namespace search

@@ -1,0 +1,242 @@
+#include "SearchIndex.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "TextFold.h"
+
+namespace search {
+
+namespace {
+
+// The FTS5 tokenizer "raldoria": words as TextFold finds them, each given
+// its tokens from WordForms at one position.  A document word gives its
+// own form, its lemmas and its stem; a query word its lemmas and its stem;
+// the last word of a prefix query its own form only, which any longer
+// word's own form then begins with.
+struct Tokenizer {
+    WordForms* forms;
+};
+
+int tokenizerCreate(void* context, const char**, int, Fts5Tokenizer** out) {
+    *out = reinterpret_cast<Fts5Tokenizer*>(new Tokenizer{static_cast<WordForms*>(context)});
+    return SQLITE_OK;
+}
+
+void tokenizerDelete(Fts5Tokenizer* tokenizer) { delete reinterpret_cast<Tokenizer*>(tokenizer); }
+
+int tokenize(Fts5Tokenizer* tokenizer, void* context, int flags, const char* text, int length,
+             int (*token)(void*, int, const char*, int, int, int)) {
+    WordForms& forms = *reinterpret_cast<Tokenizer*>(tokenizer)->forms;
+    const bool query = (flags & FTS5_TOKENIZE_QUERY) != 0;
+    const bool prefix = (flags & FTS5_TOKENIZE_PREFIX) != 0;
+    const std::string_view utf8(text ? text : "", static_cast<std::size_t>(length));
+    struct Word {
+        std::string folded;
+        std::size_t begin, end;
+    };
+    std::vector<Word> words;
+    ForEachWord(utf8, [&words](const std::string& folded, std::size_t b, std::size_t e) { words.push_back({folded, b, e}); });
+    int rc = SQLITE_OK;
+    try {
+        for (std::size_t w = 0; w < words.size() && rc == SQLITE_OK; ++w) {
+            const Word& word = words[w];
+            const int b = static_cast<int>(word.begin), e = static_cast<int>(word.end);
+            std::vector<std::string> tokens;
+            if (query && prefix && w + 1 == words.size())
+                tokens = {word.folded};
+            else if (query)
+                tokens = forms.QueryTokens(word.folded);
+            else
+                tokens = forms.Tokens(word.folded);
+            for (std::size_t t = 0; t < tokens.size() && rc == SQLITE_OK; ++t) {
+                if (t > 0 && tokens[t] == tokens[0]) continue;
+                rc = token(context, t == 0 ? 0 : FTS5_TOKEN_COLOCATED, tokens[t].data(), static_cast<int>(tokens[t].size()), b, e);
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return SQLITE_NOMEM;
+    }
+    return rc;
+}
+
+fts5_api* fts5Api(sqlite3* db) {
+    fts5_api* api = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT fts5(?1)", -1, &statement, nullptr) != SQLITE_OK) return nullptr;
+    sqlite3_bind_pointer(statement, 1, static_cast<void*>(&api), "fts5_api_ptr", nullptr);
+    sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    return api;
+}
+
+const char* columnOf(Field field) {
+    switch (field) {
+    case Field::Name: return "name";
+    case Field::Text: return "body";
+    case Field::Faq: return "faq";
+    case Field::Author: return "author";
+    case Field::Any: break;
+    }
+    return nullptr;
+}
+
+// One term as an FTS5 phrase: its text in double quotes with each '"'
+// doubled, then " *" for a prefix, after "column : " for a field.  The
+// tokenizer splits the text into words, so a term of several words (a
+// quoted phrase, "жар-птица") is the phrase of those words in order.
+std::string phrase(const Term& term) {
+    std::string out;
+    if (const char* column = columnOf(term.field)) out += std::string(column) + " : ";
+    out += '"';
+    for (char c : term.text) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    out += '"';
+    if (term.prefix) out += " *";
+    return out;
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return statement_; }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+}  // namespace
+
+SearchIndex::SearchIndex(WordForms& forms) : forms_(forms) {
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        throw std::runtime_error(message);
+    }
+    fts5_api* api = fts5Api(db_);
+    if (!api) {
+        sqlite3_close(db_);
+        throw std::runtime_error("SQLite is built without FTS5");
+    }
+    static fts5_tokenizer kTokenizer = {tokenizerCreate, tokenizerDelete, tokenize};
+    api->xCreateTokenizer(api, "raldoria", &forms_, &kTokenizer, nullptr);
+    // Contentless: the index keeps tokens and positions, not the texts.
+    exec("CREATE VIRTUAL TABLE cards USING fts5(name, body, faq, author, other, content='', columnsize=0, "
+         "tokenize='raldoria')");
+}
+
+SearchIndex::~SearchIndex() { sqlite3_close(db_); }
+
+void SearchIndex::exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string message = error ? error : sqlite3_errmsg(db_);
+        sqlite3_free(error);
+        throw std::runtime_error(message);
+    }
+}
+
+void SearchIndex::Add(const std::vector<CardText>& cards) {
+    exec("BEGIN");
+    try {
+        Statement insert(db_, "INSERT INTO cards(rowid, name, body, faq, author, other) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        std::vector<std::int64_t> added;
+        for (const CardText& card : cards) {
+            if (std::binary_search(keys_.begin(), keys_.end(), card.key) ||
+                std::find(added.begin(), added.end(), card.key) != added.end())
+                continue;
+            sqlite3_stmt* s = insert.get();
+            sqlite3_bind_int64(s, 1, card.key);
+            const std::string* texts[] = {&card.name, &card.text, &card.faq, &card.author, &card.other};
+            std::string stripped[5];
+            for (int i = 0; i < 5; ++i) {
+                stripped[i] = StripMarkup(*texts[i]);
+                sqlite3_bind_text(s, i + 2, stripped[i].data(), static_cast<int>(stripped[i].size()), SQLITE_STATIC);
+            }
+            if (sqlite3_step(s) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+            sqlite3_reset(s);
+            added.push_back(card.key);
+        }
+        exec("COMMIT");
+        keys_.insert(keys_.end(), added.begin(), added.end());
+        std::sort(keys_.begin(), keys_.end());
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::string SearchIndex::Expression(const std::vector<Term>& terms) {
+    std::string positive, negative;
+    for (const Term& term : terms) {
+        std::string& to = term.excluded ? negative : positive;
+        to += to.empty() ? "" : term.excluded ? " OR " : " AND ";
+        to += phrase(term);
+    }
+    if (positive.empty()) return negative;
+    if (negative.empty()) return positive;
+    return "(" + positive + ") NOT (" + negative + ")";
+}
+
+std::vector<std::int64_t> SearchIndex::match(const std::string& expression) {
+    Statement select(db_, "SELECT rowid FROM cards WHERE cards MATCH ?1");
+    sqlite3_bind_text(select.get(), 1, expression.data(), static_cast<int>(expression.size()), SQLITE_STATIC);
+    std::vector<std::int64_t> keys;
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) keys.push_back(sqlite3_column_int64(select.get(), 0));
+    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+std::optional<std::vector<std::int64_t>> SearchIndex::Find(const std::vector<Term>& terms) {
+    if (terms.empty()) return std::nullopt;
+    const bool anyPositive = std::any_of(terms.begin(), terms.end(), [](const Term& t) { return !t.excluded; });
+    std::vector<std::int64_t> found = match(Expression(terms));
+    if (anyPositive) return found;
+    // Only exclusions: every card but those that have the words.
+    std::vector<std::int64_t> rest;
+    std::set_difference(keys_.begin(), keys_.end(), found.begin(), found.end(), std::back_inserter(rest));
+    return rest;
+}
+
+SearchIndex::Highlight SearchIndex::MatchedForms(const std::vector<Term>& terms) {
+    Highlight highlight;
+    std::vector<std::string> wanted;  // query tokens of every searched word
+    for (const Term& term : terms) {
+        if (term.excluded) continue;
+        std::vector<std::string> words;
+        ForEachWord(term.text, [&words](const std::string& folded, std::size_t, std::size_t) { words.push_back(folded); });
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            if (term.prefix && w + 1 == words.size()) {
+                highlight.prefixes.insert(words[w]);
+                continue;
+            }
+            for (std::string& token : forms_.QueryTokens(words[w])) wanted.push_back(std::move(token));
+        }
+    }
+    if (wanted.empty()) return highlight;
+    std::sort(wanted.begin(), wanted.end());
+    forms_.ForEachKnown([&](const std::string& word, const std::vector<std::string>& tokens) {
+        for (const std::string& token : tokens)
+            if (std::binary_search(wanted.begin(), wanted.end(), token)) {
+                highlight.words.insert(word);
+                return;
+            }
+    });
+    return highlight;
+}
+
+std::int64_t SearchIndex::EngineMemory() { return sqlite3_memory_used(); }
+
+}  // namespace search

@@ -1,0 +1,73 @@
+#pragma once
+// The tokens a folded word is indexed and searched by.
+//
+// A Russian word gives its dictionary lemmas (Hunspell with the system's
+// Russian dictionary) and its Snowball Russian stem; a Latin word gives its
+// Snowball English stem.  Two words match when they share a token, so
+// "героя" finds "герой" by the lemma "герой" although their stems differ
+// ("геро", "гер"), and "летающих" finds "летают" by the stem "лета" although
+// their lemmas differ ("летающий", "летать").  A word the dictionary does
+// not know (an invented card name) has its stem and its own form.
+//
+// Lemmas live beside the words themselves (a lemma is a word form); stems
+// carry a leading byte 0x01, so that a stem never equals a word by chance
+// and a prefix search on words never runs into stems.
+//
+// Each distinct word is looked up once and its tokens kept: a text of many
+// words costs the dictionary once per distinct word.  Safe to use from
+// several threads.  All texts are UTF-8.
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace search {
+
+// Which tokens a word gives: both kinds, or one alone (to measure each).
+enum class Method { LemmasAndStems, LemmasOnly, StemsOnly };
+
+class WordForms {
+public:
+    // The system's Russian dictionary; without it (not installed) lemmas
+    // are missing and every word falls back to its stem.
+    static constexpr const char* kAffix = "/usr/share/hunspell/ru_RU.aff";
+    static constexpr const char* kDictionary = "/usr/share/hunspell/ru_RU.dic";
+
+    explicit WordForms(Method method = Method::LemmasAndStems, const std::string& affix = kAffix,
+                       const std::string& dictionary = kDictionary);
+    ~WordForms();
+    WordForms(const WordForms&) = delete;
+    WordForms& operator=(const WordForms&) = delete;
+
+    // The tokens of a folded word, the word itself first.  The reference
+    // stays valid as long as this object.
+    const std::vector<std::string>& Tokens(const std::string& folded);
+
+    // The tokens a query word is looked for by: its lemmas and its stem
+    // (the word itself where it has no lemma).
+    std::vector<std::string> QueryTokens(const std::string& folded);
+
+    // Calls `known(word, tokens)` for every word looked up so far.
+    void ForEachKnown(const std::function<void(const std::string&, const std::vector<std::string>&)>& known) const;
+
+    bool HasDictionary() const;
+    Method method() const { return method_; }
+    std::size_t DistinctWords() const;
+
+    static constexpr char kStemMark = '\x01';
+
+private:
+    std::vector<std::string> compute(const std::string& folded);
+
+    struct Engines;
+    Method method_;
+    std::unique_ptr<Engines> engines_;
+    mutable std::mutex mutex_;
+    std::unordered_map<std::string, std::unique_ptr<std::vector<std::string>>> cache_;
+};
+
+}  // namespace search

@@ -1,0 +1,231 @@
+#include "SearchBar.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <fstream>
+
+#include "Application.h"
+#include "CardSearch.h"
+#include "CardTexts.h"
+#include "Dataset.h"
+#include "HtmlView.h"
+#include "SearchIndex.h"
+#include "Sqlite.h"
+#include "WordForms.h"
+
+namespace search {
+
+namespace {
+
+constexpr std::size_t kBatch = 2000;  // cards indexed between two looks at the stop flag
+
+bool isSqliteFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    char header[16] = {};
+    file.read(header, sizeof header);
+    return file.gcount() == 16 && std::string_view(header, 16) == std::string_view("SQLite format 3\0", 16);
+}
+
+QStringList toList(const std::set<std::string>& words) {
+    QStringList list;
+    for (const std::string& w : words) list << QString::fromStdString(w);
+    return list;
+}
+
+}  // namespace
+
+SearchBar::SearchBar(QMainWindow& window, QToolBar& toolbar, QWidget* after, platform::HtmlView& cardView,
+                     db::Connection& connection, db::Query& cardList)
+    : QObject(&window), window_(window), cardView_(cardView), connection_(connection), cardList_(cardList) {
+    edSearch = new QLineEdit(&toolbar);
+    edSearch->setObjectName("edSearch");
+    edSearch->setPlaceholderText(QStringLiteral("Поиск по тексту"));
+    edSearch->setToolTip(QString::fromUtf8(QueryHelp()));
+    edSearch->setClearButtonEnabled(true);
+    edSearch->setFixedWidth(260);
+    // After `after` and before whatever follows it.
+    QAction* before = nullptr;
+    const QList<QAction*> actions = toolbar.actions();
+    for (qsizetype i = 0; i < actions.size(); ++i)
+        if (after && toolbar.widgetForAction(actions[i]) == after && i + 1 < actions.size()) before = actions[i + 1];
+    if (before) {
+        toolbar.insertSeparator(before);
+        toolbar.insertWidget(before, edSearch);
+    } else {
+        toolbar.addSeparator();
+        toolbar.addWidget(edSearch);
+    }
+
+    lblSearchCount = new QLabel(&window);
+    lblSearchCount->setObjectName("lblSearchCount");
+    window.statusBar()->addWidget(lblSearchCount);
+
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &window);
+    find->setContext(Qt::WindowShortcut);
+    connect(find, &QShortcut::activated, this, [this] {
+        edSearch->setFocus(Qt::ShortcutFocusReason);
+        edSearch->selectAll();
+    });
+
+    searchPause = new QTimer(this);
+    searchPause->setSingleShot(true);
+    searchPause->setInterval(kPauseMs);
+    connect(searchPause, &QTimer::timeout, this, [this] { RunSearch(); });
+    connect(edSearch, &QLineEdit::returnPressed, this, [this] { RunSearch(); });
+    connect(edSearch, &QLineEdit::textChanged, this, &SearchBar::textEdited);
+    edSearch->installEventFilter(this);
+
+    // The first composition of the card list (the deferred start-up) starts
+    // the index, after the event loop has shown its page.
+    subscription_ = cardList_.Subscribe([this](db::DataEvent event) {
+        if (event == db::DataEvent::Opened && !started_)
+            QTimer::singleShot(0, this, [this] { platform::Application::Guard([this] { StartIndexing(); }); });
+    });
+}
+
+SearchBar::~SearchBar() {
+    cardList_.Unsubscribe(subscription_);
+    if (worker_) {
+        *stop_ = true;
+        worker_->wait();
+    }
+}
+
+void SearchBar::StartIndexing() {
+    if (started_) return;
+    started_ = true;
+    lblSearchCount->setText(QStringLiteral("Готовится поиск по тексту…"));
+    stop_ = std::make_shared<std::atomic<bool>>(false);
+
+    // An SQLite file is read again by the worker through a connection of its
+    // own; the SQLite copy of a Jet file is gone from the disk once open, so
+    // its texts are read here, through the program's connection.
+    std::string path = connection_.FilePath();
+    auto texts = std::make_shared<std::vector<CardText>>();
+    bool ownConnection = isSqliteFile(path);
+    if (!ownConnection) {
+        try {
+            ConnectionTableReader reader(connection_);
+            *texts = ReadCardTexts(reader);
+        } catch (const std::exception& e) {
+            indexBuilt(nullptr, nullptr, QString::fromStdString(e.what()));
+            return;
+        }
+    }
+    auto stop = stop_;
+    worker_ = QThread::create([this, path, texts, ownConnection, stop] {
+        std::shared_ptr<WordForms> forms;
+        std::shared_ptr<SearchIndex> index;
+        QString error;
+        try {
+            if (ownConnection) {
+                db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(path);
+                SqliteTableReader reader(database);
+                *texts = ReadCardTexts(reader);
+            }
+            forms = std::make_shared<WordForms>();
+            index = std::make_shared<SearchIndex>(*forms);
+            for (std::size_t at = 0; at < texts->size() && !*stop; at += kBatch) {
+                std::vector<CardText> batch(texts->begin() + static_cast<std::ptrdiff_t>(at),
+                                            texts->begin() + static_cast<std::ptrdiff_t>(std::min(texts->size(), at + kBatch)));
+                index->Add(batch);
+            }
+        } catch (const std::exception& e) {
+            error = QString::fromStdString(e.what());
+            index.reset();
+        }
+        if (*stop) return;
+        QMetaObject::invokeMethod(this, [this, forms, index, error] { indexBuilt(forms, index, error); },
+                                  Qt::QueuedConnection);
+    });
+    worker_->setParent(this);
+    worker_->start(QThread::LowPriority);
+}
+
+void SearchBar::indexBuilt(std::shared_ptr<WordForms> forms, std::shared_ptr<SearchIndex> index, QString error) {
+    if (!index) {
+        // The program goes on without the search; the field says why.
+        edSearch->setEnabled(false);
+        lblSearchCount->setText(QStringLiteral("Поиск по тексту недоступен: ") + error);
+        return;
+    }
+    forms_ = std::move(forms);
+    index_ = std::move(index);
+    lblSearchCount->clear();
+    emit indexReady();
+    if (pending_) {
+        pending_ = false;
+        RunSearch();
+    }
+}
+
+void SearchBar::textEdited(const QString& text) {
+    if (text.trimmed().isEmpty()) {
+        searchPause->stop();
+        pending_ = false;
+        if (searching_) EndSearch();
+        return;
+    }
+    searchPause->start();
+}
+
+void SearchBar::RunSearch() {
+    searchPause->stop();
+    if (!index_) {
+        if (edSearch->isEnabled() && !edSearch->text().trimmed().isEmpty()) {
+            pending_ = true;
+            StartIndexing();
+            lblSearchCount->setText(QStringLiteral("Готовится поиск по тексту…"));
+        }
+        return;
+    }
+    platform::Application::Guard([this] {
+        const std::string query = edSearch->text().toStdString();
+        const std::vector<Term> terms = ParseQuery(query);
+        if (terms.empty()) {
+            EndSearch();
+            return;
+        }
+        SearchIndex::Highlight highlight = index_->MatchedForms(terms);
+        cardView_.Highlight(toList(highlight.words), toList(highlight.prefixes));
+        searching_ = true;
+        showCount(SearchCardList(*index_, cardList_, query));
+    });
+}
+
+void SearchBar::EndSearch() {
+    searchPause->stop();
+    searching_ = false;
+    cardView_.Highlight({}, {});
+    lblSearchCount->clear();
+    platform::Application::Guard([this] { EndCardSearch(cardList_); });
+}
+
+void SearchBar::showCount(std::optional<int> count) {
+    if (!count)
+        lblSearchCount->clear();
+    else if (*count == 0)
+        lblSearchCount->setText(QStringLiteral("Ничего не найдено"));
+    else
+        lblSearchCount->setText(QStringLiteral("Найдено: %1").arg(*count));
+}
+
+bool SearchBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edSearch && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        edSearch->clear();
+        EndSearch();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace search

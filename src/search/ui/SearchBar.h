@@ -1,0 +1,91 @@
+#pragma once
+// The search of the cards' texts in the main window: a field of its own in
+// the toolbar (hint "Поиск по тексту", Ctrl+F), Enter or a short pause
+// after typing runs the search, Esc or an empty field ends it; the number
+// found in the status bar; the matched words highlighted in the card view.
+//
+// The bar puts its controls into the window it is given and watches the
+// card list; it changes nothing else of the window.  The index is built
+// on a worker thread once the card list has been composed the first time,
+// so that neither the window nor the first card page waits for it.
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QStatusBar;
+class QThread;
+class QTimer;
+class QToolBar;
+
+namespace db {
+class Connection;
+class Query;
+}  // namespace db
+namespace platform {
+class HtmlView;
+}
+
+namespace search {
+
+class SearchIndex;
+class WordForms;
+
+class SearchBar : public QObject {
+    Q_OBJECT
+public:
+    // The controls go into `toolbar` (after `after`, or at its end) and the
+    // window's status bar; Ctrl+F anywhere in `window` reaches the field.
+    SearchBar(QMainWindow& window, QToolBar& toolbar, QWidget* after, platform::HtmlView& cardView,
+              db::Connection& connection, db::Query& cardList);
+    ~SearchBar() override;
+
+    QLineEdit* edSearch;      // the search field
+    QLabel* lblSearchCount;   // "Найдено: N", "Ничего не найдено", or empty
+    QTimer* searchPause;      // runs the search after a pause in typing
+
+    // Builds the index now (normally started by the first composition of
+    // the card list).  Does nothing once started.
+    void StartIndexing();
+    bool IndexReady() const { return index_ != nullptr; }
+
+    // Runs the field's text now (as Enter does), or ends the search when
+    // it has nothing to search for.
+    void RunSearch();
+    void EndSearch();
+    bool Searching() const { return searching_; }
+
+    static constexpr int kPauseMs = 500;
+
+signals:
+    void indexReady();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void indexBuilt(std::shared_ptr<WordForms> forms, std::shared_ptr<SearchIndex> index, QString error);
+    void textEdited(const QString& text);
+    void showCount(std::optional<int> count);
+
+    QMainWindow& window_;
+    platform::HtmlView& cardView_;
+    db::Connection& connection_;
+    db::Query& cardList_;
+    int subscription_ = 0;
+    bool started_ = false;
+    bool searching_ = false;
+    bool pending_ = false;  // a search asked for before the index was ready
+    std::shared_ptr<WordForms> forms_;
+    std::shared_ptr<SearchIndex> index_;
+    QThread* worker_ = nullptr;
+    std::shared_ptr<std::atomic<bool>> stop_;
+};
+
+}  // namespace search

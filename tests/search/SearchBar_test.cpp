@@ -1,0 +1,143 @@
+// The search field in the main window, driven by real keys: Ctrl+F, Enter,
+// a pause in typing, Esc, the count in the status bar, the card view
+// following the current card and marking the matched words.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+#include "../data/CardFixtures.h"
+#include "Program.h"
+#include "SearchBar.h"
+#include "SearchFixture.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "WindowSupport.h"
+
+using namespace window_support;
+using testing_support::TempDir;
+
+class SearchBarTest : public QObject {
+    Q_OBJECT
+
+private:
+    ErrorBoxRecord* errors_ = nullptr;
+    std::unique_ptr<PrivateRegistry> registry_;
+    std::unique_ptr<TempDir> dir_;
+    std::unique_ptr<Program> program_;
+    TForm1* form_ = nullptr;
+    TDataModule2* dm_ = nullptr;
+    search::SearchBar* bar_ = nullptr;
+
+    QString currentKey() { return QString::fromStdString(dm_->ADOGlobal.FieldByName("cards.card_index").AsString()); }
+    // The card view asks for the current card's page.
+    void verifyViewFollows() {
+        QCOMPARE(form_->HTMLBrowser->RequestedUrl().fileName(), currentKey() + ".htm");
+        QTRY_COMPARE(form_->DBGrid1->currentIndex().row(), dm_->ADOGlobal.RecNo() - 1);
+    }
+    static void type(QWidget* widget, const QString& text) {
+        for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    void enter(const QString& text) {
+        bar_->edSearch->clear();
+        type(bar_->edSearch, text);
+        QTest::keyClick(bar_->edSearch, Qt::Key_Return);
+    }
+
+private slots:
+    void initTestCase() {
+        errors_ = &installRecorders();
+        platform::Application::SetTitle("Raldoria");
+    }
+    void init() {
+        *errors_ = {};
+        registry_ = std::make_unique<PrivateRegistry>();
+        dir_ = std::make_unique<TempDir>();
+        testing_support::writeDatabase(dir_->file("MyRald.mdb"), testing_support::cardSchema() + fixtures::kWordForms);
+        program_ = std::make_unique<Program>();
+        program_->CreateForms(dir_->file("MyRald.mdb"));
+        form_ = program_->Form1.get();
+        dm_ = program_->DataModule2.get();
+        bar_ = program_->Search;
+        QVERIFY(bar_);
+        form_->Timer1Timer();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        QTRY_VERIFY_WITH_TIMEOUT(bar_->IndexReady(), 20000);
+        form_->DBGrid1->setFocus();
+    }
+    void cleanup() {
+        program_.reset();
+        dir_.reset();
+        registry_.reset();
+        QVERIFY(errors_->messages.empty());
+    }
+
+    void theFieldSitsInTheToolbarWithItsHint() {
+        QCOMPARE(bar_->edSearch->parentWidget(), form_->ToolBar1);
+        QCOMPARE(bar_->edSearch->placeholderText(), q("Поиск по тексту"));
+        QVERIFY(bar_->edSearch->toolTip().contains(q("имя:")));
+        QVERIFY(form_->statusBar()->isAncestorOf(bar_->lblSearchCount));
+        QVERIFY(bar_->lblSearchCount->text().isEmpty());
+    }
+
+    void ctrlFEnterAndEscRunAndEndTheSearch() {
+        QTest::keyClick(form_->DBGrid1, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(bar_->edSearch->hasFocus());
+        type(bar_->edSearch, q("летать"));
+        QTest::keyClick(bar_->edSearch, Qt::Key_Return);
+        QCOMPARE(bar_->lblSearchCount->text(), q("Найдено: 2"));
+        QCOMPARE(dm_->ADOGlobal.RecordCount(), 2);
+        QCOMPARE(form_->DBGrid1->model()->rowCount(), 2);
+        verifyViewFollows();
+        // The forms of the word in the texts are marked on the page.
+        QVERIFY(form_->HTMLBrowser->HighlightedWords().contains(q("летает")));
+        QVERIFY(form_->HTMLBrowser->HighlightedWords().contains(q("летающих")));
+
+        enter(q("дракон"));
+        QCOMPARE(bar_->lblSearchCount->text(), q("Ничего не найдено"));
+        QCOMPARE(dm_->ADOGlobal.RecordCount(), 0);
+
+        QTest::keyClick(bar_->edSearch, Qt::Key_Escape);
+        QVERIFY(bar_->edSearch->text().isEmpty());
+        QVERIFY(bar_->lblSearchCount->text().isEmpty());
+        QCOMPARE(dm_->ADOGlobal.RecordCount(), 6);
+        QVERIFY(form_->HTMLBrowser->HighlightedWords().isEmpty());
+        QVERIFY(!bar_->Searching());
+    }
+
+    void aPauseInTypingRunsTheSearchAndAnEmptyFieldEndsIt() {
+        type(bar_->edSearch, q("врагов"));
+        QVERIFY(bar_->lblSearchCount->text().isEmpty());  // not yet
+        QTRY_COMPARE_WITH_TIMEOUT(bar_->lblSearchCount->text(), q("Найдено: 2"), 3000);
+        QCOMPARE(currentKey(), QString("2"));
+        verifyViewFollows();
+        bar_->edSearch->selectAll();
+        QTest::keyClick(bar_->edSearch, Qt::Key_Backspace);
+        QCOMPARE(dm_->ADOGlobal.RecordCount(), 6);
+        QVERIFY(bar_->lblSearchCount->text().isEmpty());
+        // Punctuation alone searches nothing.
+        enter(q("!!! ,,"));
+        QVERIFY(bar_->lblSearchCount->text().isEmpty());
+        QCOMPARE(dm_->ADOGlobal.RecordCount(), 6);
+    }
+
+    void theCurrentCardStaysWhenItMatches() {
+        QVERIFY(dm_->ADOGlobal.Locate("card_name", cp1251::ru("Летающие"), true));
+        enter(q("летающий"));
+        QCOMPARE(currentKey(), QString("4"));
+        verifyViewFollows();
+        // Sorting and quick find act on the narrowed list.
+        form_->Cards().sqlOrder = "ORDER BY card_name DESC, card_nset ASC";
+        form_->Cards().ComposeCardQuery();
+        QCOMPARE(dm_->ADOGlobal.RecordCount(), 2);
+        QCOMPARE(currentKey(), QString("1"));  // Огнекрылый ястреб comes first now
+        verifyViewFollows();
+    }
+};
+
+QTEST_MAIN(SearchBarTest)
+#include "SearchBar_test.moc"

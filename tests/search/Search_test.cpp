@@ -1,0 +1,277 @@
+// The search of the cards' texts: words in any form, the query language,
+// the engine's syntax kept out, fields, and the two ways of reading texts.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CardFixtures.h"
+#include "CardTexts.h"
+#include "QueryParser.h"
+#include "SearchFixture.h"
+#include "SearchIndex.h"
+#include "Sqlite.h"
+#include "TextFold.h"
+#include "Unit2.h"
+#include "WordForms.h"
+
+namespace {
+
+using Keys = std::vector<std::int64_t>;
+
+class WordFormSearch : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir = new testing_support::TempDir;
+        path = new std::string(fixtures::writeCardDatabase(*dir, fixtures::kWordForms));
+        db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(*path);
+        search::SqliteTableReader reader(database);
+        texts = new std::vector<search::CardText>(search::ReadCardTexts(reader));
+        forms = new search::WordForms;
+        index = new search::SearchIndex(*forms);
+        index->Add(*texts);
+    }
+    static void TearDownTestSuite() {
+        delete index;
+        delete forms;
+        delete texts;
+        delete path;
+        delete dir;
+    }
+    static testing_support::TempDir* dir;
+    static std::string* path;
+    static std::vector<search::CardText>* texts;
+    static search::WordForms* forms;
+    static search::SearchIndex* index;
+};
+testing_support::TempDir* WordFormSearch::dir;
+std::string* WordFormSearch::path;
+std::vector<search::CardText>* WordFormSearch::texts;
+search::WordForms* WordFormSearch::forms;
+search::SearchIndex* WordFormSearch::index;
+
+struct Case {
+    const char* query;
+    Keys found;
+};
+
+void expectCases(search::SearchIndex& index, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        std::optional<Keys> keys;
+        ASSERT_NO_THROW(keys = index.Find(c.query));
+        ASSERT_TRUE(keys.has_value());
+        EXPECT_EQ(*keys, c.found);
+    }
+}
+
+TEST_F(WordFormSearch, FindsEveryFormOfAWord) {
+    ASSERT_TRUE(forms->HasDictionary());
+    expectCases(*index, {
+        // Verb and participle: the dictionary gives "летать" and "летающий",
+        // only the stem "лета" joins them.
+        {"летают", {1, 4}},
+        {"летающий", {1, 4}},
+        {"летающих", {1, 4}},
+        // Noun endings: the stems differ ("гер", "геро"), the lemma joins.
+        {"героя", {2, 5}},
+        {"герои", {2, 5}},
+        {"ядом", {1}},
+        {"яд", {1}},
+        {"разбег", {3}},
+        // Adjective endings.
+        {"огнекрылого", {1}},
+        {"болотная", {2}},
+        {"колючего", {3}},
+        // Lookup names: element, terrain.
+        {"пламя", {1, 4, 5, 6}},
+        {"болоте", {2}},
+    });
+}
+
+TEST_F(WordFormSearch, FoldsCaseAndYoAndSplitsHyphens) {
+    expectCases(*index, {
+        {"ЯСТРЕБ", {1}},
+        {"Ястребы", {1}},
+        {"еж", {3}},
+        {"ЁЖИК", {3}},
+        {"ежика", {3}},
+        {"птица", {6}},
+        {"жар-птица", {6}},
+        {"Жар-Птицу", {6}},
+        {"воитель", {3}},
+        {"птица-жар", {}},
+        // A Latin word by its English stem.
+        {"flies", {5}},
+        {"FLYING", {5}},
+        {"stormwing", {5}},
+    });
+}
+
+TEST_F(WordFormSearch, MarkupIsNotText) {
+    expectCases(*index, {
+        {"b", {}},
+        {"i", {}},
+        {"nbsp", {}},
+        {"laquo", {}},
+        {"текст:пламени", {1}},  // "<b>пламенем</b>"
+        {"кружит", {1}},
+        {"всю", {1}},
+        {"вечно", {6}},
+        {"удал", {3}},
+    });
+}
+
+TEST_F(WordFormSearch, QueryLanguage) {
+    expectCases(*index, {
+        {"врагов ежа", {3}},                  // every word
+        {"\"наносит ранение\"", {1}},         // a phrase, in order
+        {"\"ранение наносит\"", {}},
+        {"\"наносят ранения\"", {1}},         // in any form
+        {"\"наносит ранение", {1}},           // an unclosed quote runs to the end
+        {"врагов -ёж", {2}},                  // an exclusion
+        {"-яд -герой", {3, 4, 6}},            // exclusions alone
+        {"огнекрыл*", {1}},                   // a prefix
+        {"летающ*", {4}},
+        {"\"наносит ран\"*", {1}},
+        {"имя:герой", {2}},                   // each field limit
+        {"текст:героя", {2, 5}},
+        {"чаво:разбег", {3}},
+        {"текст:даёт", {}},
+        {"чаво:даёт", {3}},
+        {"автор:велесов", {1, 3, 5}},
+        {"текст:велесов", {}},
+        {"АВТОР:Искусница", {2, 4, 6}},
+        {"имя:\"жар птица\"", {6}},
+        {"-имя:герой героя", {5}},
+        {"неизвестно:яд", {}},                // no such field: plain words
+    });
+}
+
+TEST_F(WordFormSearch, EngineSyntaxIsPlainTextOrIgnored) {
+    // Nothing to search for: the list is not narrowed.
+    for (const char* query : {"", "   ", "!!! ,,, ...", "\"", "*", "^", ":", "-", "- * ^", "имя:", "\"\"", "(", "{}"}) {
+        SCOPED_TRACE(query);
+        std::optional<Keys> keys;
+        ASSERT_NO_THROW(keys = index->Find(query));
+        EXPECT_FALSE(keys.has_value());
+    }
+    expectCases(*index, {
+        {"NEAR(", {}},                      // the word "near"
+        {"NEAR(яд ястреб)", {}},
+        {"яд AND", {}},                     // "and" is a word to find
+        {"яд OR ястреб", {}},
+        {"яд NOT ястреб", {}},
+        {"яд^", {1}},
+        {"^яд", {1}},
+        {"яд:", {1}},
+        {"ястреб*)", {1}},
+        {"(яд)", {1}},
+        {"{name}:яд", {}},
+        {"name:яд", {}},
+        {"\"яд\" \"", {1}},
+        {"яд\"\"", {1}},
+        {"+яд", {1}},
+    });
+}
+
+TEST(QueryParser, TermsOfAQuery) {
+    using search::Field;
+    using search::Term;
+    struct ParseCase {
+        const char* query;
+        std::vector<Term> terms;
+    };
+    const std::vector<ParseCase> cases = {
+        {"яд", {{Field::Any, false, false, false, "яд"}}},
+        {"-яд пламе*", {{Field::Any, true, false, false, "яд"}, {Field::Any, false, false, true, "пламе"}}},
+        {"имя:\"жар птица\" чаво:-x", {{Field::Name, false, true, false, "жар птица"}, {Field::Faq, false, false, false, "-x"}}},
+        {"ТЕКСТ:яд автор:", {{Field::Text, false, false, false, "яд"}}},
+        {"\"a b", {{Field::Any, false, true, false, "a b"}}},
+        {"a\"b\"c", {{Field::Any, false, false, false, "a"}, {Field::Any, false, true, false, "b"}, {Field::Any, false, false, false, "c"}}},
+        {"-\"яд\"*", {{Field::Any, true, true, true, "яд"}}},
+        {"x:y", {{Field::Any, false, false, false, "x:y"}}},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.query);
+        EXPECT_EQ(search::ParseQuery(c.query), c.terms);
+    }
+}
+
+TEST(QueryParser, AnyBytesParseWithoutFailing) {
+    // Invalid UTF-8, NUL bytes, lone continuation bytes, truncated sequences.
+    const std::string inputs[] = {std::string("\xff\xfe\x80", 3), std::string("a\0b", 3), std::string("\xd0", 1),
+                                  std::string("\"\xe2\x82", 3), std::string("-\xf4\x90\x80\x80*", 6),
+                                  std::string(10000, '"'), std::string(10000, '-')};
+    for (const std::string& input : inputs) {
+        std::vector<search::Term> terms;
+        ASSERT_NO_THROW(terms = search::ParseQuery(input));
+        for (const search::Term& t : terms) EXPECT_TRUE(search::HasWord(t.text));
+    }
+}
+
+TEST(QueryParser, ExpressionQuotesEveryTermStrictly) {
+    using search::Field;
+    const std::vector<search::Term> terms = {{Field::Name, false, false, true, "a\"b"}, {Field::Any, true, false, false, "NEAR(c"}};
+    EXPECT_EQ(search::SearchIndex::Expression(terms), "(name : \"a\"\"b\" *) NOT (\"NEAR(c\")");
+}
+
+TEST(TextFold, StripsMarkupAndFoldsWords) {
+    EXPECT_EQ(search::StripMarkup("ле<b>тают</b>"), "летают");
+    EXPECT_EQ(search::StripMarkup("яд<br>огонь"), "яд огонь");
+    EXPECT_EQ(search::StripMarkup("a&nbsp;b &amp; 2 < 3 &#1103;&#x44F; &bogus;"), "a b & 2 < 3 яя &bogus;");
+    EXPECT_EQ(search::FoldWord("ЁЖИК Flying"), "ежик flying");
+    std::vector<std::string> words;
+    search::ForEachWord("Жар-птица, ё\xcc\x81ж!", [&](const std::string& w, std::size_t, std::size_t) { words.push_back(w); });
+    EXPECT_EQ(words, (std::vector<std::string>{"жар", "птица", "еж"}));
+}
+
+TEST_F(WordFormSearch, HighlightsTheFormsInTheTexts) {
+    search::SearchIndex::Highlight h = index->MatchedForms(search::ParseQuery("летающий -яд огнекрыл*"));
+    EXPECT_TRUE(h.words.count("летает"));
+    EXPECT_TRUE(h.words.count("летающих"));
+    EXPECT_TRUE(h.words.count("летающие"));
+    EXPECT_FALSE(h.words.count("ядом"));
+    EXPECT_EQ(h.prefixes, (std::set<std::string>{"огнекрыл"}));
+}
+
+TEST_F(WordFormSearch, BothReadersGiveTheSameTexts) {
+    TDataModule2 dm(*path);
+    search::ConnectionTableReader reader(dm.ADOConnection1);
+    std::vector<search::CardText> read = search::ReadCardTexts(reader);
+    ASSERT_EQ(read.size(), texts->size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].key, (*texts)[i].key);
+        EXPECT_EQ(read[i].name, (*texts)[i].name);
+        EXPECT_EQ(read[i].text, (*texts)[i].text);
+        EXPECT_EQ(read[i].faq, (*texts)[i].faq);
+        EXPECT_EQ(read[i].author, (*texts)[i].author);
+        EXPECT_EQ(read[i].other, (*texts)[i].other);
+    }
+    // The rows keyed -1 ("нет") name nothing; a terrain that exists does.
+    EXPECT_EQ(read[0].other, "Пробуждение\nПламя\nСеребро\nЧастая");
+    EXPECT_EQ(read[1].other, "Пробуждение\nТопь\nЗолото\nРедкая\nБолото");
+}
+
+TEST(WordForms, EachMethodAloneMissesOneOfTheTwoExamples) {
+    // Words match when they share a token.
+    auto share = [](search::WordForms& forms, const std::string& a, const std::string& b) {
+        std::vector<std::string> qa = forms.QueryTokens(a), tb = forms.Tokens(b);
+        for (const std::string& t : qa)
+            if (std::find(tb.begin(), tb.end(), t) != tb.end()) return true;
+        return false;
+    };
+    search::WordForms both, lemmas(search::Method::LemmasOnly), stems(search::Method::StemsOnly);
+    EXPECT_TRUE(share(both, "герой", "героя"));
+    EXPECT_TRUE(share(both, "летающий", "летают"));
+    EXPECT_TRUE(share(lemmas, "герой", "героя"));
+    EXPECT_FALSE(share(lemmas, "летающий", "летают"));
+    EXPECT_FALSE(share(stems, "герой", "героя"));
+    EXPECT_TRUE(share(stems, "летающий", "летают"));
+    // A word the dictionary does not know falls back to its stem.
+    EXPECT_TRUE(share(both, "ралдорцы", "ралдорцев"));
+}
+
+}  // namespace
