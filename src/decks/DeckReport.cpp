@@ -72,11 +72,11 @@ std::string DeckReportHtml(const Deck& deck, const std::string& curveImage, cons
     std::string html =
         "<html><head><meta charset=\"utf-8\"><style>"
         "h1{font-size:18pt;margin-bottom:4pt} h2{font-size:12pt;margin:10pt 0 2pt 0}"
-        "td{padding:1pt 6pt} td.n{text-align:right} p.sum{font-size:11pt;font-weight:bold}"
+        "td.n{text-align:right} p.sum{font-size:11pt;font-weight:bold}"
         "</style></head><body>\n";
     html += "<h1>" + EscapeHtml(deck.title.empty() ? std::string("Колода") : deck.title) + "</h1>\n";
     for (const DeckGroup& group : deck.Groups()) {
-        html += "<h2>" + EscapeHtml(GroupHeading(group)) + "</h2>\n<table cellspacing=\"0\">\n";
+        html += "<h2>" + EscapeHtml(GroupHeading(group)) + "</h2>\n<table cellspacing=\"0\" cellpadding=\"2\">\n";
         for (const DeckRow& row : group.rows)
             html += "<tr><td class=\"n\">" + std::to_string(row.count) + "</td><td>" + EscapeHtml(RowName(row)) +
                     "</td><td class=\"n\">" + EscapeHtml(CostText(row.cost, row.gold)) + "</td></tr>\n";
@@ -85,7 +85,7 @@ std::string DeckReportHtml(const Deck& deck, const std::string& curveImage, cons
     bool unknownHeading = false;
     for (const DeckLine& line : deck.Lines()) {
         if (!line.isUnknownCard()) continue;
-        if (!unknownHeading) html += "<h2>Нет в базе</h2>\n<table cellspacing=\"0\">\n";
+        if (!unknownHeading) html += "<h2>Нет в базе</h2>\n<table cellspacing=\"0\" cellpadding=\"2\">\n";
         unknownHeading = true;
         std::string name = line.unknownName;
         if (!line.unknownSet.empty()) name += " [" + line.unknownSet + "]";
@@ -94,8 +94,10 @@ std::string DeckReportHtml(const Deck& deck, const std::string& curveImage, cons
     }
     if (unknownHeading) html += "</table>\n";
     html += "<p class=\"sum\">" + EscapeHtml(SummaryText(stats)) + "</p>\n";
-    html += "<p><img src=\"" + EscapeHtml(curveImage) + "\"></p>\n";
-    html += "<p><img src=\"" + EscapeHtml(elementsImage) + "\"></p>\n";
+    // The two charts side by side, each drawn larger than shown, for a sharp print.
+    html += "<table cellspacing=\"0\" cellpadding=\"4\"><tr><td><img src=\"" + EscapeHtml(curveImage) +
+            "\" width=\"320\" height=\"240\"></td><td><img src=\"" + EscapeHtml(elementsImage) +
+            "\" width=\"320\" height=\"240\"></td></tr></table>\n";
     html += "</body></html>\n";
     return html;
 }

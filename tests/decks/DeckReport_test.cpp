@@ -44,7 +44,7 @@ TEST(DeckReport, ThePageHoldsTitleGroupsRowsTotalsAndChartsWithEveryTextEscaped)
                              "<td class=\"n\">2</td><td>Искра</td><td class=\"n\">1 сер.</td>",
                              "<td>Страж [Второй]</td>", "<td>Страж [Первый]</td>", "<h2>Нет в базе</h2>",
                              "<td>&lt;script&gt;</td>", "Карт: 4. Средняя цена: 1,8 (золото 3; серебро 1,3). Неизвестных карт: 2.",
-                             "<img src=\"curve.png\">", "<img src=\"elements.png\">"})
+                             "<img src=\"curve.png\"", "<img src=\"elements.png\""})
         EXPECT_NE(html.find(part), std::string::npos) << part;
     EXPECT_LT(html.find("Серебро"), html.find("Золото"));
 }

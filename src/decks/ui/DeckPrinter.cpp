@@ -1,7 +1,8 @@
 #include "DeckPrinter.h"
 
 #include <QChart>
-#include <QChartView>
+#include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -15,18 +16,22 @@ namespace decks::ui {
 
 namespace {
 
-// The chart is drawn by a view that is never shown.
+// The chart is laid out in a scene of its own, never shown, and drawn
+// into the picture.
 template <class Fill>
 QImage chartImage(const DeckStats& stats, QSize size, Fill fill) {
-    QChartView view(new QChart);
-    view.setRenderHint(QPainter::Antialiasing);
-    view.resize(size);
-    fill(*view.chart(), stats);
+    QGraphicsScene scene;
+    auto* chart = new QChart;
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
+    fill(*chart, stats);
+    // The chart lays itself out on posted events.
+    QCoreApplication::sendPostedEvents();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    view.render(&painter);
+    scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
 

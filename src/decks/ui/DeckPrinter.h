@@ -14,8 +14,9 @@ class QTextDocument;
 namespace decks::ui {
 
 // The two charts drawn into pictures of the given size.
-QImage CostChartImage(const DeckStats& stats, QSize size = {640, 360});
-QImage ElementChartImage(const DeckStats& stats, QSize size = {640, 360});
+// Drawn at one and a half times the size the page shows them.
+QImage CostChartImage(const DeckStats& stats, QSize size = {480, 360});
+QImage ElementChartImage(const DeckStats& stats, QSize size = {480, 360});
 
 // Fills `document` with the page (the pictures as its resources).
 void BuildDeckDocument(const Deck& deck, QTextDocument& document);
