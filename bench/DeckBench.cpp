@@ -18,7 +18,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,12 +66,28 @@ std::string deckFile(const decks::CardCatalog& catalog) {
     return text;
 }
 
+// Resident memory of the process, in MB.
+double residentMb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 void CatalogueLoad(benchmark::State& state, const std::string& size) {
     db::Connection& connection = connectionTo(size);
+    double kept = -1;
     for (auto _ : state) {
+        // What the first load costs the process: its resident growth while
+        // the catalogue is held (later loads reuse the freed memory).
+        const double before = residentMb();
         decks::CardCatalog catalog = decks::LoadCardCatalog(connection);
+        if (kept < 0) kept = residentMb() - before;
         benchmark::DoNotOptimize(catalog.Cards().data());
     }
+    state.counters["kept_MB"] = kept;
 }
 BENCHMARK_CAPTURE(CatalogueLoad, 10k, std::string("10k"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CatalogueLoad, 100k, std::string("100k"))->Unit(benchmark::kMillisecond);
