@@ -97,7 +97,7 @@ DeckPart::DeckPart(Program& program) : program_(program), form1_(*program.Form1)
         return a;
     };
     mnuDeckNew = item("mnuDeckNew", "Новая", {}, [this] { New(); });
-    mnuDeckOpen = item("mnuDeckOpen", "Открыть…", QKeySequence::Open, [this] { Open(); });
+    mnuDeckOpen = item("mnuDeckOpen", "Открыть…", {}, [this] { Open(); });
     mnuDeckSave = item("mnuDeckSave", "Сохранить", QKeySequence::Save, [this] { Save(); });
     mnuDeckSaveAs = item("mnuDeckSaveAs", "Сохранить как…", {}, [this] { SaveAs(); });
     mnuDeck->addSeparator();
