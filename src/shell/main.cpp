@@ -4,8 +4,12 @@
 
 #include <QCoreApplication>
 
+#include <memory>
+#include <string_view>
+
 #include "Application.h"
 #include "DesktopStart.h"
+#include "DeckPart.h"
 #include "Program.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +18,12 @@ int main(int argc, char** argv) {
     const desktop::ui::Start start = desktop::ui::PrepareStart(QCoreApplication::arguments().mid(1));
     if (start.ended) return 0;
     Program program;
+    // Decks join the main window once every form exists (after the last,
+    // Form9), and leave before the forms do.
+    std::unique_ptr<decks::ui::DeckPart> deckPart;
+    program.OnCreated = [&](const char* name) {
+        if (std::string_view(name) == "Form9") deckPart = std::make_unique<decks::ui::DeckPart>(program);
+    };
     desktop::ui::Attach(program, start);
     return RunProgram(program, start.database);
 }

@@ -1,0 +1,70 @@
+#pragma once
+// The cards a deck can hold: every card of the open database, whatever the
+// card list's filters leave, with what a deck needs of it (name, set, type,
+// element, cost).  A card is one row of Cards: a name in one set.
+//
+// Texts are Windows-1251, as the dataset layer hands them out.  Names are
+// matched as the list's quick find matches them: without regard to case,
+// Ё as Е, and here also with the blanks around and inside a name evened
+// out.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace decks {
+
+// Type keys with a fixed meaning: 1 a card paid in silver, 2 in gold.
+inline constexpr int kSilverType = 1;
+inline constexpr int kGoldType = 2;
+
+struct CardInfo {
+    int key = 0;              // Cards.card_index
+    std::string name;         // card_name
+    int setKey = 0;           // card_nset
+    std::string set;          // set_name; empty when the set is missing
+    int typeKey = 0;          // card_type
+    std::string type;         // type_name; empty when the type is missing
+    std::string element;      // elem_name; empty when the element is missing
+    std::optional<double> cost;  // Fulls.cost; none when empty or missing
+    bool gold() const { return typeKey == kGoldType; }
+};
+
+// The folded form of a name or a set: lower case, ё -> е, blanks at the
+// ends dropped and runs of blanks inside made one blank.
+//   "  Страж   Перевала " -> "страж перевала"
+std::string FoldName(std::string_view cp1251);
+
+class CardCatalog {
+public:
+    CardCatalog() = default;
+    explicit CardCatalog(std::vector<CardInfo> cards);
+
+    const std::vector<CardInfo>& Cards() const { return cards_; }
+    const CardInfo* ByKey(int key) const;
+    // The card of that name in that set (both Windows-1251, folded); with
+    // an empty set, the card of that name in the earliest set (the lowest
+    // set key, as the card list orders a name's rows).  Null when none.
+    const CardInfo* Find(std::string_view name, std::string_view set = {}) const;
+    // How many cards (sets) carry this name.
+    int CardsNamed(std::string_view name) const;
+
+private:
+    std::vector<CardInfo> cards_;
+    std::unordered_map<int, std::size_t> byKey_;
+    // Folded name -> indexes of its cards, earliest set first.
+    std::unordered_map<std::string, std::vector<std::size_t>> byName_;
+};
+
+// Reads every card of the database through its connection (a query of its
+// own, so the card list and its data source are left alone).  Cards whose
+// set, type, element or cost is missing are read all the same.
+CardCatalog LoadCardCatalog(db::Connection& connection);
+
+}  // namespace decks

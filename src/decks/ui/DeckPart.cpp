@@ -1,0 +1,392 @@
+#include "DeckPart.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QPushButton>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "Application.h"
+#include "CardPages.h"
+#include "Cp1251.h"
+#include "DeckFile.h"
+#include "DeckPrinter.h"
+#include "DeckWindow.h"
+#include "Program.h"
+#include "RecentDecks.h"
+#include "Registry.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+namespace decks::ui {
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+const QString kDeckFilter = QString::fromUtf8("Колоды (*.txt *.dek);;Все файлы (*)");
+
+// The recent decks live beside the registry store, as UTF-8 paths.
+QSettings recentStore() {
+    const std::filesystem::path file = platform::Registry::DefaultFile().parent_path() / "decks.ini";
+    return QSettings(QString::fromStdString(file.string()), QSettings::IniFormat);
+}
+
+std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
+}  // namespace
+
+std::string DeckCardPagePath(const TForm1& form1, int key) {
+    return pages::CardPagePath(pages::HtmlFolder(form1.appDir), std::to_string(key));
+}
+
+DeckPart::DeckPart(Program& program) : program_(program), form1_(*program.Form1) {
+    // The catalogue is read when decks are first used, so a program that
+    // builds no deck pays nothing for it at start-up.
+    catalog_ = std::make_unique<CardCatalog>();
+    deck_ = std::make_unique<Deck>(*catalog_);
+
+    // The switch, after the sort switch.
+    chkDeck = new QCheckBox(u("Колода"), form1_.ToolBar1);
+    chkDeck->setObjectName("chkDeck");
+    chkDeck->setToolTip(u("Окно колоды; Insert в списке карт добавляет карту в колоду"));
+    QAction* before = nullptr;
+    for (QAction* action : form1_.ToolBar1->actions())
+        if (form1_.ToolBar1->widgetForAction(action) == form1_.edFind) before = action;
+    form1_.ToolBar1->insertWidget(before, chkDeck);
+    form1_.ToolBar1->insertSeparator(before);
+
+    window_ = new DeckWindow(&form1_, *chkDeck);
+    windowAlive_ = window_;
+    connect(chkDeck, &QCheckBox::toggled, this, [this](bool on) {
+        platform::Application::Guard([this, on] {
+            if (on) ensureCatalog();
+            window_->setVisible(on);
+        });
+    });
+    window_->OnAdd = [this] { AddCurrentCard(); };
+    window_->OnPlus = [this](int key) { Plus(key); };
+    window_->OnMinus = [this](int key) { Minus(key); };
+    window_->OnRowClicked = [this](int key) { ShowCard(key); };
+    window_->OnTitleEdited = [this](const QString& title) {
+        // One line of text: control characters (a pasted line break) go.
+        QString clean;
+        for (QChar c : title) clean += c.unicode() < 0x20 || c.unicode() == 0x7F ? QChar(' ') : c;
+        deck_->title = clean.toStdString();
+        changed();
+    };
+
+    // The menu, after "Карты".
+    mnuDeck = new QMenu(u("Колода"), &form1_);
+    mnuDeck->setObjectName("mnuDeck");
+    form1_.menuBar()->insertMenu(form1_.mnuRules->menuAction(), mnuDeck);
+    auto item = [this](const char* name, const char* caption, QKeySequence shortcut, auto handler) {
+        QAction* a = mnuDeck->addAction(u(caption));
+        a->setObjectName(name);
+        if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+        connect(a, &QAction::triggered, this, [handler] { platform::Application::Guard(handler); });
+        return a;
+    };
+    mnuDeckNew = item("mnuDeckNew", "Новая", {}, [this] { New(); });
+    mnuDeckOpen = item("mnuDeckOpen", "Открыть…", {}, [this] { Open(); });
+    mnuDeckSave = item("mnuDeckSave", "Сохранить", QKeySequence::Save, [this] { Save(); });
+    mnuDeckSaveAs = item("mnuDeckSaveAs", "Сохранить как…", {}, [this] { SaveAs(); });
+    mnuDeck->addSeparator();
+    mnuDeckPrint = item("mnuDeckPrint", "Печать…", QKeySequence::Print, [this] { Print(); });
+    mnuDeckPdf = item("mnuDeckPdf", "Сохранить как PDF…", {}, [this] { SavePdf(); });
+    recentSeparator_ = mnuDeck->addSeparator();
+    rebuildRecentMenu();
+
+    prompts.askSave = [this] {
+        QMessageBox box(QMessageBox::Question, u("Колода"),
+                        u("Колода «%1» изменена. Сохранить изменения?")
+                            .arg(deck_->title.empty() ? u("без названия") : QString::fromStdString(deck_->title)),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window_->isVisible() ? static_cast<QWidget*>(window_) : &form1_);
+        box.button(QMessageBox::Save)->setText(u("Сохранить"));
+        box.button(QMessageBox::Discard)->setText(u("Не сохранять"));
+        box.button(QMessageBox::Cancel)->setText(u("Отмена"));
+        box.setDefaultButton(QMessageBox::Save);
+        switch (box.exec()) {
+        case QMessageBox::Save: return SaveAnswer::Save;
+        case QMessageBox::Discard: return SaveAnswer::Discard;
+        default: return SaveAnswer::Cancel;
+        }
+    };
+    prompts.askDeckFile = [this](bool forSaving) {
+        QWidget* parent = window_->isVisible() ? static_cast<QWidget*>(window_) : &form1_;
+        if (!forSaving) return QFileDialog::getOpenFileName(parent, u("Открыть колоду"), {}, kDeckFilter);
+        QString suggested = path_;
+        if (suggested.isEmpty())
+            suggested = (deck_->title.empty() ? u("Колода") : QString::fromStdString(deck_->title)) + ".txt";
+        return QFileDialog::getSaveFileName(parent, u("Сохранить колоду"), suggested, kDeckFilter);
+    };
+    prompts.askPdfFile = [this] {
+        QString suggested = path_.isEmpty() ? u("Колода.pdf") : QFileInfo(path_).path() + "/" + QFileInfo(path_).completeBaseName() + ".pdf";
+        return QFileDialog::getSaveFileName(window_->isVisible() ? static_cast<QWidget*>(window_) : &form1_,
+                                            u("Сохранить колоду как PDF"), suggested, u("PDF (*.pdf)"));
+    };
+    prompts.printDialog = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, window_->isVisible() ? static_cast<QWidget*>(window_) : &form1_);
+        dialog.setWindowTitle(u("Печать колоды"));
+        return dialog.exec() == QDialog::Accepted;
+    };
+
+    // Installed after the main window's own filter, so these run first.
+    form1_.DBGrid1->installEventFilter(this);
+    form1_.installEventFilter(this);
+
+    window_->ShowDeck(*deck_);
+    updateTitle();
+}
+
+DeckPart::~DeckPart() {
+    if (form1_.DBGrid1) form1_.DBGrid1->removeEventFilter(this);
+    form1_.removeEventFilter(this);
+    delete windowAlive_.data();
+}
+
+void DeckPart::changed(bool modified) {
+    modified_ = modified;
+    window_->ShowDeck(*deck_);
+    updateTitle();
+}
+
+void DeckPart::updateTitle() {
+    QString name = deck_->title.empty() ? QString() : QString::fromStdString(deck_->title);
+    if (name.isEmpty() && !path_.isEmpty()) name = QFileInfo(path_).fileName();
+    window_->setWindowTitle(u("Колода") + (name.isEmpty() ? QString() : u(" — ") + name) + (modified_ ? "*" : ""));
+}
+
+void DeckPart::showError(const std::string& utf8Message) { platform::Application::ShowError(cp1251::fromUtf8(utf8Message)); }
+
+bool DeckPart::MaybeSave() {
+    if (!modified_) return true;
+    switch (prompts.askSave()) {
+    case SaveAnswer::Save: return Save();
+    case SaveAnswer::Discard: return true;
+    case SaveAnswer::Cancel: break;
+    }
+    return false;
+}
+
+bool DeckPart::New() {
+    if (!MaybeSave()) return false;
+    deck_ = std::make_unique<Deck>(*catalog_);
+    crlf_ = false;
+    path_.clear();
+    changed(false);
+    return true;
+}
+
+bool DeckPart::Open() {
+    if (!MaybeSave()) return false;
+    const QString path = prompts.askDeckFile(false);
+    return !path.isEmpty() && openFile(path);
+}
+
+bool DeckPart::OpenFile(const QString& path) { return MaybeSave() && openFile(path); }
+
+bool DeckPart::openFile(const QString& path) {
+    ensureCatalog();
+    try {
+        DeckText text = ReadDeckFile(fsPath(path), *catalog_);
+        deck_ = std::make_unique<Deck>(std::move(text.deck));
+        crlf_ = text.crlf;
+    } catch (const DeckFileError& e) {
+        showError(e.what());
+        return false;
+    }
+    path_ = path;
+    rememberRecent(path);
+    changed(false);
+    return true;
+}
+
+void DeckPart::rememberRecent(const QString& path) {
+    std::vector<std::string> recent;
+    for (const QString& p : RecentDecks()) recent.push_back(p.toStdString());
+    recent = PushRecent(recent, path.toStdString());
+    QStringList list;
+    for (const std::string& p : recent) list << QString::fromStdString(p);
+    setRecent(list);
+}
+
+bool DeckPart::Save() {
+    if (path_.isEmpty()) return SaveAs();
+    return SaveTo(path_);
+}
+
+bool DeckPart::SaveAs() {
+    const QString path = prompts.askDeckFile(true);
+    if (path.isEmpty()) return false;
+    return SaveTo(path);
+}
+
+bool DeckPart::SaveTo(const QString& path) {
+    try {
+        SaveFileAtomically(fsPath(path), WriteDeck(*deck_, crlf_));
+    } catch (const DeckFileError& e) {
+        showError(e.what());
+        return false;
+    }
+    path_ = path;
+    rememberRecent(path);
+    changed(false);
+    return true;
+}
+
+Deck DeckPart::printable() const {
+    Deck deck = *deck_;
+    if (deck.title.empty() && !path_.isEmpty()) deck.title = QFileInfo(path_).completeBaseName().toStdString();
+    return deck;
+}
+
+bool DeckPart::Print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(deck_->title.empty() ? u("Колода") : QString::fromStdString(deck_->title));
+    if (!prompts.printDialog(printer)) return false;
+    PrintDeck(printable(), printer);
+    return true;
+}
+
+bool DeckPart::SavePdf() {
+    const QString path = prompts.askPdfFile();
+    if (path.isEmpty()) return false;
+    return SavePdfTo(path);
+}
+
+bool DeckPart::SavePdfTo(const QString& path) {
+    if (!WriteDeckPdf(printable(), path)) {
+        showError("Не удалось записать PDF «" + path.toStdString() + "».");
+        return false;
+    }
+    return true;
+}
+
+void DeckPart::AddCurrentCard() {
+    ensureCatalog();
+    db::Query& list = program_.DataModule2->ADOGlobal;
+    if (!list.Active() || list.Eof() || list.RecordCount() == 0) return;
+    const std::string key = list.FieldByName("cards.card_index").AsString();
+    int value = 0;
+    try {
+        value = std::stoi(key);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!catalog_->ByKey(value)) return;
+    deck_->Add(value);
+    changed();
+    if (QTreeWidgetItem* row = window_->RowOf(value)) window_->tvDeck->setCurrentItem(row);
+}
+
+void DeckPart::Plus(int key) {
+    if (deck_->Add(key) > 0) changed();
+}
+
+void DeckPart::Minus(int key) {
+    if (deck_->Count(key) == 0) return;
+    deck_->Remove(key);
+    changed();
+}
+
+void DeckPart::ShowCard(int key) {
+    // The card list is composed by the deferred start-up; before its tick,
+    // it runs now, as the main window's own commands do.
+    if (form1_.Timer1.isActive()) form1_.Timer1Timer();
+    db::Query& list = program_.DataModule2->ADOGlobal;
+    if (list.Active() && list.Locate("cards.card_index", std::to_string(key), false)) return;
+    form1_.HTMLBrowser->Navigate(cp1251::toUtf16(DeckCardPagePath(form1_, key)));
+}
+
+const CardCatalog& DeckPart::Catalog() {
+    ensureCatalog();
+    return *catalog_;
+}
+
+void DeckPart::ensureCatalog() {
+    if (catalogLoaded_) return;
+    ReloadCatalog();
+}
+
+void DeckPart::ReloadCatalog() {
+    const std::string text = WriteDeck(*deck_, crlf_);
+    auto catalog = std::make_unique<CardCatalog>(LoadCardCatalog(program_.DataModule2->ADOConnection1));
+    DeckText reread = ReadDeck(text, *catalog);
+    deck_ = std::make_unique<Deck>(std::move(reread.deck));
+    catalog_ = std::move(catalog);
+    catalogLoaded_ = true;
+    changed(modified_);
+}
+
+QStringList DeckPart::RecentDecks() const {
+    QSettings store = recentStore();
+    QStringList list = store.value("recent").toStringList();
+    while (list.size() > static_cast<int>(kMaxRecentDecks)) list.removeLast();
+    return list;
+}
+
+void DeckPart::setRecent(const QStringList& recent) {
+    QSettings store = recentStore();
+    store.setValue("recent", recent);
+    store.sync();
+    rebuildRecentMenu();
+}
+
+void DeckPart::rebuildRecentMenu() {
+    for (QAction* a : recentActions_) {
+        mnuDeck->removeAction(a);
+        a->deleteLater();
+    }
+    recentActions_.clear();
+    const QStringList recent = RecentDecks();
+    recentSeparator_->setVisible(!recent.isEmpty());
+    int n = 0;
+    for (const QString& path : recent) {
+        QAction* a = mnuDeck->addAction(QStringLiteral("&%1 %2").arg(++n).arg(QFileInfo(path).fileName()));
+        a->setObjectName(QStringLiteral("mnuDeckRecent%1").arg(n));
+        a->setToolTip(path);
+        a->setStatusTip(path);
+        connect(a, &QAction::triggered, this, [this, path] {
+            platform::Application::Guard([this, path] {
+                // A deck that is gone leaves the list once it has been missed.
+                if (!OpenFile(path) && !QFileInfo::exists(path)) {
+                    QStringList recent = RecentDecks();
+                    recent.removeAll(path);
+                    setRecent(recent);
+                }
+            });
+        });
+        recentActions_ << a;
+    }
+}
+
+bool DeckPart::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == form1_.DBGrid1 && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Insert && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            platform::Application::Guard([this] { AddCurrentCard(); });
+            return true;
+        }
+    }
+    if (watched == &form1_ && event->type() == QEvent::Close) {
+        bool close = true;
+        platform::Application::Guard([this, &close] { close = MaybeSave(); });
+        if (!close) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace decks::ui

@@ -1,0 +1,134 @@
+#pragma once
+// Decks in the program: the deck being built, its file, the toolbar switch
+// "Колода" with its window, the menu "Колода" and the recent decks.
+//
+// It reaches the main window through small seams only: a switch it adds to
+// the toolbar, a menu it adds to the menu bar, and two event filters it
+// installs itself: one on the card grid (Insert adds the current card; the
+// key types no character, so quick find keeps its text) and one on the
+// main window (closing with unsaved changes asks first, and a cancel keeps
+// the window open).  Created once every form exists; lives as long as they
+// do.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "CardCatalog.h"
+#include "Deck.h"
+
+class QAction;
+class QCheckBox;
+class QMenu;
+class QPrinter;
+class Program;
+class TForm1;
+
+namespace decks::ui {
+
+class DeckWindow;
+
+// The page the card view opens for a card: the one place that knows where
+// card pages lie.
+std::string DeckCardPagePath(const TForm1& form1, int key);
+
+class DeckPart : public QObject {
+    Q_OBJECT
+public:
+    explicit DeckPart(Program& program);
+    ~DeckPart() override;
+
+    // Controls.
+    QCheckBox* chkDeck;
+    DeckWindow* Window() const { return window_; }
+    QMenu* mnuDeck;
+    QAction* mnuDeckNew;
+    QAction* mnuDeckOpen;
+    QAction* mnuDeckSave;
+    QAction* mnuDeckSaveAs;
+    QAction* mnuDeckPrint;
+    QAction* mnuDeckPdf;
+    // The recent decks' items, newest first (none when there are none).
+    QList<QAction*> RecentActions() const { return recentActions_; }
+
+    // The deck and its file (empty path for a deck never saved).
+    const Deck& CurrentDeck() const { return *deck_; }
+    // The cards of the open database, read on first use.
+    const CardCatalog& Catalog();
+    const QString& Path() const { return path_; }
+    bool Modified() const { return modified_; }
+
+    // Commands.  Each that would drop unsaved changes asks first; false
+    // when the player cancelled or a file could not be read or written
+    // (the error box then says why, and the deck in the window is as it
+    // was).
+    bool New();
+    bool Open();                        // asks for the file
+    bool OpenFile(const QString& path);
+    bool Save();                        // asks for a file when it has none
+    bool SaveAs();                      // asks for the file
+    bool SaveTo(const QString& path);
+    bool Print();                       // through the print dialog
+    bool SavePdf();                     // asks for the file
+    bool SavePdfTo(const QString& path);
+    void AddCurrentCard();              // the main list's current card, once
+    void Plus(int key);
+    void Minus(int key);
+    // The card current in the main list if the list holds it; otherwise
+    // its page in the card view.
+    void ShowCard(int key);
+    // Asks whether to save unsaved changes; false when the player
+    // cancelled (or chose to save and the save did not happen).
+    bool MaybeSave();
+    // The open database changed: the catalogue is read again and the deck
+    // matched against it anew (cards it lacks become unknown lines).
+    void ReloadCatalog();
+
+    // What asks the player, replaceable (tests answer without a dialog).
+    enum class SaveAnswer { Save, Discard, Cancel };
+    struct Prompts {
+        std::function<SaveAnswer()> askSave;
+        // A file to open or to save to; empty when cancelled.
+        std::function<QString(bool forSaving)> askDeckFile;
+        std::function<QString()> askPdfFile;
+        // Runs the print dialog on the printer; false when cancelled.
+        std::function<bool(QPrinter&)> printDialog;
+    };
+    Prompts prompts;
+
+    // The recent decks as stored, newest first.
+    QStringList RecentDecks() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ensureCatalog();
+    bool openFile(const QString& path);
+    void rememberRecent(const QString& path);
+    // The deck as printed: a deck without a title takes its file's name.
+    Deck printable() const;
+    void changed(bool modified = true);
+    void showError(const std::string& utf8Message);
+    void setRecent(const QStringList& recent);
+    void rebuildRecentMenu();
+    void updateTitle();
+
+    Program& program_;
+    TForm1& form1_;
+    std::unique_ptr<CardCatalog> catalog_;
+    std::unique_ptr<Deck> deck_;
+    bool catalogLoaded_ = false;
+    bool crlf_ = false;
+    QString path_;
+    bool modified_ = false;
+    DeckWindow* window_;
+    QPointer<QWidget> windowAlive_;  // the window, unless its owner went first
+    QAction* recentSeparator_ = nullptr;
+    QList<QAction*> recentActions_;
+};
+
+}  // namespace decks::ui

@@ -1,0 +1,75 @@
+#include "DeckPrinter.h"
+
+#include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QUrl>
+
+#include "DeckCharts.h"
+#include "DeckReport.h"
+
+namespace decks::ui {
+
+namespace {
+
+// The chart is laid out in a scene of its own, never shown, and drawn
+// into the picture.
+template <class Fill>
+QImage chartImage(const DeckStats& stats, QSize size, Fill fill) {
+    QGraphicsScene scene;
+    auto* chart = new QChart;
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
+    fill(*chart, stats);
+    // The chart lays itself out on posted events.
+    QCoreApplication::sendPostedEvents();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+const QString kCurve = QStringLiteral("deck-cost-curve.png");
+const QString kElements = QStringLiteral("deck-elements.png");
+
+}  // namespace
+
+QImage CostChartImage(const DeckStats& stats, QSize size) { return chartImage(stats, size, FillCostChart); }
+
+QImage ElementChartImage(const DeckStats& stats, QSize size) { return chartImage(stats, size, FillElementChart); }
+
+void BuildDeckDocument(const Deck& deck, QTextDocument& document) {
+    const DeckStats stats = deck.Stats();
+    document.addResource(QTextDocument::ImageResource, QUrl(kCurve), CostChartImage(stats));
+    document.addResource(QTextDocument::ImageResource, QUrl(kElements), ElementChartImage(stats));
+    document.setHtml(QString::fromStdString(DeckReportHtml(deck, kCurve.toStdString(), kElements.toStdString())));
+}
+
+void PrintDeck(const Deck& deck, QPrinter& printer) {
+    QTextDocument document;
+    BuildDeckDocument(deck, document);
+    document.print(&printer);
+}
+
+bool WriteDeckPdf(const Deck& deck, const QString& path) {
+    {
+        // QPrinter says nothing when it cannot write its file; try first.
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly)) return false;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(QString::fromStdString(deck.title));
+    PrintDeck(deck, printer);
+    return QFile(path).size() > 0;
+}
+
+}  // namespace decks::ui

@@ -1,0 +1,70 @@
+#pragma once
+// The deck window "Колода": the deck's cards grouped by type with counts
+// and costs, the buttons that change them, the totals and the two charts.
+// A thin view: it shows what it is given and tells its owner what the
+// player asked for; the deck itself lives in DeckPart.
+//
+// Shown and hidden through the toolbar switch "Колода", in step with it as
+// the filter and sort windows are with theirs.
+
+#include <QPointer>
+#include <functional>
+
+#include "Deck.h"
+#include "SwitchedToolWindow.h"
+
+class QChart;
+class QChartView;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace decks::ui {
+
+class DeckWindow : public SwitchedToolWindow {
+    Q_OBJECT
+public:
+    DeckWindow(QWidget* owner, QCheckBox& deckSwitch);
+
+    // Shows the deck again, the row of `selectKey` (or the row that stood
+    // where the current one was) current afterwards.
+    void ShowDeck(const Deck& deck);
+    // The card of the current row; -1 for none or an unknown card.
+    int CurrentKey() const;
+    // The tree item of a card's row, null when the deck has none.
+    QTreeWidgetItem* RowOf(int key) const;
+
+    QLineEdit* edTitle;
+    QTreeWidget* tvDeck;
+    QPushButton* btAdd;
+    QPushButton* btPlus;
+    QPushButton* btMinus;
+    QLabel* lblSummary;
+    QChartView* chartCost;
+    QChartView* chartElements;
+    QChart& CostChart() const;
+    QChart& ElementChart() const;
+
+    // What the player asks for.
+    std::function<void()> OnAdd;
+    std::function<void(int key)> OnPlus;
+    std::function<void(int key)> OnMinus;
+    std::function<void(int key)> OnRowClicked;
+    std::function<void(const QString& title)> OnTitleEdited;
+
+    // Roles of a row's first column: the card key (-1 for a heading or an
+    // unknown card).
+    static constexpr int KeyRole = Qt::UserRole + 1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void plus();
+    void minus();
+    bool showing_ = false;  // ShowDeck is filling the tree
+};
+
+}  // namespace decks::ui

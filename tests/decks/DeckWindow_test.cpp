@@ -1,0 +1,494 @@
+// Decks as a player meets them: the switch "Колода" and its window in
+// step, Insert in the card grid, the counts, headings and charts following
+// every change, a click on a deck row moving the main list or showing the
+// card's page, the Колода menu's files, the save question on close, and
+// the printed page as PDF.
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QWindow>
+#include <filesystem>
+
+#include "../data/CardFixtures.h"
+#include "CardPages.h"
+#include "DeckCharts.h"
+#include "DeckFile.h"
+#include "DeckPart.h"
+#include "DeckReport.h"
+#include "DeckWindow.h"
+#include "Program.h"
+#include "QtText.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "WindowSupport.h"
+
+using namespace window_support;
+using decks::ui::DeckPart;
+using decks::ui::DeckWindow;
+using testing_support::TempDir;
+
+namespace {
+
+// The worked example (1 Ручей s1, 2 Валун s2, 3 Искра g2, 4 Голем g3,
+// 5 Прилив g4) and a second Искра, silver, cost 1, in the second set.
+const char* kSecondSpark = R"(
+INSERT INTO Cards VALUES (6, 'Искра', 3, 1, 2, 1, '6/6', 'img/006.gif');
+INSERT INTO Addit VALUES (6, 1, 1, 1, 1, 1);
+INSERT INTO Fulls (card_index, Author, cost, CostStr) VALUES (6, 1, 1, '1');
+)";
+
+std::string writeCards(const TempDir& dir) {
+    std::string path = dir.file("MyRald.mdb");
+    testing_support::writeDatabase(path, testing_support::cardSchema() + fixtures::kWorkedExample + kSecondSpark);
+    return path;
+}
+
+// The program with decks attached as the program's entry attaches them.
+struct Shown {
+    explicit Shown(const std::string& databaseFile) {
+        program.OnCreated = [this](const char* name) {
+            if (std::string_view(name) == "Form9") part = std::make_unique<DeckPart>(program);
+        };
+        program.CreateForms(databaseFile);
+        program.Form1->Timer1Timer();
+        program.Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(program.Form1.get()));
+        // Every question answered "cancel" unless a test says otherwise.
+        part->prompts.askSave = [this] {
+            ++questions;
+            return answer;
+        };
+        part->prompts.askDeckFile = [this](bool) { return nextFile; };
+        part->prompts.askPdfFile = [this] { return nextFile; };
+    }
+    ~Shown() { part.reset(); }
+    PrivateRegistry registry;
+    Program program;
+    std::unique_ptr<DeckPart> part;
+    int questions = 0;
+    DeckPart::SaveAnswer answer = DeckPart::SaveAnswer::Cancel;
+    QString nextFile;
+
+    TForm1& form() { return *program.Form1; }
+    DeckWindow& window() { return *part->Window(); }
+    db::Query& list() { return program.DataModule2->ADOGlobal; }
+    std::string currentKey() { return list().FieldByName("cards.card_index").AsString(); }
+    void showWindow() {
+        if (!part->chkDeck->isChecked()) QTest::mouseClick(part->chkDeck, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    }
+    // Moves the main list to a card, as a click in the grid does.
+    void current(int key) { QVERIFY(list().Locate("cards.card_index", std::to_string(key), false)); }
+};
+
+QStringList rowTexts(const DeckWindow& window) {
+    QStringList rows;
+    for (QTreeWidgetItemIterator it(window.tvDeck); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        rows << (item->parent() ? item->text(0) + " " + item->text(1) + " | " + item->text(2) : "# " + item->text(0));
+    }
+    return rows;
+}
+
+void clickRow(DeckWindow& window, int key) {
+    QTreeWidgetItem* item = window.RowOf(key);
+    QVERIFY(item);
+    const QRect rect = window.tvDeck->visualItemRect(item);
+    QTest::mouseClick(window.tvDeck->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// The cost chart's bars: cost -> (gold, silver).
+QMap<QString, QPair<int, int>> costBars(QChart& chart) {
+    QMap<QString, QPair<int, int>> bars;
+    const auto series = chart.series();
+    if (series.isEmpty()) return bars;
+    auto* bar = qobject_cast<QBarSeries*>(series[0]);
+    QStringList costs;
+    for (QAbstractAxis* axis : chart.axes(Qt::Horizontal))
+        if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) costs = categories->categories();
+    for (int i = 0; i < costs.size(); ++i) {
+        QBarSet* gold = bar->barSets()[0];
+        QBarSet* silver = bar->barSets()[1];
+        if (gold->at(i) || silver->at(i)) bars[costs[i]] = {int(gold->at(i)), int(silver->at(i))};
+    }
+    return bars;
+}
+
+QStringList elementSlices(QChart& chart) {
+    QStringList slices;
+    for (QAbstractSeries* s : chart.series())
+        for (QPieSlice* slice : qobject_cast<QPieSeries*>(s)->slices()) slices << slice->label();
+    return slices;
+}
+
+}  // namespace
+
+class DeckWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    ErrorBoxRecord* errors_ = nullptr;
+
+private slots:
+    void initTestCase() {
+        errors_ = &installRecorders();
+        platform::Application::SetTitle("Raldoria");
+    }
+    void init() { *errors_ = {}; }
+
+    void theSwitchAndTheWindowStayInStep() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        TForm1& form = shown.form();
+        // The switch stands after the sort switch, before the find box.
+        QList<QWidget*> order;
+        for (QAction* a : form.ToolBar1->actions())
+            if (QWidget* w = form.ToolBar1->widgetForAction(a); w && w->isVisible()) order << w;
+        QVERIFY(order.indexOf(form.chkSort) < order.indexOf(shown.part->chkDeck));
+        QVERIFY(order.indexOf(shown.part->chkDeck) < order.indexOf(form.edFind));
+        QCOMPARE(shown.part->chkDeck->text(), q("Колода"));
+
+        QVERIFY(!shown.window().isVisible());
+        QTest::mouseClick(shown.part->chkDeck, Qt::LeftButton);
+        QVERIFY(shown.window().isVisible());
+        QVERIFY(shown.part->chkDeck->isChecked());
+        QTest::mouseClick(shown.part->chkDeck, Qt::LeftButton);
+        QVERIFY(!shown.window().isVisible());
+        // The window's own close box unchecks the switch.
+        QTest::mouseClick(shown.part->chkDeck, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window()));
+        shown.window().windowHandle()->close();
+        QTRY_VERIFY(!shown.window().isVisible());
+        QVERIFY(!shown.part->chkDeck->isChecked());
+        QTest::mouseClick(shown.part->chkDeck, Qt::LeftButton);
+        QVERIFY(shown.window().isVisible());
+        QVERIFY(errors_->messages.empty());
+    }
+
+    void insertInTheGridAddsTheCurrentCardAndTypesNothing() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        TForm1& form = shown.form();
+        form.DBGrid1->setFocus();
+        // Quick find on "Го" puts the list on Голем.
+        for (QChar c : q("Го")) QTest::sendKeyEvent(QTest::Click, form.DBGrid1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(shown.currentKey(), std::string("4"));
+        const QString found = form.edFind->text();
+        QTest::keyClick(form.DBGrid1, Qt::Key_Insert);
+        QTest::keyClick(form.DBGrid1, Qt::Key_Insert);
+        QCOMPARE(shown.part->CurrentDeck().Count(4), 2);
+        QCOMPARE(form.edFind->text(), found);
+        QCOMPARE(shown.currentKey(), std::string("4"));
+        QVERIFY(shown.part->Modified());
+        // The deck window's button adds the list's current card too.
+        shown.showWindow();
+        shown.current(1);
+        QTest::mouseClick(shown.window().btAdd, Qt::LeftButton);
+        QCOMPARE(shown.part->CurrentDeck().Count(1), 1);
+        QCOMPARE(rowTexts(shown.window()),
+                 (QStringList{q("# Серебро — 1"), q("1 Ручей | 1 сер."), q("# Золото — 2"), q("2 Голем | 3 зол.")}));
+    }
+
+    void countsHeadingsTotalsAndChartsFollowEveryChange() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        shown.showWindow();
+        DeckWindow& w = shown.window();
+        for (int key : {3, 3, 6, 2}) {
+            shown.current(key);
+            QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+        }
+        // One name in two sets: two rows, each with its set.
+        QCOMPARE(rowTexts(w), (QStringList{q("# Серебро — 2"), q("1 Валун | 2 сер."), q("1 Искра [Второй] | 1 сер."),
+                                           q("# Золото — 2"), q("2 Искра [Первый] | 2 зол.")}));
+        QCOMPARE(w.lblSummary->text(), q("Карт: 4. Средняя цена: 1,8 (золото 2; серебро 1,5)."));
+        QCOMPARE(costBars(w.CostChart()), (QMap<QString, QPair<int, int>>{{"1", {0, 1}}, {"2", {2, 1}}}));
+        QCOMPARE(elementSlices(w.ElementChart()), (QStringList{q("Огонь: 3"), q("Земля: 1")}));
+
+        // "+" on the keyboard, then "−" by key and by button.
+        w.tvDeck->setFocus();
+        w.tvDeck->setCurrentItem(w.RowOf(2));
+        QTest::keyClick(w.tvDeck, Qt::Key_Plus);
+        QTest::keyClick(w.tvDeck, Qt::Key_Plus);
+        QCOMPARE(shown.part->CurrentDeck().Count(2), 3);
+        QCOMPARE(rowTexts(w)[0], q("# Серебро — 4"));
+        QCOMPARE(costBars(w.CostChart()).value("2"), (QPair<int, int>{2, 3}));
+        QCOMPARE(elementSlices(w.ElementChart()), (QStringList{q("Земля: 3"), q("Огонь: 3")}));
+        QTest::keyClick(w.tvDeck, Qt::Key_Minus);
+        QTest::mouseClick(w.btMinus, Qt::LeftButton);
+        QTest::mouseClick(w.btMinus, Qt::LeftButton);
+        // At zero the row goes away, and the heading, the totals and the
+        // charts with it.
+        QVERIFY(!w.RowOf(2));
+        QCOMPARE(rowTexts(w), (QStringList{q("# Серебро — 1"), q("1 Искра [Второй] | 1 сер."), q("# Золото — 2"),
+                                           q("2 Искра [Первый] | 2 зол.")}));
+        QCOMPARE(costBars(w.CostChart()), (QMap<QString, QPair<int, int>>{{"1", {0, 1}}, {"2", {2, 0}}}));
+        QCOMPARE(elementSlices(w.ElementChart()), (QStringList{q("Огонь: 3")}));
+        // The row that took its place is current: "−" goes on with it.
+        QCOMPARE(w.CurrentKey(), 6);
+        QTest::mouseClick(w.btPlus, Qt::LeftButton);
+        QCOMPARE(shown.part->CurrentDeck().Count(6), 2);
+
+        for (int i = 0; i < 2; ++i) {
+            w.tvDeck->setCurrentItem(w.RowOf(6));
+            QTest::keyClick(w.tvDeck, Qt::Key_Minus);
+        }
+        for (int i = 0; i < 2; ++i) {
+            w.tvDeck->setCurrentItem(w.RowOf(3));
+            QTest::keyClick(w.tvDeck, Qt::Key_Minus);
+        }
+        QVERIFY(rowTexts(w).isEmpty());
+        QCOMPARE(w.lblSummary->text(), q("Карт: 0."));
+        QVERIFY(w.CostChart().series().isEmpty());
+        QVERIFY(w.ElementChart().series().isEmpty());
+        QVERIFY(errors_->messages.empty());
+    }
+
+    void clickingARowMovesTheMainListOrShowsThePageOfACardFilteredOut() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        shown.showWindow();
+        for (int key : {4, 1}) {
+            shown.current(key);
+            QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+        }
+        platform::HtmlView& view = *shown.form().HTMLBrowser;
+        auto pageOf = [&](int key) {
+            return QString::fromStdString(cp1251::toUtf8(decks::ui::DeckCardPagePath(shown.form(), key)));
+        };
+        QVERIFY(pageOf(4).endsWith("/HTML/4.htm"));
+
+        clickRow(shown.window(), 4);
+        QCOMPARE(shown.currentKey(), std::string("4"));
+        QCOMPARE(view.RequestedUrl().toLocalFile(), pageOf(4));
+        QTRY_COMPARE(shown.form().DBGrid1->currentIndex().row(), shown.list().RecNo() - 1);
+
+        // Only Ручей is listed: a click on Голем leaves the list where it is
+        // and shows Голем's page all the same.
+        shown.list().SetFilter(cp1251::ru("card_name='Ручей'"));
+        shown.list().SetFiltered(true);
+        QCOMPARE(shown.currentKey(), std::string("1"));
+        QCOMPARE(view.RequestedUrl().toLocalFile(), pageOf(1));
+        clickRow(shown.window(), 4);
+        QCOMPARE(shown.currentKey(), std::string("1"));
+        QCOMPARE(view.RequestedUrl().toLocalFile(), pageOf(4));
+        QTRY_COMPARE(recorder(view).loads.back().toLocalFile(), pageOf(4));
+        QVERIFY(errors_->messages.empty());
+    }
+
+    void theMenuOpensSavesAndRemembersDecksKeepingUnknownLines() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        shown.showWindow();
+        QStringList items;
+        for (QAction* a : shown.part->mnuDeck->actions())
+            if (!a->isSeparator()) items << a->text();
+        QCOMPARE(items, (QStringList{q("Новая"), q("Открыть…"), q("Сохранить"), q("Сохранить как…"), q("Печать…"),
+                                     q("Сохранить как PDF…")}));
+        QVERIFY(shown.part->RecentActions().isEmpty());
+
+        const std::string file = "# Название: Огонь и вода\n"
+                                 "# с чужой картой\n"
+                                 "2x Искра [Первый]\n"
+                                 "  3  Морской змей [Другая база]\t\n"
+                                 "Ручей x2\n";
+        const std::string path = dir.file("огонь.txt");
+        testing_support::writeFile(path, file);
+        shown.nextFile = QString::fromStdString(path);
+        clickMenuItem(shown.form().menuBar(), shown.part->mnuDeck, shown.part->mnuDeckOpen);
+        QCOMPARE(shown.part->Path(), QString::fromStdString(path));
+        QCOMPARE(rowTexts(shown.window()),
+                 (QStringList{q("# Серебро — 2"), q("2 Ручей | 1 сер."), q("# Золото — 2"), q("2 Искра | 2 зол."),
+                              q("# Нет в базе — 3"), q("3 Морской змей [Другая база] | ")}));
+        QCOMPARE(shown.window().edTitle->text(), q("Огонь и вода"));
+        QCOMPARE(shown.window().lblSummary->text(),
+                 q("Карт: 4. Средняя цена: 1,5 (золото 2; серебро 1). Неизвестных карт: 3."));
+        QVERIFY(!shown.part->Modified());
+
+        // One more Ручей, saved: the unknown line and the comment as they were.
+        shown.current(1);
+        QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+        QVERIFY(shown.window().windowTitle().endsWith("*"));
+        clickMenuItem(shown.form().menuBar(), shown.part->mnuDeck, shown.part->mnuDeckSave);
+        QCOMPARE(testing_support::readFile(path), std::string("# Название: Огонь и вода\n"
+                                                             "# с чужой картой\n"
+                                                             "2 Искра [Первый]\n"
+                                                             "  3  Морской змей [Другая база]\t\n"
+                                                             "3 Ручей\n"));
+        QVERIFY(!shown.part->Modified());
+        QCOMPARE(shown.questions, 0);
+
+        // The recent list holds it; "Новая" empties the window.
+        QCOMPARE(shown.part->RecentActions().size(), 1);
+        QVERIFY(shown.part->RecentActions()[0]->text().contains(q("огонь.txt")));
+        clickMenuItem(shown.form().menuBar(), shown.part->mnuDeck, shown.part->mnuDeckNew);
+        QVERIFY(rowTexts(shown.window()).isEmpty());
+        QVERIFY(shown.part->Path().isEmpty());
+        clickMenuItem(shown.form().menuBar(), shown.part->mnuDeck, shown.part->RecentActions()[0]);
+        QCOMPARE(shown.part->CurrentDeck().Count(1), 3);
+
+        // Five at most, newest first.
+        for (int i = 1; i <= 6; ++i) {
+            const std::string other = dir.file("d" + std::to_string(i) + ".txt");
+            testing_support::writeFile(other, "1 Голем\n");
+            QVERIFY(shown.part->OpenFile(QString::fromStdString(other)));
+        }
+        QCOMPARE(shown.part->RecentActions().size(), 5);
+        QVERIFY(shown.part->RecentActions()[0]->text().endsWith("d6.txt"));
+        QVERIFY(shown.part->RecentActions()[4]->text().endsWith("d2.txt"));
+        QVERIFY(errors_->messages.empty());
+    }
+
+    void aFileThatCannotBeReadOrWrittenChangesNothing() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        shown.showWindow();
+        shown.current(4);
+        QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+        const QStringList before = rowTexts(shown.window());
+
+        // Binary bytes: a clear error, the deck and its state as they were.
+        const std::string binary = dir.file("picture.txt");
+        testing_support::writeFile(binary, std::string("GIF89a\x01\0\x01\0\x80\0\0", 13));
+        shown.answer = DeckPart::SaveAnswer::Discard;
+        QVERIFY(!shown.part->OpenFile(QString::fromStdString(binary)));
+        QCOMPARE(errors_->messages.size(), size_t(1));
+        QVERIFY(QString::fromStdString(errors_->messages[0]).contains(q("не похож на список карт")));
+        QCOMPARE(errors_->captions[0], std::string("Raldoria"));
+        QCOMPARE(rowTexts(shown.window()), before);
+
+        // A folder that cannot be written: the error, and the deck unsaved.
+        *errors_ = {};
+        shown.nextFile = QString::fromStdString(dir.file("missing/deck.txt"));
+        clickMenuItem(shown.form().menuBar(), shown.part->mnuDeck, shown.part->mnuDeckSaveAs);
+        QCOMPARE(errors_->messages.size(), size_t(1));
+        QVERIFY(QString::fromStdString(errors_->messages[0]).contains(q("Не удалось сохранить колоду")));
+        QVERIFY(shown.part->Modified());
+        QVERIFY(shown.part->Path().isEmpty());
+        QCOMPARE(rowTexts(shown.window()), before);
+    }
+
+    void closingWithUnsavedChangesAsksFirst() {
+        struct Case {
+            DeckPart::SaveAnswer answer;
+            bool saveTo;  // the file dialog gives a file
+            bool closes;
+        };
+        for (const Case& c : {Case{DeckPart::SaveAnswer::Cancel, false, false},
+                              Case{DeckPart::SaveAnswer::Save, false, false},
+                              Case{DeckPart::SaveAnswer::Save, true, true},
+                              Case{DeckPart::SaveAnswer::Discard, false, true}}) {
+            TempDir dir;
+            Shown shown(writeCards(dir));
+            // Unchanged: no question.
+            QVERIFY(shown.form().close());
+            QCOMPARE(shown.questions, 0);
+            shown.form().show();
+
+            shown.current(5);
+            QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+            shown.answer = c.answer;
+            const std::string path = dir.file("saved.txt");
+            shown.nextFile = c.saveTo ? QString::fromStdString(path) : QString();
+            clickMenuItem(shown.form().menuBar(), shown.form().mnuFile, shown.form().mnuExit);
+            QCOMPARE(shown.questions, 1);
+            QCOMPARE(!shown.form().isVisible(), c.closes);
+            QCOMPARE(std::filesystem::exists(path), c.saveTo);
+            if (c.saveTo) QCOMPARE(testing_support::readFile(path), std::string("1 Прилив\n"));
+            QCOMPARE(shown.part->Modified(), !c.closes || c.answer == DeckPart::SaveAnswer::Discard);
+        }
+        QVERIFY(errors_->messages.empty());
+    }
+
+    void opensAndNewAskFirstToo() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        shown.current(5);
+        QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+        const std::string other = dir.file("other.txt");
+        testing_support::writeFile(other, "1 Голем\n");
+        shown.nextFile = QString::fromStdString(other);
+        shown.answer = DeckPart::SaveAnswer::Cancel;
+        clickMenuItem(shown.form().menuBar(), shown.part->mnuDeck, shown.part->mnuDeckOpen);
+        clickMenuItem(shown.form().menuBar(), shown.part->mnuDeck, shown.part->mnuDeckNew);
+        QCOMPARE(shown.questions, 2);
+        QCOMPARE(shown.part->CurrentDeck().Count(5), 1);
+        shown.answer = DeckPart::SaveAnswer::Discard;
+        clickMenuItem(shown.form().menuBar(), shown.part->mnuDeck, shown.part->mnuDeckOpen);
+        QCOMPARE(shown.questions, 3);
+        QCOMPARE(shown.part->CurrentDeck().Count(4), 1);
+        QCOMPARE(shown.part->CurrentDeck().Count(5), 0);
+    }
+
+    // A 40-card deck of the sample database, printed as PDF: its text holds
+    // the names and the totals.  With RALDORIA_SHOTS_DIR set, the window and
+    // the PDF are also left there to be looked at.
+    void aFortyCardDeckOfTheSampleDatabasePrintsToPdf() {
+        Shown shown(RALDORIA_SAMPLE_DB);
+        shown.showWindow();
+        DeckWindow& w = shown.window();
+        const std::string file =
+            "# Название: Пламя и камень\n"
+            "3 Искра-саламандра\n3 Кузнец из Горнила\n3 Огненный плясун\n2 Жрица пепла\n3 Огнекрылый сокол\n";
+        TempDir dir;
+        std::string deckFile = file;
+        // Fill up to 40 with cards of the sample database, two of each.
+        const decks::CardCatalog& catalog = shown.part->Catalog();
+        int total = 14;
+        for (const decks::CardInfo& card : catalog.Cards()) {
+            if (total >= 40) break;
+            if (card.key <= 5 || card.key % 3) continue;
+            const int n = std::min(2, 40 - total);
+            deckFile += std::to_string(n) + " " + cp1251::toUtf8(card.name) + " [" + cp1251::toUtf8(card.set) + "]\n";
+            total += n;
+        }
+        testing_support::writeFile(dir.file("deck.txt"), deckFile);
+        QVERIFY(shown.part->OpenFile(QString::fromStdString(dir.file("deck.txt"))));
+        QVERIFY(w.lblSummary->text().startsWith(q("Карт: 40.")));
+        int bars = 0;
+        for (const auto& [gold, silver] : costBars(w.CostChart())) bars += gold + silver;
+        QCOMPARE(bars, 40);
+        QVERIFY(elementSlices(w.ElementChart()).size() >= 2);
+
+        const QString shots = qEnvironmentVariable("RALDORIA_SHOTS_DIR");
+        const QString pdf = shots.isEmpty() ? QString::fromStdString(dir.file("deck.pdf")) : shots + "/deck.pdf";
+        shown.nextFile = pdf;
+        clickMenuItem(shown.form().menuBar(), shown.part->mnuDeck, shown.part->mnuDeckPdf);
+        QVERIFY(errors_->messages.empty());
+        QVERIFY(testing_support::readFile(pdf.toStdString()).starts_with("%PDF"));
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        QCOMPARE(pdftotext.exitCode(), 0);
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (const QString& part : {q("Пламя и камень"), q("Искра-саламандра"), q("Кузнец из Горнила"),
+                                    q("Жрица пепла"), q("Карт: 40."), q("Средняя цена")})
+            QVERIFY2(text.contains(part), qPrintable(part + "\n" + text));
+        for (const decks::DeckGroup& group : shown.part->CurrentDeck().Groups())
+            QVERIFY2(text.contains(QString::fromStdString(decks::GroupHeading(group))),
+                     qPrintable(QString::fromStdString(decks::GroupHeading(group))));
+
+        if (!shots.isEmpty()) {
+            w.resize(640, 900);
+            QTest::qWait(200);
+            QVERIFY(w.grab().save(shots + "/deck-window.png"));
+        }
+    }
+};
+
+QTEST_MAIN(DeckWindowTest)
+#include "DeckWindow_test.moc"
