@@ -254,6 +254,25 @@ private slots:
         QVERIFY(notices_.isEmpty());
     }
 
+    // The per-user data folder cannot hold the pages folder (a file stands
+    // in its way): the error names the folder, the program opens, and the
+    // card view points into the folder the pages belong in, never at the
+    // program folder's pages of another database.
+    void aPagesFolderThatCannotBeMadeIsNamedAndTheProgramGoesOn() {
+        TempDir dir;
+        const std::string db = writeCards(dir, "cards.sqlite", 2);
+        testing_support::writeFile((dataHome_->dir.path() / "raldoria").string(), "a file, not a folder");
+        desktop::ui::Start start = desktop::ui::PrepareStart({QString::fromStdString(db)});
+        QVERIFY(!start.ended);
+        QCOMPARE(errors_->messages.size(), size_t(1));
+        QVERIFY2(errors_->messages[0].find((dataHome_->dir.path() / "raldoria" / "pages").string()) != std::string::npos,
+                 errors_->messages[0].c_str());
+        Running run(start);
+        QCOMPARE(errors_->messages.size(), size_t(1));
+        const std::string shown = run.form->HTMLBrowser->RequestedUrl().toLocalFile().toStdString();
+        QVERIFY2(shown.starts_with((dataHome_->dir.path() / "raldoria" / "pages").string()), shown.c_str());
+    }
+
     void aDatabaseThatCannotBeOpenedEndsTheStartWithItsPath() {
         TempDir dir;
         testing_support::writeFile(dir.file("noise.mdb"), std::string(4096, '\x5a'));

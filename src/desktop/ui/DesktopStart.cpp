@@ -245,6 +245,9 @@ Start PrepareStart(const QStringList& arguments) {
         }
         if (!PagesStale(location.folder, choice.path)) return start;
     } catch (const std::exception& e) {
+        // The card view then notes a missing page; it never shows the
+        // program folder's pages, which belong to another database.
+        if (!location.inProgramFolder) start.pagesFolder = CorePath(PerUserFolder(choice.path, DataHome()));
         platform::Application::ShowError(e.what());
         return start;
     }
