@@ -15,7 +15,7 @@ DocumentWindow::DocumentWindow(const std::string& caption) : view_(new platform:
 }
 
 void DocumentWindow::ShowDocument(const std::string& path) {
-    view_->Navigate(cp1251::toUtf16(path));
+    view_->Navigate(platform::filePathToUtf16(path));
     if (!placed_) {
         // The first time, a little below and right of the main window, so
         // that its menu stays in reach; the window system may place it anew.

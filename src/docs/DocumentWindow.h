@@ -16,7 +16,7 @@ public:
 
     platform::HtmlView& View() const { return *view_; }
 
-    // Navigates the view to `path` (Windows-1251, widened to UTF-16) and
+    // Navigates the view to `path` (a core path, cp1251::fromFileName) and
     // shows the window in front, without making it modal.
     void ShowDocument(const std::string& path);
 

@@ -3,7 +3,11 @@
 // commands "Генерация карт", "Полный каталог" and "ЧАВО" write for the card
 // list as it stands after start-up (unfiltered, by name).
 //
-//   raldoria-export [--db FILE] [--out DIR]
+//   raldoria-export [--db FILE] [--out DIR] [--with-files]
+//
+// With --with-files the folder also gets every file the pages name (style
+// sheet, symbols, card pictures: from the HTML folder beside the database,
+// else the program's HTML/), so that it opens in any browser by itself.
 //
 // Progress and errors go to standard error as UTF-8.  Exit status: 0 done,
 // 1 a failure (the files written before it stay), 2 a wrong command line.
@@ -15,9 +19,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CardList.h"
 #include "CardPages.h"
+#include "ExportFolder.h"
 #include "Cp1251.h"
 #include "ProgramFolder.h"
 #include "TextBuffer.h"
@@ -28,7 +34,7 @@ namespace {
 constexpr const char* kProgram = "raldoria-export";
 
 constexpr const char* kHelp =
-    "Использование: raldoria-export [--db ФАЙЛ] [--out ПАПКА]\n"
+    "Использование: raldoria-export [--db ФАЙЛ] [--out ПАПКА] [--with-files]\n"
     "\n"
     "Записывает страницы всех карт базы данных, каталог catalog.htm и книгу\n"
     "ЧАВО faq_all.htm — те же файлы, что пишут команды программы «Генерация\n"
@@ -40,10 +46,11 @@ constexpr const char* kHelp =
     "  --out ПАПКА   куда писать страницы; папка должна существовать, файлы\n"
     "                с теми же именами заменяются (по умолчанию папка HTML\n"
     "                рядом с программой)\n"
+    "  --with-files  скопировать в папку и всё, на что ссылаются страницы:\n"
+    "                style.css, значки и картинки карт (сначала из папки HTML\n"
+    "                рядом с базой, затем из папки HTML программы), чтобы\n"
+    "                папка открывалась в любом браузере\n"
     "  -h, --help    показать эту справку\n"
-    "\n"
-    "Страницы ссылаются на style.css и картинки из папки HTML программы; для\n"
-    "публикации в другой папке скопируйте их туда же.\n"
     "\n"
     "Ход работы и ошибки выводятся в стандартный поток ошибок. При ошибке код\n"
     "выхода не 0, а уже записанные файлы остаются.\n";
@@ -57,6 +64,7 @@ struct Options {
     std::string database = "MyRald.mdb";  // as the file system has it
     std::optional<std::string> out;       // likewise
     bool help = false;
+    bool withFiles = false;
 };
 
 Options parse(int argc, char** argv) {
@@ -66,6 +74,10 @@ Options parse(int argc, char** argv) {
         std::string_view arg = argv[i];
         if (arg == "-h" || arg == "--help") {
             options.help = true;
+            continue;
+        }
+        if (arg == "--with-files") {
+            options.withFiles = true;
             continue;
         }
         std::string_view name = arg, value;
@@ -92,24 +104,27 @@ Options parse(int argc, char** argv) {
     return options;
 }
 
-// The output folder as the page functions take it: absolute, Windows-1251,
-// with a trailing '/'.  It must exist; it is never created.
+// The output folder as the page functions take it: absolute, a core path
+// (cp1251::fromFileName), with a trailing '/'.  It must exist; it is never
+// created.
 std::string htmlFolder(const std::optional<std::string>& out) {
     namespace fs = std::filesystem;
     fs::path folder = out ? fs::absolute(*out) : fs::path(platform::programFolder() + "HTML");
-    std::string utf8 = folder.string();
-    if (utf8.back() != '/') utf8 += '/';
-    std::string text = cp1251::fromUtf8(utf8);
-    if (cp1251::toUtf8(text) != utf8)
-        throw std::runtime_error(cp1251::ru("Путь к папке для страниц содержит знаки вне кодировки Windows-1251: ") +
-                                 text);
+    std::string bytes = folder.string();
+    if (bytes.back() != '/') bytes += '/';
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
-        throw std::runtime_error(cp1251::ru("Нет папки для страниц: ") + text);
-    return text;
+        throw std::runtime_error(cp1251::ru("Нет папки для страниц: ") + cp1251::fromUtf8(bytes));
+    // Any file name, also one Windows-1251 cannot hold, is kept exactly.
+    return cp1251::fromFileName(bytes);
 }
 
 void say(const std::string& cp1251Text) { std::cerr << kProgram << ": " << cp1251::toUtf8(cp1251Text) << '\n'; }
+// A message ending in a core path, which is printed as the file system
+// names it.
+void say(const std::string& cp1251Text, const std::string& path) {
+    std::cerr << kProgram << ": " << cp1251::toUtf8(cp1251Text) << cp1251::toFileName(path) << '\n';
+}
 
 // Reports every thousandth card and the last one of a long walk.
 pages::Progress progressOf(const char* what) {
@@ -131,8 +146,18 @@ int run(const Options& options) {
     pages::TextBuffer memo;
     int written = pages::GenerateCardPages(dataModule, htmlDir, memo, progressOf("страницы карт: "));
     say(ru("записано страниц карт: ") + std::to_string(written));
-    say(ru("записан каталог: ") + pages::WriteCatalog(dataModule, htmlDir, memo, progressOf("каталог: ")));
-    say(ru("записана книга ЧАВО: ") + pages::WriteFaqBook(dataModule, htmlDir, memo, progressOf("книга ЧАВО: ")));
+    say(ru("записан каталог: "), pages::WriteCatalog(dataModule, htmlDir, memo, progressOf("каталог: ")));
+    say(ru("записана книга ЧАВО: "), pages::WriteFaqBook(dataModule, htmlDir, memo, progressOf("книга ЧАВО: ")));
+    if (options.withFiles) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        fs::path database = fs::canonical(options.database, ec);
+        if (ec) database = fs::absolute(options.database);
+        const std::vector<std::string> missing = desktop::CopyReferencedFiles(
+            cp1251::toFileName(htmlDir), {database.parent_path() / "HTML", fs::path(platform::programFolder()) / "HTML"});
+        for (const std::string& reference : missing) say(ru("нет файла, на который ссылаются страницы: ") + reference);
+        say(ru("файлы страниц скопированы в папку"));
+    }
     return 0;
 }
 

@@ -28,6 +28,7 @@
 // dataset layer's error for a missing column.
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -43,8 +44,20 @@ extern const std::string kPageHead;
 extern const std::string kPageTail;
 
 // Told after each card row a command has dealt with: rows done so far (1
-// for the first) and the rows of the list.
+// for the first) and the rows of the list.  For page generation the row's
+// page has been written when it is told.  A progress that throws stops the
+// command there, as any error does: the pages written before stay, the
+// catalogue and the FAQ book are not written.
 using Progress = std::function<void(int done, int total)>;
+
+// What a progress throws when the user stops a command.  `done` is the
+// last count the progress was told (0 before the first row).
+class Cancelled : public std::runtime_error {
+public:
+    Cancelled(int done, int total) : std::runtime_error("cancelled"), done(done), total(total) {}
+    int done;
+    int total;
+};
 
 // appDir + "HTML/": where the program's generated files lie.
 std::string HtmlFolder(const std::string& appDir);

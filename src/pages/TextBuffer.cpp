@@ -27,10 +27,11 @@ void TextBuffer::SetText(std::string_view text) {
 }
 
 void TextBuffer::SaveToFile(const std::string& path) const {
-    // The file system takes UTF-8 names; the path is Windows-1251 text.
-    // One write of the whole text, without a stdio buffer in between.
-    const int file = ::open(cp1251::toUtf8(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0) throw FileError("Cannot create file " + path);
+    // The path is Windows-1251 text naming a file of the file system
+    // (cp1251::toFileName).  One write of the whole text, without a stdio
+    // buffer in between.
+    const int file = ::open(cp1251::toFileName(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) throw FileError("Cannot create file " + cp1251::displayFileName(path));
     bool written = true;
     for (size_t done = 0; done < text_.size();) {
         const ssize_t n = ::write(file, text_.data() + done, text_.size() - done);
@@ -42,7 +43,7 @@ void TextBuffer::SaveToFile(const std::string& path) const {
         done += static_cast<size_t>(n);
     }
     if (::close(file) != 0) written = false;
-    if (!written) throw FileError("Cannot write file " + path);
+    if (!written) throw FileError("Cannot write file " + cp1251::displayFileName(path));
 }
 
 }  // namespace pages

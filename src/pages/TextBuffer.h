@@ -29,7 +29,8 @@ public:
     const std::string& Text() const { return text_; }
 
     // Creates the file, or replaces an existing one whole, and writes the
-    // text.  `path` is Windows-1251 text; no folder is ever created.
+    // text.  `path` is Windows-1251 text as cp1251::fromFileName makes it,
+    // so that any file name is reached; no folder is ever created.
     // Throws FileError "Cannot create file %s" when the file cannot be
     // opened for writing (folder missing, file read-only, a folder of that
     // name), "Cannot write file %s" when writing it fails.

@@ -147,4 +147,71 @@ std::u16string toUtf16(std::string_view in) {
     return out;
 }
 
+namespace {
+
+constexpr unsigned char kEscape = 0x98;  // the byte Windows-1251 leaves unused
+constexpr char kHex[] = "0123456789ABCDEF";
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The length of the UTF-8 sequence at `p` (1 for a malformed byte) and
+// whether it is well formed.
+size_t sequenceLength(std::string_view in, size_t p, bool& wellFormed) {
+    const unsigned char c = static_cast<unsigned char>(in[p]);
+    size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    wellFormed = length != 0 && p + length <= in.size();
+    for (size_t i = 1; wellFormed && i < length; ++i)
+        wellFormed = (static_cast<unsigned char>(in[p + i]) & 0xC0) == 0x80;
+    return wellFormed ? length : 1;
+}
+
+}  // namespace
+
+std::string fromFileName(std::string_view in) {
+    std::string out;
+    out.reserve(in.size());
+    for (size_t p = 0; p < in.size();) {
+        bool wellFormed = false;
+        const size_t length = sequenceLength(in, p, wellFormed);
+        const std::string_view sequence = in.substr(p, length);
+        p += length;
+        if (wellFormed) {
+            const std::string byte = fromUtf8(sequence);
+            // Kept as one byte only when that byte reads back as the same
+            // character: '?' from an unknown character does not.
+            if (byte.size() == 1 && static_cast<unsigned char>(byte[0]) != kEscape && toUtf8(byte) == sequence) {
+                out += byte;
+                continue;
+            }
+        }
+        for (unsigned char c : sequence) {
+            out += static_cast<char>(kEscape);
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+std::string toFileName(std::string_view in) {
+    std::string out;
+    out.reserve(in.size() * 2);
+    for (size_t p = 0; p < in.size(); ++p) {
+        const unsigned char c = static_cast<unsigned char>(in[p]);
+        if (c == kEscape && p + 2 < in.size() && hexValue(in[p + 1]) >= 0 && hexValue(in[p + 2]) >= 0) {
+            out += static_cast<char>(hexValue(in[p + 1]) * 16 + hexValue(in[p + 2]));
+            p += 2;
+            continue;
+        }
+        appendUtf8(out, toUnicode(c));
+    }
+    return out;
+}
+
+std::string displayFileName(std::string_view path) { return fromUtf8(toFileName(path)); }
+
 }  // namespace cp1251

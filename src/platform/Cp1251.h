@@ -28,6 +28,21 @@ std::u16string toUtf16(std::string_view text);
 // U+FFFD).
 char32_t toUnicode(unsigned char byte);
 
+// File names.  A path in the core is Windows-1251 text like every other
+// text, but it must still name the very file the file system has, whatever
+// characters the name holds ("/tmp/andré/", a Kazakh or Chinese folder).
+// fromFileName keeps every character Windows-1251 holds as its byte and
+// writes each byte of any other character (and of malformed UTF-8) as the
+// unused byte 0x98 followed by two upper-case hex digits; toFileName undoes
+// it.  Names Windows-1251 can hold convert exactly as fromUtf8/toUtf8 do.
+//   "/opt/Ралдор/"  <->  fromUtf8("/opt/Ралдор/")
+//   "/tmp/andré/"   <->  "/tmp/andr\x98C3\x98A9/"
+std::string fromFileName(std::string_view fileSystemBytes);
+std::string toFileName(std::string_view path);
+// The path shown to a user: each escaped character becomes '?', as
+// fromUtf8 would make it.
+std::string displayFileName(std::string_view path);
+
 // Source files are UTF-8: a Russian literal is written as ru("Сет") and
 // converted once, here, never by hand-written byte escapes.
 inline std::string ru(std::string_view utf8Literal) { return fromUtf8(utf8Literal); }

@@ -31,7 +31,8 @@ public:
     // passed on.
     void CreateForms(const std::string& databaseFile = "MyRald.mdb");
 
-    // Told the name of each form once it has been created (for tests).
+    // Told the name of each form once it has been created (for tests, and
+    // for the desktop part's hooks into the main window).
     std::function<void(const char* name)> OnCreated;
 
     std::unique_ptr<TForm1> Form1;

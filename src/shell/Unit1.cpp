@@ -139,7 +139,7 @@ void TForm1::AttachDataModule(TDataModule2& dataModule) {
 std::string TForm1::BuildCardHtml() { return pages::BuildCardHtml(*program_.DataModule2); }
 
 void TForm1::DSGlobalDataChange() {
-    HTMLBrowser->Navigate(cp1251::toUtf16(pages::CardPagePath(pages::HtmlFolder(appDir), program_.DataModule2->ADOGlobal)));
+    HTMLBrowser->Navigate(platform::filePathToUtf16(pages::CardPagePath(PagesFolder(), program_.DataModule2->ADOGlobal)));
 }
 
 void TForm1::Timer1Timer() {
@@ -160,7 +160,7 @@ void TForm1::Timer1Timer() {
     dm.ADOCommon.Close();
     edFind->clear();
 
-    appDir = cp1251::fromUtf8(platform::programFolder());
+    appDir = cp1251::fromFileName(platform::programFolder());
 
     platform::Registry registry;
     registry.OpenKey(platform::kBrowserMainKey, false);
@@ -231,21 +231,38 @@ void TForm1::N2Click() {
     program_.Form8->ShowDocument(appDir + "HTML/Rules/0_Tournament_RulesHTML.htm");
 }
 
+std::string TForm1::PagesFolder() const {
+    return PagesFolderHook ? PagesFolderHook() : pages::HtmlFolder(appDir);
+}
+
+void TForm1::RunPageWork(const char* command, bool filePerRow, const PageWork& work) {
+    if (PageWorkHook)
+        PageWorkHook(ru(command), filePerRow, work);
+    else
+        work({});
+}
+
 void TForm1::mnuFullClick() {
     EnsureStarted();
-    program_.Form9->ShowDocument(pages::WriteCatalog(*program_.DataModule2, pages::HtmlFolder(appDir), Memo1));
+    RunPageWork("Полный каталог", false, [this](const pages::Progress& progress) {
+        program_.Form9->ShowDocument(pages::WriteCatalog(*program_.DataModule2, PagesFolder(), Memo1, progress));
+    });
 }
 
 void TForm1::mnuFAQClick() {
     EnsureStarted();
     // The book is shown before the list goes back to the card it was on.
-    pages::WriteFaqBook(*program_.DataModule2, pages::HtmlFolder(appDir), Memo1, {},
-                        [this](const std::string& path) { program_.Form3->ShowDocument(path); });
+    RunPageWork("ЧАВО", false, [this](const pages::Progress& progress) {
+        pages::WriteFaqBook(*program_.DataModule2, PagesFolder(), Memo1, progress,
+                            [this](const std::string& path) { program_.Form3->ShowDocument(path); });
+    });
 }
 
 void TForm1::mnuGenerateClick() {
     EnsureStarted();
-    pages::GenerateCardPages(*program_.DataModule2, pages::HtmlFolder(appDir), Memo1);
+    RunPageWork("Генерация карт", true, [this](const pages::Progress& progress) {
+        pages::GenerateCardPages(*program_.DataModule2, PagesFolder(), Memo1, progress);
+    });
 }
 
 void TForm1::FindCard() {

@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "CardList.h"
+#include "CardPages.h"
 #include "DBGrid.h"
 #include "HtmlView.h"
 #include "RussianKeyboard.h"
@@ -59,7 +61,8 @@ public:
     QLabel* lblLayout;
 
     // State.  appDir is the program's folder with a trailing '/', empty
-    // until the deferred start-up (Windows-1251, as every core text).
+    // until the deferred start-up (Windows-1251, as every core text; a path
+    // made by cp1251::fromFileName).
     std::string appDir;
     std::string savedInlineImages;
     // The card list: the four clauses, the twelve IN-lists and the filter
@@ -69,6 +72,17 @@ public:
     // Binds the grid to the card list and sets up the card list's state;
     // run once the data module has been created.
     void AttachDataModule(TDataModule2& dataModule);
+
+    // Seams for the desktop part (src/desktop/ui), unset by default:
+    // where the open database's card pages lie, when not in the program
+    // folder's HTML/; and the runner of a page command ("Генерация карт",
+    // "Полный каталог", "ЧАВО"), which hands the work a progress callback
+    // and may stop it.  `filePerRow` tells that each row writes a file.
+    std::function<std::string()> PagesFolderHook;
+    using PageWork = std::function<void(const pages::Progress& progress)>;
+    std::function<void(const std::string& command, bool filePerRow, const PageWork& work)> PageWorkHook;
+    // The folder of the card pages (core path, trailing '/').
+    std::string PagesFolder() const;
 
     // The HTML fragment of the card list's current card.
     std::string BuildCardHtml();
@@ -109,6 +123,8 @@ private:
     // Commands that build a path from appDir or change the card list run
     // the deferred start-up first when its tick has not come yet.
     void EnsureStarted();
+    // Runs a page command's work through PageWorkHook, or directly.
+    void RunPageWork(const char* command, bool filePerRow, const PageWork& work);
     // Runs a handler inside the application's guard.
     template <class Handler>
     auto guarded(Handler handler);

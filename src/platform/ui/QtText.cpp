@@ -14,4 +14,10 @@ std::string fromQString(const QString& text) {
     return cp1251::fromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
 }
 
+std::u16string filePathToUtf16(std::string_view path) {
+    const std::string bytes = cp1251::toFileName(path);
+    const QString name = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return name.toStdU16String();
+}
+
 }  // namespace platform

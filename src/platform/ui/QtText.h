@@ -11,4 +11,8 @@ QString toQString(std::string_view cp1251Text);
 // A character that Windows-1251 cannot hold becomes '?'.
 std::string fromQString(const QString& text);
 
+// A core path (cp1251::fromFileName) as the UTF-16 path a view navigates
+// to, naming the same file.
+std::u16string filePathToUtf16(std::string_view path);
+
 }  // namespace platform

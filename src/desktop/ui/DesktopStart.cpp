@@ -1,0 +1,288 @@
+#include "DesktopStart.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QProgressDialog>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+#include "Application.h"
+#include "Cp1251.h"
+#include "DatabaseChoice.h"
+#include "PagesFolder.h"
+#include "Program.h"
+#include "ProgramFolder.h"
+#include "QtText.h"
+#include "RecentDatabases.h"
+#include "Registry.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+namespace desktop::ui {
+
+namespace fs = std::filesystem;
+using cp1251::ru;
+using platform::toQString;
+
+std::function<QString(QWidget*)> Seams::chooseFile;
+std::function<void(const std::string&)> Seams::restart;
+std::function<void(const QString&)> Seams::notice;
+int Seams::progressDelayMs = 500;
+
+namespace {
+
+QString fromBytes(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+std::string toBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// A path as an error box shows it.
+std::string shown(const std::string& path) { return cp1251::fromUtf8(path); }
+
+void showNotice(const QString& text) {
+    if (Seams::notice) {
+        Seams::notice(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, toQString(platform::Application::Title()), text, QMessageBox::Ok,
+                    platform::Application::MainForm());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+    box.exec();
+}
+
+void restartOn(const std::string& database) {
+    if (Seams::restart) {
+        Seams::restart(database);
+        return;
+    }
+    // The window closes first, so that it puts the browser setting back
+    // before the next run reads it.
+    if (QWidget* main = platform::Application::MainForm()) main->close();
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), {fromBytes(database)}, QDir::currentPath());
+}
+
+std::string canonicalOrAsGiven(const std::string& path) {
+    std::error_code ec;
+    fs::path canonical = fs::canonical(path, ec);
+    return ec ? path : canonical.string();
+}
+
+void addRecent(const std::string& database) {
+    // The list is a convenience: a store that cannot be written costs only
+    // the list, never the run.
+    try {
+        platform::Registry registry;
+        RecentDatabases(registry).Add(canonicalOrAsGiven(database));
+    } catch (const std::exception&) {
+    }
+}
+
+std::vector<std::string> recentList() {
+    try {
+        platform::Registry registry;
+        return RecentDatabases(registry).List();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// The Файл menu's items above "Выход": "Открыть базу…", then the recent
+// databases, each part closed by a separator.
+class FileMenu : public QObject {
+public:
+    explicit FileMenu(TForm1& form) : QObject(&form), form_(form) {
+        setObjectName("desktopFileMenu");
+        open_ = new QAction(toQString(ru("Открыть базу…")), this);
+        open_->setObjectName("mnuOpenDatabase");
+        open_->setShortcut(QKeySequence::Open);
+        form_.mnuFile->insertAction(form_.mnuExit, open_);
+        openSeparator_ = form_.mnuFile->insertSeparator(form_.mnuExit);
+        connect(open_, &QAction::triggered, this, [this] { platform::Application::Guard([this] { openClicked(); }); });
+        Rebuild();
+    }
+
+    void Rebuild() {
+        for (QAction* action : recent_) {
+            form_.mnuFile->removeAction(action);
+            action->deleteLater();
+        }
+        recent_.clear();
+        const std::vector<std::string> list = recentList();
+        int number = 0;
+        for (const std::string& path : list) {
+            ++number;
+            QString text = fromBytes(path);
+            text.replace('&', QStringLiteral("&&"));
+            auto* action = new QAction(QStringLiteral("&%1 %2").arg(number).arg(text), this);
+            action->setObjectName(QStringLiteral("mnuRecent%1").arg(number));
+            connect(action, &QAction::triggered, this,
+                    [this, path] { platform::Application::Guard([this, path] { recentClicked(path); }); });
+            form_.mnuFile->insertAction(form_.mnuExit, action);
+            recent_.push_back(action);
+        }
+        if (!list.empty()) recent_.push_back(form_.mnuFile->insertSeparator(form_.mnuExit));
+    }
+
+private:
+    void openClicked() {
+        QString file;
+        if (Seams::chooseFile) {
+            file = Seams::chooseFile(&form_);
+        } else {
+            file = QFileDialog::getOpenFileName(&form_, toQString(ru("Открыть базу карт")), QDir::currentPath(),
+                                                toQString(ru("Базы карт (*.mdb *.sqlite);;Все файлы (*)")));
+        }
+        if (file.isEmpty()) return;
+        OpenDatabase(toBytes(file));
+        Rebuild();
+    }
+
+    void recentClicked(const std::string& path) {
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec)) {
+            try {
+                platform::Registry registry;
+                RecentDatabases(registry).Remove(path);
+            } catch (const std::exception&) {
+            }
+            Rebuild();
+            throw std::runtime_error(ru("Файл базы данных не найден: ") + shown(path) +
+                                     ru("\nОн убран из списка последних баз."));
+        }
+        OpenDatabase(path);
+        Rebuild();
+    }
+
+    TForm1& form_;
+    QAction* open_;
+    QAction* openSeparator_;
+    std::vector<QAction*> recent_;
+};
+
+}  // namespace
+
+bool RunWithProgress(QWidget* parent, const std::string& command, bool filePerRow,
+                     const std::function<void(const pages::Progress&)>& work) {
+    QProgressDialog dialog(toQString(command + "…"), toQString(ru("Отмена")), 0, 0, parent);
+    dialog.setObjectName("progressDialog");
+    dialog.setWindowTitle(toQString(command));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setMinimumDuration(Seams::progressDelayMs);
+    dialog.setValue(0);
+    QElapsedTimer sinceUpdate;
+    sinceUpdate.start();
+    auto progress = [&](int done, int total) {
+        if (dialog.maximum() != total) dialog.setMaximum(total);
+        // The dialog is brought up to date (and its Cancel heard) a few
+        // dozen times a second, not on every row of a long list.
+        if (done == total || sinceUpdate.elapsed() >= 30) {
+            dialog.setValue(done);
+            sinceUpdate.restart();
+        }
+        if (dialog.wasCanceled()) throw pages::Cancelled(done, total);
+    };
+    try {
+        work(progress);
+    } catch (const pages::Cancelled& cancelled) {
+        dialog.hide();
+        const int written = filePerRow ? cancelled.done : 0;
+        std::string text = command + ru(": прервано. Записано файлов: ") + std::to_string(written);
+        if (filePerRow) text += ru(" из ") + std::to_string(cancelled.total);
+        showNotice(toQString(text + "."));
+        return false;
+    }
+    return true;
+}
+
+void OpenDatabase(const std::string& database) {
+    try {
+        TDataModule2 probe(database);
+    } catch (const std::exception& e) {
+        std::string message = e.what();
+        const std::string path = shown(fs::absolute(database).string());
+        if (message.find(path) == std::string::npos)
+            message = ru("Не удалось открыть базу данных ") + path + ":\n" + message;
+        throw std::runtime_error(message + ru("\nОткрытой остаётся прежняя база."));
+    }
+    addRecent(database);
+    restartOn(database);
+}
+
+Start PrepareStart(const QStringList& arguments) {
+    Start start;
+    std::optional<std::string> argument;
+    if (!arguments.isEmpty()) argument = toBytes(arguments.first());
+    const std::vector<std::string> recent = recentList();
+    const fs::path programFolder = platform::programFolder();
+    std::error_code ec;
+    const fs::path here = fs::current_path(ec);
+    const DatabaseChoice choice =
+        ChooseDatabase(argument, here, recent.empty() ? std::nullopt : std::optional(recent.front()), programFolder);
+    start.database = choice.path;
+    // A database that is not there is the data module's to report.
+    if (choice.source == DatabaseSource::None || !fs::is_regular_file(choice.path, ec)) return start;
+
+    PagesLocation location;
+    try {
+        location = LocatePages(choice.path, programFolder, ProgramFolderWritable(programFolder), DataHome());
+        if (!location.inProgramFolder) {
+            start.pagesFolder = CorePath(location.folder);
+            LinkSupportFiles(location.folder, choice.path, programFolder / "HTML");
+        }
+        if (!PagesStale(location.folder, choice.path)) return start;
+    } catch (const std::exception& e) {
+        platform::Application::ShowError(e.what());
+        return start;
+    }
+
+    std::unique_ptr<TDataModule2> dataModule;
+    try {
+        dataModule = std::make_unique<TDataModule2>(choice.path);
+    } catch (...) {
+        platform::Application::ShowError(platform::Application::CurrentExceptionMessage());
+        start.ended = true;
+        return start;
+    }
+    try {
+        const bool whole = RunWithProgress(nullptr, ru("Запись страниц карт"), true, [&](const pages::Progress& progress) {
+            WriteCardPages(*dataModule, location.folder, progress);
+        });
+        if (whole) MarkPagesWritten(location.folder, choice.path);
+    } catch (...) {
+        // The program still opens; the card view notes a missing page.
+        platform::Application::ShowError(platform::Application::CurrentExceptionMessage());
+    }
+    return start;
+}
+
+void Attach(Program& program, const Start& start) {
+    auto previous = program.OnCreated;
+    program.OnCreated = [&program, start, previous](const char* name) {
+        if (previous) previous(name);
+        const std::string created = name;
+        if (created == "Form1") {
+            TForm1& form = *program.Form1;
+            if (!start.pagesFolder.empty()) form.PagesFolderHook = [folder = start.pagesFolder] { return folder; };
+            form.PageWorkHook = [&form](const std::string& command, bool filePerRow, const TForm1::PageWork& work) {
+                RunWithProgress(&form, command, filePerRow, work);
+            };
+            new FileMenu(form);
+        } else if (created == "DataModule2") {
+            addRecent(start.database);
+            if (auto* menu = program.Form1->findChild<QObject*>("desktopFileMenu", Qt::FindDirectChildrenOnly))
+                static_cast<FileMenu*>(menu)->Rebuild();
+        }
+    };
+}
+
+}  // namespace desktop::ui

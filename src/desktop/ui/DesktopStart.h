@@ -1,0 +1,64 @@
+#pragma once
+// The program on the player's own database: the start-up chooses the
+// database and brings its pages up to date, the main window gets the Файл
+// menu's "Открыть базу…" and recent databases, and the page commands show
+// their progress.
+
+#include <QStringList>
+#include <functional>
+#include <string>
+
+#include "CardPages.h"
+
+class Program;
+class QWidget;
+class QString;
+
+namespace desktop::ui {
+
+// What the start-up decided.
+struct Start {
+    std::string database;     // as the data module takes it (file-system bytes)
+    std::string pagesFolder;  // core path with '/', empty: the program's HTML/
+    bool ended = false;       // the database could not be opened; the error was shown
+};
+
+// Chooses the database for the command line `arguments` (without the
+// program's own name), finds its pages folder, and when its pages are
+// missing or stale writes them, with the progress dialog, over a
+// connection of its own.  A database that cannot be opened shows the
+// error box and ends the start (ended).  Other trouble with the pages
+// folder is shown and the program goes on.
+Start PrepareStart(const QStringList& arguments);
+
+// Hooks the start's choices into the program's main window as it is
+// created: the pages folder, the progress of the page commands, the Файл
+// menu's items; and enters the database in the recent list once it has
+// opened.
+void Attach(Program& program, const Start& start);
+
+// Runs a page command's `work` with a progress dialog that appears when
+// the work lasts longer than ProgressDelayMs.  Cancelling it stops the work
+// and tells how many files were written.  Returns false when cancelled;
+// other errors pass through.
+bool RunWithProgress(QWidget* parent, const std::string& command, bool filePerRow,
+                     const std::function<void(const pages::Progress&)>& work);
+
+// Opens `database` as the program's database: it is tried first, and one
+// that fails to open leaves the current database open and shows the error
+// box with its full path; one that opens is put first in the recent list
+// and the program starts again on it (Restart).
+void OpenDatabase(const std::string& database);
+
+// Seams, for tests.  Empty functions restore the real behaviour.
+struct Seams {
+    // The file dialog of "Открыть базу…"; an empty result is a cancel.
+    static std::function<QString(QWidget* parent)> chooseFile;
+    // Ends this run and starts the program on `database`.
+    static std::function<void(const std::string& database)> restart;
+    // An information box (the result of a cancelled command).
+    static std::function<void(const QString& text)> notice;
+    static int progressDelayMs;
+};
+
+}  // namespace desktop::ui
