@@ -94,9 +94,14 @@ rm "$lib/HTML/catalog.htm"
 [ -s "$lib/HTML/catalog.htm" ] || fail "raldoria-export did not write its program folder's HTML/catalog.htm"
 [ ! -e "$root/usr/bin/HTML" ] || fail "raldoria-export wrote beside its link"
 
-step "raldoria through /usr/bin, offscreen"
-# The card view's page shows where the program found its folder: the
-# browser engine's debugging port lists the page it has loaded.
+step "raldoria from its desktop entry, offscreen"
+# As the desktop starts it: the entry's Exec line without its field codes,
+# found on a PATH that holds the unpacked /usr/bin, in the home folder,
+# where there is no card database.  The program then opens the sample
+# database of its program folder, which it finds through the link; the
+# unpacked folder is writable and outside /usr, so its HTML/ holds the
+# pages, as in the portable layout.  The page the card view shows is read
+# from the browser engine's debugging port.
 export QT_QPA_PLATFORM=offscreen
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 port=$((20000 + RANDOM % 20000))
@@ -116,9 +121,10 @@ pages() {
   exec 3<&-
   grep -o '"url": *"[^"]*"' <<<"$reply" | sed 's/^"url": *"//; s/"$//'
 }
-# The program opens MyRald.mdb in its current folder; here the one in its
-# program folder.
-(cd "$lib" && exec "$root/usr/bin/raldoria" >"$work/program.log" 2>&1) &
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.raldoria.raldoria.desktop" | sed 's/ *%[fFuU]//g')
+read -r -a command <<<"$exec_line"
+[ "${command[0]}" = raldoria ] || fail "the desktop entry starts ${command[0]}, not raldoria"
+(cd "$HOME" && PATH="$root/usr/bin:$PATH" exec "${command[@]}" >"$work/program.log" 2>&1) &
 program_pid=$!
 expected="file://$lib/HTML/"
 shown=
@@ -134,7 +140,7 @@ if [ -z "$shown" ]; then
 elif [[ "$shown" != "$expected"* ]]; then
   fail "the card view shows $shown, not a page of $expected"
 elif [ ! -f "${shown#file://}" ]; then
-  fail "the card view shows $shown, which the package does not hold"
+  fail "the card view shows $shown, which is not there"
 else
   echo "card view: ${shown#file://$root}"
 fi
