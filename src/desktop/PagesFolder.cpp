@@ -136,6 +136,11 @@ std::string FolderStem(const fs::path& database) {
     return out.empty() ? "database" : out;
 }
 
+fs::path PerUserFolder(const fs::path& database, const fs::path& dataHome) {
+    const fs::path canonical = canonicalOf(database);
+    return dataHome / "raldoria" / "pages" / (FolderStem(canonical) + "-" + hex16(fnv1a(canonical.string())));
+}
+
 PagesLocation LocatePages(const fs::path& database, const fs::path& programFolder, bool programFolderWritable,
                           const fs::path& dataHome) {
     const fs::path canonical = canonicalOf(database);
@@ -145,10 +150,9 @@ PagesLocation LocatePages(const fs::path& database, const fs::path& programFolde
         if (fs::exists(own, ec) && fs::equivalent(own, canonical, ec) && fs::is_directory(programFolder / "HTML", ec))
             return {programFolder / "HTML", true};
     }
-    const fs::path base = dataHome / "raldoria" / "pages";
-    const std::string name = FolderStem(canonical) + "-" + hex16(fnv1a(canonical.string()));
+    const fs::path first = PerUserFolder(canonical, dataHome);
     for (int suffix = 1;; ++suffix) {
-        const fs::path folder = base / (suffix == 1 ? name : name + "-" + std::to_string(suffix));
+        const fs::path folder = suffix == 1 ? first : fs::path(first.string() + "-" + std::to_string(suffix));
         const fs::path owner = folder / kOwnerFile;
         if (fs::exists(owner, ec)) {
             if (readAll(owner) == canonical.string()) return {folder, false};

@@ -51,6 +51,10 @@ struct PagesLocation {
 PagesLocation LocatePages(const std::filesystem::path& database, const std::filesystem::path& programFolder,
                           bool programFolderWritable, const std::filesystem::path& dataHome);
 
+// The per-user folder `database` is first offered (LocatePages may take
+// another when that one belongs to another database); nothing is created.
+std::filesystem::path PerUserFolder(const std::filesystem::path& database, const std::filesystem::path& dataHome);
+
 // The readable part of a per-user folder's name: the database's stem,
 // shortened to at most 40 bytes on a character boundary, with characters
 // other than letters, digits, '-' and '_' (ASCII) or any non-ASCII letter

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "Cp1251.h"
+
 namespace desktop {
 
 namespace {
 
 std::string valueName(size_t i) { return "File" + std::to_string(i + 1); }
-
-bool plain(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '.' ||
-           c == '_' || c == '-' || c == '~' || c == '+' || c == ',';
-}
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -20,18 +17,29 @@ int hexValue(char c) {
     return -1;
 }
 
+constexpr char kHex[] = "0123456789ABCDEF";
+constexpr char kFileNameEscape = '\x98';  // cp1251::fromFileName's escape
+
 }  // namespace
 
 std::string RecentDatabases::Encode(const std::string& path) {
-    static const char kHex[] = "0123456789ABCDEF";
+    // Every character Windows-1251 holds stays readable in the store; a
+    // byte of any other character, '%', a control character and a space at
+    // either end are written %HH.
+    const std::string core = cp1251::fromFileName(path);
     std::string text;
-    for (unsigned char c : path) {
-        if (plain(c)) {
-            text += static_cast<char>(c);
-        } else {
+    for (size_t i = 0; i < core.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(core[i]);
+        if (core[i] == kFileNameEscape && i + 2 < core.size()) {
+            text += '%';
+            text += core.substr(i + 1, 2);
+            i += 2;
+        } else if (c == '%' || c < 0x20 || c == 0x7F || (c == ' ' && (i == 0 || i + 1 == core.size()))) {
             text += '%';
             text += kHex[c >> 4];
             text += kHex[c & 0xF];
+        } else {
+            text += static_cast<char>(c);
         }
     }
     return text;
@@ -44,7 +52,7 @@ std::string RecentDatabases::Decode(const std::string& text) {
             path += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
             i += 2;
         } else {
-            path += text[i];
+            path += cp1251::toUtf8(std::string_view(&text[i], 1));
         }
     }
     return path;

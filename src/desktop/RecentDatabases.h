@@ -2,7 +2,9 @@
 // The recent databases: up to five paths, the most recently opened first,
 // kept in the per-user registry store under "Software\Raldoria\Recent"
 // (values File1 .. File5).  Paths are file-system bytes; the store holds
-// them percent-encoded, so that a name of any characters comes back whole.
+// them as readable text, with %HH for each byte of a character it cannot
+// hold (and for '%' itself), so that a name of any characters comes back
+// whole.
 
 #include <string>
 #include <vector>
@@ -26,7 +28,7 @@ public:
     // Takes `path` out; false when it was not listed.
     bool Remove(const std::string& path);
 
-    // The store's text for a path, and back (for tests).
+    // The store's text (Windows-1251) for a path, and back.
     static std::string Encode(const std::string& path);
     static std::string Decode(const std::string& text);
 

@@ -34,7 +34,8 @@ namespace {
 constexpr const char* kProgram = "raldoria-export";
 
 constexpr const char* kHelp =
-    "Использование: raldoria-export [--db ФАЙЛ] [--out ПАПКА] [--with-files]\n"
+    "Использование: raldoria-export [--db ФАЙЛ] [--out ПАПКА]\n"
+    "               raldoria-export [--db ФАЙЛ] --out ПАПКА --with-files\n"
     "\n"
     "Записывает страницы всех карт базы данных, каталог catalog.htm и книгу\n"
     "ЧАВО faq_all.htm — те же файлы, что пишут команды программы «Генерация\n"

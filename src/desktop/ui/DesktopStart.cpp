@@ -112,6 +112,9 @@ public:
     void Rebuild() {
         for (QAction* action : recent_) {
             form_.mnuFile->removeAction(action);
+            // Gone now for anyone looking it up by name; deleted once the
+            // click that may have called this has been dealt with.
+            action->setObjectName(QString());
             action->deleteLater();
         }
         recent_.clear();
@@ -171,7 +174,7 @@ private:
 
 bool RunWithProgress(QWidget* parent, const std::string& command, bool filePerRow,
                      const std::function<void(const pages::Progress&)>& work) {
-    QProgressDialog dialog(toQString(command + "…"), toQString(ru("Отмена")), 0, 0, parent);
+    QProgressDialog dialog(toQString(command + ru("…")), toQString(ru("Отмена")), 0, 0, parent);
     dialog.setObjectName("progressDialog");
     dialog.setWindowTitle(toQString(command));
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -185,7 +188,8 @@ bool RunWithProgress(QWidget* parent, const std::string& command, bool filePerRo
         if (dialog.maximum() != total) dialog.setMaximum(total);
         // The dialog is brought up to date (and its Cancel heard) a few
         // dozen times a second, not on every row of a long list.
-        if (done == total || sinceUpdate.elapsed() >= 30) {
+        if (done == 1 || done == total || sinceUpdate.elapsed() >= 30) {
+            dialog.setLabelText(toQString(command + ": " + std::to_string(done) + ru(" из ") + std::to_string(total)));
             dialog.setValue(done);
             sinceUpdate.restart();
         }
@@ -241,6 +245,9 @@ Start PrepareStart(const QStringList& arguments) {
         }
         if (!PagesStale(location.folder, choice.path)) return start;
     } catch (const std::exception& e) {
+        // The card view then notes a missing page; it never shows the
+        // program folder's pages, which belong to another database.
+        if (!location.inProgramFolder) start.pagesFolder = CorePath(PerUserFolder(choice.path, DataHome()));
         platform::Application::ShowError(e.what());
         return start;
     }

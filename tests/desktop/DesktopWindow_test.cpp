@@ -1,0 +1,363 @@
+// The program on the player's own database, through its windows: the Файл
+// menu's "Открыть базу…" and recent databases, a database that fails to
+// open, the pages written on open so that the first card shown is this
+// database's, the progress dialog's Cancel, and the card view and rules in
+// a program folder of any name.
+
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "../data/CardFixtures.h"
+#include "CardPages.h"
+#include "Cp1251.h"
+#include "DesktopStart.h"
+#include "Program.h"
+#include "RecentDatabases.h"
+#include "Registry.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit8.h"
+#include "Unit9.h"
+#include "WindowSupport.h"
+
+using namespace window_support;
+using testing_support::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A card database of `cards` cards named "Карта 0001", ... (keys 1 ...),
+// and card 1 named `first`.
+std::string writeCards(const TempDir& dir, const std::string& name, int cards, const std::string& first = "Карта 0001") {
+    std::string sql = testing_support::cardSchema() + fixtures::kWorkedExample + "BEGIN; DELETE FROM Cards; DELETE FROM Addit; DELETE FROM Fulls;";
+    for (int i = 1; i <= cards; ++i) {
+        char card[16];
+        std::snprintf(card, sizeof card, "%04d", i);
+        const std::string cardName = i == 1 ? first : std::string("Карта ") + card;
+        const std::string key = std::to_string(i);
+        sql += "INSERT INTO Cards VALUES (" + key + ", '" + cardName + "', 1, 1, 1, 1, '1/1', 'img/001.gif');";
+        sql += "INSERT INTO Addit VALUES (" + key + ", 1, 1, 1, 1, 1);";
+        sql += "INSERT INTO Fulls (card_index, Author, cost, CostStr) VALUES (" + key + ", 1, 1, '1');";
+    }
+    sql += "COMMIT;";
+    const std::string path = dir.file(name);
+    fs::create_directories(fs::path(path).parent_path());
+    testing_support::writeDatabase(path, sql);
+    return path;
+}
+
+// XDG_DATA_HOME in a folder of its own while the object lives.
+struct PrivateDataHome {
+    PrivateDataHome() : saved(qgetenv("XDG_DATA_HOME")), had(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.path().string()));
+    }
+    ~PrivateDataHome() {
+        if (had)
+            qputenv("XDG_DATA_HOME", saved);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+    TempDir dir;
+    QByteArray saved;
+    bool had;
+};
+
+std::vector<std::string> recentList() {
+    platform::Registry registry;
+    return desktop::RecentDatabases(registry).List();
+}
+
+// The names of the Файл menu's items, separators as "-".
+QStringList fileMenu(TForm1& form) {
+    QStringList names;
+    for (QAction* a : form.mnuFile->actions()) names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    return names;
+}
+
+QProgressDialog* progressDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QProgressDialog*>(w)) return dialog;
+    return nullptr;
+}
+
+// The program on `database`, as main() starts it, up to its deferred start-up.
+struct Running {
+    explicit Running(const desktop::ui::Start& start) {
+        desktop::ui::Attach(program, start);
+        program.CreateForms(start.database);
+        form = program.Form1.get();
+        form->show();
+        form->Timer1Timer();
+    }
+    Program program;
+    TForm1* form = nullptr;
+};
+
+}  // namespace
+
+class DesktopWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    ErrorBoxRecord* errors_ = nullptr;
+    std::unique_ptr<PrivateRegistry> registry_;
+    std::unique_ptr<PrivateDataHome> dataHome_;
+    std::vector<std::string> restarts_;
+    QStringList notices_;
+    QString chosen_;
+
+private slots:
+    void initTestCase() {
+        errors_ = &installRecorders();
+        platform::Application::SetTitle("Raldoria");
+        desktop::ui::Seams::restart = [this](const std::string& database) { restarts_.push_back(database); };
+        desktop::ui::Seams::notice = [this](const QString& text) { notices_ << text; };
+        desktop::ui::Seams::chooseFile = [this](QWidget*) { return chosen_; };
+    }
+    void init() {
+        *errors_ = {};
+        restarts_.clear();
+        notices_.clear();
+        registry_ = std::make_unique<PrivateRegistry>();
+        dataHome_ = std::make_unique<PrivateDataHome>();
+        desktop::ui::Seams::progressDelayMs = 500;
+    }
+    void cleanup() {
+        dataHome_.reset();
+        registry_.reset();
+    }
+
+    void theFileMenuListsOpenAndFiveRecentDatabasesAboveExit() {
+        TempDir dir;
+        {
+            platform::Registry registry;
+            desktop::RecentDatabases recent(registry);
+            for (int i = 1; i <= 6; ++i) recent.Add(writeCards(dir, "old" + std::to_string(i) + ".sqlite", 1));
+        }
+        const std::string db = writeCards(dir, "Моя база.mdb", 3);
+        Running run(desktop::ui::PrepareStart({QString::fromStdString(db)}));
+        QVERIFY(errors_->messages.empty());
+        QCOMPARE(fileMenu(*run.form), (QStringList{"mnuOpenDatabase", "-", "mnuRecent1", "mnuRecent2", "mnuRecent3",
+                                                   "mnuRecent4", "mnuRecent5", "-", "mnuExit"}));
+        // The database just opened comes first, then the others, newest first.
+        QCOMPARE(recentList(), (std::vector<std::string>{db, dir.file("old6.sqlite"), dir.file("old5.sqlite"),
+                                                         dir.file("old4.sqlite"), dir.file("old3.sqlite")}));
+        auto* first = run.form->findChild<QAction*>("mnuRecent1");
+        QCOMPARE(first->text(), "&1 " + QString::fromStdString(db));
+        QCOMPARE(run.form->findChild<QAction*>("mnuOpenDatabase")->text(), q("Открыть базу…"));
+    }
+
+    void aVanishedRecentDatabaseIsDroppedWithAMessage() {
+        TempDir dir;
+        const std::string gone = writeCards(dir, "gone.sqlite", 1);
+        const std::string db = writeCards(dir, "here.sqlite", 2);
+        {
+            platform::Registry registry;
+            desktop::RecentDatabases(registry).Add(gone);
+        }
+        Running run(desktop::ui::PrepareStart({QString::fromStdString(db)}));
+        QCOMPARE(recentList(), (std::vector<std::string>{db, gone}));
+        fs::remove(gone);
+        clickMenuItem(run.form->menuBar(), run.form->mnuFile, run.form->findChild<QAction*>("mnuRecent2"));
+        QCOMPARE(errors_->messages.size(), size_t(1));
+        QVERIFY2(errors_->messages[0].find(gone) != std::string::npos, errors_->messages[0].c_str());
+        QVERIFY(errors_->messages[0].find("убран из списка") != std::string::npos);
+        QCOMPARE(recentList(), std::vector<std::string>{db});
+        QTRY_COMPARE(fileMenu(*run.form), (QStringList{"mnuOpenDatabase", "-", "mnuRecent1", "-", "mnuExit"}));
+        QVERIFY(restarts_.empty());
+    }
+
+    void aDatabaseThatFailsToOpenKeepsTheCurrentOne() {
+        TempDir dir;
+        const std::string db = writeCards(dir, "current.sqlite", 2);
+        Running run(desktop::ui::PrepareStart({QString::fromStdString(db)}));
+        const QString title = run.form->windowTitle();
+        TDataModule2* dataModule = run.program.DataModule2.get();
+        testing_support::writeFile(dir.file("noise.mdb"), std::string(4096, '\x5a'));
+        testing_support::writeDatabase(dir.file("no cards.sqlite"), "CREATE TABLE Common (\"index\" INTEGER, data TEXT);");
+        fs::create_directories(dir.path() / "folder.mdb");
+        struct Case {
+            const char* file;
+            const char* says;
+        } cases[] = {
+            {"missing.mdb", "Не найден файл базы данных"},
+            {"folder.mdb", "найдена папка"},
+            {"noise.mdb", "не является базой данных карт"},
+            {"no cards.sqlite", "нет таблицы"},
+        };
+        for (const auto& c : cases) {
+            *errors_ = {};
+            chosen_ = QString::fromStdString(dir.file(c.file));
+            clickMenuItem(run.form->menuBar(), run.form->mnuFile, run.form->findChild<QAction*>("mnuOpenDatabase"));
+            QCOMPARE(errors_->messages.size(), size_t(1));
+            const std::string& message = errors_->messages[0];
+            QVERIFY2(message.find(dir.file(c.file)) != std::string::npos, message.c_str());
+            QVERIFY2(message.find(c.says) != std::string::npos, message.c_str());
+            QCOMPARE(errors_->captions[0], std::string("Raldoria"));
+            QVERIFY(restarts_.empty());
+            QCOMPARE(run.program.DataModule2.get(), dataModule);
+            QCOMPARE(run.form->windowTitle(), title);
+            QCOMPARE(recentList(), std::vector<std::string>{db});
+            QVERIFY(run.program.DataModule2->ADOGlobal.Active());
+            QCOMPARE(run.program.DataModule2->ADOGlobal.RecordCount(), 2);
+        }
+        // One that opens starts the program on it and heads the list.
+        const std::string other = writeCards(dir, "other.sqlite", 4);
+        chosen_ = QString::fromStdString(other);
+        clickMenuItem(run.form->menuBar(), run.form->mnuFile, run.form->findChild<QAction*>("mnuOpenDatabase"));
+        QVERIFY(errors_->messages.size() == 1);  // the last case's, nothing new
+        QCOMPARE(restarts_, std::vector<std::string>{other});
+        QCOMPARE(recentList(), (std::vector<std::string>{other, db}));
+    }
+
+    // Missing pages, stale pages, and pages up to date, of a database whose
+    // keys are those of the sample: the first card view shows this
+    // database's own card.
+    void pagesAreWrittenOnOpenAndTheFirstCardIsThisDatabases() {
+        TempDir dir;
+        const std::string db = writeCards(dir, "player/cards.sqlite", 3, "Агат, своя карта");
+        auto firstPage = [](TForm1& form) { return form.HTMLBrowser->RequestedUrl().toLocalFile().toStdString(); };
+
+        // Missing: written before the card view needs them.
+        desktop::ui::Start start = desktop::ui::PrepareStart({QString::fromStdString(db)});
+        QVERIFY(!start.ended);
+        const fs::path folder = cp1251::toFileName(start.pagesFolder);
+        QVERIFY(folder.string().starts_with(dataHome_->dir.path().string()));
+        {
+            Running run(start);
+            QVERIFY(errors_->messages.empty());
+            QCOMPARE(firstPage(*run.form), (folder / "1.htm").string());
+            const std::string page = testing_support::readFile((folder / "1.htm").string());
+            QVERIFY(page.find(cp1251::ru("Агат, своя карта")) != std::string::npos);
+            QVERIFY(fs::is_regular_file(folder / "3.htm"));
+        }
+        // Up to date: not written again.
+        testing_support::writeFile((folder / "2.htm").string(), "kept");
+        QCOMPARE(desktop::ui::PrepareStart({QString::fromStdString(db)}).pagesFolder, start.pagesFolder);
+        QCOMPARE(testing_support::readFile((folder / "2.htm").string()), std::string("kept"));
+        // Stale: the database changed, so its pages are written again.
+        writeCards(dir, "player/new.sqlite", 4, "Аметист, новая карта");
+        fs::rename(dir.file("player/new.sqlite"), db);
+        fs::last_write_time(db, fs::last_write_time(db) + std::chrono::seconds(2));
+        Running run(desktop::ui::PrepareStart({QString::fromStdString(db)}));
+        QVERIFY(errors_->messages.empty());
+        QVERIFY(testing_support::readFile((folder / "2.htm").string()) != "kept");
+        QVERIFY(fs::is_regular_file(folder / "4.htm"));
+        QVERIFY(testing_support::readFile((folder / "1.htm").string()).find(cp1251::ru("Аметист, новая карта")) != std::string::npos);
+        QCOMPARE(firstPage(*run.form), (folder / "1.htm").string());
+        // The page commands write into the same folder.
+        clickMenuItem(run.form->menuBar(), run.form->mnuCard, run.form->mnuFull);
+        QVERIFY(fs::is_regular_file(folder / "catalog.htm"));
+        QVERIFY(notices_.isEmpty());
+    }
+
+    // The per-user data folder cannot hold the pages folder (a file stands
+    // in its way): the error names the folder, the program opens, and the
+    // card view points into the folder the pages belong in, never at the
+    // program folder's pages of another database.
+    void aPagesFolderThatCannotBeMadeIsNamedAndTheProgramGoesOn() {
+        TempDir dir;
+        const std::string db = writeCards(dir, "cards.sqlite", 2);
+        testing_support::writeFile((dataHome_->dir.path() / "raldoria").string(), "a file, not a folder");
+        desktop::ui::Start start = desktop::ui::PrepareStart({QString::fromStdString(db)});
+        QVERIFY(!start.ended);
+        QCOMPARE(errors_->messages.size(), size_t(1));
+        QVERIFY2(errors_->messages[0].find((dataHome_->dir.path() / "raldoria" / "pages").string()) != std::string::npos,
+                 errors_->messages[0].c_str());
+        Running run(start);
+        QCOMPARE(errors_->messages.size(), size_t(1));
+        const std::string shown = run.form->HTMLBrowser->RequestedUrl().toLocalFile().toStdString();
+        QVERIFY2(shown.starts_with((dataHome_->dir.path() / "raldoria" / "pages").string()), shown.c_str());
+    }
+
+    void aDatabaseThatCannotBeOpenedEndsTheStartWithItsPath() {
+        TempDir dir;
+        testing_support::writeFile(dir.file("noise.mdb"), std::string(4096, '\x5a'));
+        desktop::ui::Start start = desktop::ui::PrepareStart({QString::fromStdString(dir.file("noise.mdb"))});
+        QVERIFY(start.ended);
+        QCOMPARE(errors_->messages.size(), size_t(1));
+        QVERIFY(errors_->messages[0].find(dir.file("noise.mdb")) != std::string::npos);
+        QVERIFY(recentList().empty());
+    }
+
+    // Cancel pressed on the dialog while the 40th page is being written:
+    // the 40 pages stay, the message says so, and the next start writes
+    // them all again.  The catalogue cancelled writes no file.
+    void cancellingTheProgressKeepsTheFilesWritten() {
+        TempDir dir;
+        const std::string db = writeCards(dir, "many.sqlite", 300);
+        desktop::ui::Seams::progressDelayMs = 0;
+        int cancelAt = 40;
+        bool shown = false;
+        // Every progress of the page commands passes here first.
+        auto pressCancel = [&](const desktop::ui::Start&, TForm1& form) {
+            auto hook = form.PageWorkHook;
+            form.PageWorkHook = [&, hook](const std::string& command, bool filePerRow, const TForm1::PageWork& work) {
+                hook(command, filePerRow, [&](const pages::Progress& progress) {
+                    work([&](int done, int total) {
+                        if (done == cancelAt) {
+                            QProgressDialog* dialog = progressDialog();
+                            shown = dialog && dialog->isVisible();
+                            if (dialog) QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+                        }
+                        progress(done, total);
+                    });
+                });
+            };
+        };
+        desktop::ui::Start start = desktop::ui::PrepareStart({QString::fromStdString(db)});
+        const fs::path folder = cp1251::toFileName(start.pagesFolder);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        Running run(start);
+        pressCancel(start, *run.form);
+        clickMenuItem(run.form->menuBar(), run.form->N1, run.form->mnuGenerate);
+        QVERIFY(shown);
+        QVERIFY(errors_->messages.empty());
+        QCOMPARE(notices_, QStringList{q("Генерация карт: прервано. Записано файлов: 40 из 300.")});
+        int pages = 0;
+        for (const auto& e : fs::directory_iterator(folder)) pages += e.path().extension() == ".htm";
+        QCOMPARE(pages, 40);
+        QVERIFY(!progressDialog() || !progressDialog()->isVisible());
+
+        notices_.clear();
+        cancelAt = 10;
+        clickMenuItem(run.form->menuBar(), run.form->mnuCard, run.form->mnuFull);
+        QCOMPARE(notices_, QStringList{q("Полный каталог: прервано. Записано файлов: 0.")});
+        QVERIFY(!fs::exists(folder / "catalog.htm"));
+        QVERIFY(!run.program.Form9->isVisible());
+        QVERIFY(errors_->messages.empty());
+    }
+
+    // A program folder whose name Windows-1251 cannot hold: the card view
+    // and the rules point into that very folder.
+    void theCardViewAndTheRulesFindAProgramFolderOfAnyName() {
+        for (const char* name : {"andré", "Қазақ", "漢字", "Ралдор"}) {
+            TempDir dir;
+            const std::string db = writeCards(dir, "cards.sqlite", 3);
+            const fs::path program = dir.path() / name;
+            fs::create_directories(program / "HTML" / "Rules");
+            testing_support::writeFile((program / "HTML" / "Rules" / "0_Tournament_RulesHTML.htm").string(), "rules");
+            Program p;
+            p.CreateForms(db);
+            TForm1& form = *p.Form1;
+            form.show();
+            form.Timer1Timer();
+            form.appDir = cp1251::fromFileName(program.string() + "/");
+            clickMenuItem(form.menuBar(), form.N1, form.mnuGenerate);
+            QVERIFY(errors_->messages.empty());
+            const QString shown = form.HTMLBrowser->RequestedUrl().toLocalFile();
+            QCOMPARE(shown, QString::fromStdString((program / "HTML" / "3.htm").string()));
+            QVERIFY(fs::is_regular_file(shown.toStdString()));
+            clickMenuItem(form.menuBar(), form.mnuRules, form.N2);
+            QVERIFY(fs::is_regular_file(p.Form8->Rule3Browser.RequestedUrl().toLocalFile().toStdString()));
+            form.close();
+        }
+    }
+};
+
+QTEST_MAIN(DesktopWindowTest)
+#include "DesktopWindow_test.moc"
