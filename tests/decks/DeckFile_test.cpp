@@ -84,6 +84,14 @@ TEST(DeckFileRead, TitleCountsAddedAndLineBreaks) {
     EXPECT_EQ(later.deck.title, "");
     EXPECT_FALSE(later.crlf);
     EXPECT_EQ(WriteDeck(later.deck), "1 Буря\n# Название: Нет\n");
+
+    // Mixed breaks: an LF file keeps the CR of a kept line; its card lines
+    // are read all the same.
+    const std::string mixed = "1 Буря\nчужая строка\r\n2 Искра\r\n";
+    const decks::DeckText read = ReadDeck(mixed, catalog);
+    EXPECT_FALSE(read.crlf);
+    EXPECT_EQ(read.deck.Count(1), 2);
+    EXPECT_EQ(WriteDeck(read.deck, read.crlf), "1 Буря\nчужая строка\r\n2 Искра\n");
 }
 
 TEST(DeckFileRead, LinesThatNameNoCardAreWrittenBackByteForByteInTheirPlaces) {
