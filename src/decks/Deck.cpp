@@ -79,7 +79,8 @@ std::vector<DeckGroup> Deck::Groups() const {
         group.rows.push_back(std::move(row));
     }
     std::vector<DeckGroup> out;
-    for (auto& [typeKey, group] : groups) {
+    for (auto& entry : groups) {
+        DeckGroup& group = entry.second;  // named, so the sort's lambda may use it
         std::vector<std::pair<std::string, std::size_t>> keys;  // sort keys of the names
         for (std::size_t i = 0; i < group.rows.size(); ++i) {
             std::string key;

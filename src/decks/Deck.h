@@ -25,6 +25,7 @@ struct DeckLine {
     int key = -1;     // the card; -1 for a kept line
     int count = 0;    // of the card
     std::string raw;  // a kept line's bytes (UTF-8)
+    bool crlf = false;  // a kept line's own break was CR LF
     // A kept line that reads as a card line ("2 Имя [Сет]"): the count,
     // name and set it gives (UTF-8), for the window to show it as unknown.
     int unknownCount = 0;

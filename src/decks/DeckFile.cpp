@@ -57,7 +57,8 @@ std::string utf8(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// A CR is a blank to the fields; a kept line keeps it (see ReadDeck).
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
@@ -187,7 +188,7 @@ DeckText ReadDeck(std::string_view bytes, const CardCatalog& catalog) {
 
     DeckText out{Deck(catalog)};
     std::string text;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    while (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);  // byte order marks
     if (validUtf8(bytes)) {
         text.assign(bytes);
     } else {
@@ -198,22 +199,29 @@ DeckText ReadDeck(std::string_view bytes, const CardCatalog& catalog) {
         out.fromCp1251 = true;
     }
 
+    // Each line loses the CR of a CR LF break.  A kept line remembers its
+    // own break; the title and the card lines are written with the break of
+    // the first of them, so that a file that mixes breaks reads back the
+    // same after a save.
+    bool breakKnown = false;
     std::size_t start = 0;
     bool first = true;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
-        const bool last = end == std::string::npos;
-        if (last) end = text.size();
+        if (end == std::string::npos) end = text.size();
         std::string_view line(text.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-            if (first && !last) out.crlf = true;
-        }
+        const bool cr = !line.empty() && line.back() == '\r';
+        if (cr) line.remove_suffix(1);
         start = end + 1;
+        auto noteBreak = [&] {
+            if (!breakKnown) out.crlf = cr;
+            breakKnown = true;
+        };
 
         std::string title;
         if (first && parseTitleLine(line, title)) {
             out.deck.title = title;
+            if (!title.empty()) noteBreak();
             first = false;
             continue;
         }
@@ -221,6 +229,7 @@ DeckText ReadDeck(std::string_view bytes, const CardCatalog& catalog) {
 
         DeckLine kept;
         kept.raw = std::string(line);
+        kept.crlf = cr;
         const std::string_view trimmed = trim(line);
         CardLine card;
         if (!trimmed.empty() && trimmed[0] != '#' && parseCardLine(trimmed, card)) {
@@ -230,6 +239,7 @@ DeckText ReadDeck(std::string_view bytes, const CardCatalog& catalog) {
             const bool exact = cp1251::toUtf8(cp1251::fromUtf8(card.name)) == card.name &&
                                cp1251::toUtf8(cp1251::fromUtf8(card.set)) == card.set;
             if (found && exact) {
+                noteBreak();
                 out.deck.AppendCard(found->key, card.count);
                 continue;
             }
@@ -246,16 +256,18 @@ std::string WriteDeck(const Deck& deck, bool crlf) {
     const char* br = crlf ? "\r\n" : "\n";
     std::string out;
     if (!deck.title.empty()) out += "# Название: " + deck.title + br;
+    // Card lines take the deck's break, kept lines their own.
     for (const DeckLine& line : deck.Lines()) {
         if (line.isCard()) {
             const CardInfo& card = *deck.Catalog().ByKey(line.key);
             out += std::to_string(line.count) + " " + cp1251::toUtf8(card.name);
             if (deck.Catalog().CardsNamed(card.name) > 1 && !card.set.empty())
                 out += " [" + cp1251::toUtf8(card.set) + "]";
+            out += br;
         } else {
             out += line.raw;
+            out += line.crlf ? "\r\n" : "\n";
         }
-        out += br;
     }
     return out;
 }

@@ -16,8 +16,9 @@
 //
 // Writing puts the title first, then every line in its order: a card as
 // "count name", with " [set]" when its name is carried by several cards of
-// the catalogue; a kept line as it was.  Line breaks are those of the file
-// read (LF for a new deck).  A file read as Windows-1251 is written as
+// the catalogue; a kept line as it was, with its own line break.  The
+// title and card lines take the break of the first of them in the file read
+// (LF for a new deck).  A file read as Windows-1251 is written as
 // UTF-8, its kept lines converted; a UTF-8 file keeps its bytes.
 //
 // Every function here takes any bytes: bad input is a DeckFileError with
@@ -45,7 +46,7 @@ inline constexpr std::size_t kMaxDeckFileBytes = 1 << 20;
 // kMaxDeckFileBytes.  An empty file is an empty deck.
 struct DeckText {
     Deck deck;
-    bool crlf = false;          // the file's first line break was CR LF
+    bool crlf = false;          // the title and card lines had CR LF breaks
     bool fromCp1251 = false;    // the file was read as Windows-1251
 };
 DeckText ReadDeck(std::string_view bytes, const CardCatalog& catalog);

@@ -37,14 +37,14 @@ TEST_P(DeckLineSpellings, ReadAsTheCardOrKept) {
     const decks::CardCatalog catalog = deck_fixtures::catalog();
     const LineCase& c = GetParam();
     const decks::DeckText text = ReadDeck(std::string(c.line) + "\n", catalog);
-    ASSERT_EQ(text.deck.Lines().size(), 1u);
+    ASSERT_EQ(text.deck.Lines().size(), 1u) << c.line;
     const decks::DeckLine& line = text.deck.Lines()[0];
-    EXPECT_EQ(line.key, c.key);
+    EXPECT_EQ(line.key, c.key) << c.line;
     if (c.key >= 0) {
-        EXPECT_EQ(line.count, c.count);
+        EXPECT_EQ(line.count, c.count) << c.line;
     } else {
         EXPECT_EQ(line.raw, c.line);  // byte for byte
-        EXPECT_EQ(line.unknownCount, c.count);
+        EXPECT_EQ(line.unknownCount, c.count) << c.line;
     }
 }
 
@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Spellings, DeckLineSpellings,
                                          LineCase{"3 Хранитель", -1, 3},  // Х begins the name, no marker
                                          LineCase{"0 Искра", -1, 0}, LineCase{"1000 Искра", -1, 0},
                                          LineCase{"# Искра", -1, 0}, LineCase{"", -1, 0}, LineCase{"   ", -1, 0},
-                                         LineCase{"2 Ωмега", -1, 2}));
+                                         LineCase{"2 Ωмега", -1, 2}),
+                         [](const auto& info) { return "line" + std::to_string(info.index); });
 
 TEST(DeckFileRead, TitleCountsAddedAndLineBreaks) {
     const decks::CardCatalog catalog = deck_fixtures::catalog();
@@ -83,6 +84,14 @@ TEST(DeckFileRead, TitleCountsAddedAndLineBreaks) {
     EXPECT_EQ(later.deck.title, "");
     EXPECT_FALSE(later.crlf);
     EXPECT_EQ(WriteDeck(later.deck), "1 Буря\n# Название: Нет\n");
+
+    // Mixed breaks: an LF file keeps the CR of a kept line; its card lines
+    // are read all the same.
+    const std::string mixed = "1 Буря\nчужая строка\r\n2 Искра\r\n";
+    const decks::DeckText read = ReadDeck(mixed, catalog);
+    EXPECT_FALSE(read.crlf);
+    EXPECT_EQ(read.deck.Count(1), 2);
+    EXPECT_EQ(WriteDeck(read.deck, read.crlf), "1 Буря\nчужая строка\r\n2 Искра\n");
 }
 
 TEST(DeckFileRead, LinesThatNameNoCardAreWrittenBackByteForByteInTheirPlaces) {
