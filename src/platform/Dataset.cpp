@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -633,6 +634,8 @@ void Query::Open() {
     store_ = std::move(store);
     rowCount_ = rows;
     filterIndexes_.clear();
+    keyColumn_ = -1;
+    keyValues_.clear();
     active_ = true;
     applyFilter();
     rewind();
@@ -650,6 +653,8 @@ void Query::Close() {
     filtering_ = false;
     visible_.clear();
     filterIndexes_.clear();
+    keyColumn_ = -1;
+    keyValues_.clear();
     position_ = 0;
     eof_ = true;
     notify(DataEvent::Closed);
@@ -719,6 +724,10 @@ void Query::applyFilter() {
     applyKeyFilter();
 }
 
+namespace {
+constexpr std::int64_t kNoKey = std::numeric_limits<std::int64_t>::min();
+}
+
 void Query::applyKeyFilter() {
     if (!keyFilter_) return;
     Field* field = FindField(keyFilter_->field);
@@ -734,11 +743,19 @@ void Query::applyKeyFilter() {
             map.assign(static_cast<std::size_t>(high - low) + 1, false);
             for (std::int64_t k : keys) map[static_cast<std::size_t>(k - low)] = true;
         }
+        if (keyColumn_ != column) {
+            keyValues_.resize(rowCount_);
+            for (std::size_t row = 0; row < rowCount_; ++row) {
+                const Cell cell = cellAt(row, column);
+                keyValues_[row] = cell.type == FieldType::Integer ? cell.integer : kNoKey;
+            }
+            keyColumn_ = column;
+        }
         auto passes = [&](std::size_t row) {
-            const Cell cell = cellAt(row, column);
-            if (cell.type != FieldType::Integer || cell.integer < low || cell.integer > high) return false;
-            if (!map.empty()) return static_cast<bool>(map[static_cast<std::size_t>(cell.integer - low)]);
-            return std::binary_search(keys.begin(), keys.end(), cell.integer);
+            const std::int64_t key = keyValues_[row];
+            if (key == kNoKey || key < low || key > high) return false;
+            if (!map.empty()) return static_cast<bool>(map[static_cast<std::size_t>(key - low)]);
+            return std::binary_search(keys.begin(), keys.end(), key);
         };
         // Visible rows stay in ascending order of their place in the result.
         if (filtering_) {

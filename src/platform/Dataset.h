@@ -315,6 +315,10 @@ private:
         std::vector<std::int64_t> keys;  // ascending
     };
     std::unique_ptr<KeyFilter> keyFilter_;
+    // The key filter's column read once per opening, row by row (a cell
+    // that is no whole number as the smallest value, which no key takes).
+    int keyColumn_ = -1;
+    std::vector<std::int64_t> keyValues_;
     void applyKeyFilter();
     void keyFilterChanged();
 

@@ -11,6 +11,8 @@ namespace search {
 
 namespace {
 
+constexpr char kVerbatim = '\x02';
+
 // The FTS5 tokenizer "raldoria": words as TextFold finds them, each given
 // its tokens from WordForms at one position.  A document word gives its
 // own form, its lemmas and its stem; a query word its lemmas and its stem;
@@ -33,6 +35,10 @@ int tokenize(Fts5Tokenizer* tokenizer, void* context, int flags, const char* tex
     const bool query = (flags & FTS5_TOKENIZE_QUERY) != 0;
     const bool prefix = (flags & FTS5_TOKENIZE_PREFIX) != 0;
     const std::string_view utf8(text ? text : "", static_cast<std::size_t>(length));
+    // A token the index itself put into a query, after the mark kVerbatim;
+    // the user's text never holds the mark (phrase() takes control bytes out).
+    if (query && !utf8.empty() && utf8[0] == kVerbatim)
+        return utf8.size() > 1 ? token(context, 0, utf8.data() + 1, length - 1, 0, length) : SQLITE_OK;
     struct Word {
         std::string folded;
         std::size_t begin, end;
@@ -83,22 +89,44 @@ const char* columnOf(Field field) {
     return nullptr;
 }
 
-// One term as an FTS5 phrase: its text in double quotes with each '"'
-// doubled, then " *" for a prefix, after "column : " for a field.  The
-// tokenizer splits the text into words, so a term of several words (a
-// quoted phrase, "жар-птица") is the phrase of those words in order.
-std::string phrase(const Term& term) {
-    std::string out;
-    if (const char* column = columnOf(term.field)) out += std::string(column) + " : ";
-    out += '"';
-    for (char c : term.text) {
+// The user's text of a term as an FTS5 string: in double quotes with each
+// '"' doubled, control bytes (separators to the tokenizer anyway) taken out.
+std::string quoted(std::string_view text, bool keepControls = false) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (!keepControls && static_cast<unsigned char>(c) < 0x20) continue;
         out += c;
         if (c == '"') out += '"';
     }
-    out += '"';
+    return out + '"';
+}
+
+}  // namespace
+
+// One term as an FTS5 expression, after "column : " for a field.  A term of
+// one word (not a prefix) is the OR of that word's tokens, each passed
+// verbatim: FTS5 merges plain alternatives much faster than colocated
+// ones.  Any other term (a quoted phrase, "жар-птица", a prefix) is its
+// text as one quoted FTS5 phrase, which the tokenizer splits into words:
+// the words in order, each matching by any of its tokens, the last one a
+// prefix of a word's own form.
+std::string SearchIndex::phrase(const Term& term) const {
+    std::string out;
+    if (const char* column = columnOf(term.field)) out += std::string(column) + " : ";
+    std::vector<std::string> words;
+    ForEachWord(term.text, [&words](const std::string& folded, std::size_t, std::size_t) { words.push_back(folded); });
+    if (words.size() == 1 && !term.prefix) {
+        std::string alternatives;
+        for (const std::string& token : forms_.QueryTokens(words[0]))
+            alternatives += (alternatives.empty() ? "" : " OR ") + quoted(std::string(1, kVerbatim) + token, true);
+        return out + "(" + alternatives + ")";
+    }
+    out += quoted(term.text);
     if (term.prefix) out += " *";
     return out;
 }
+
+namespace {
 
 class Statement {
 public:
@@ -176,7 +204,7 @@ void SearchIndex::Add(const std::vector<CardText>& cards) {
     }
 }
 
-std::string SearchIndex::Expression(const std::vector<Term>& terms) {
+std::string SearchIndex::Expression(const std::vector<Term>& terms) const {
     std::string positive, negative;
     for (const Term& term : terms) {
         std::string& to = term.excluded ? negative : positive;

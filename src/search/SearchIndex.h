@@ -3,10 +3,11 @@
 // tokenized by WordForms (lower case, "ё" as "е", lemmas and stems of each
 // word at the same position), one row per card keyed by its card key.
 //
-// Queries come in as parsed terms.  Each term becomes one strictly quoted
-// FTS5 phrase (a '"' doubled inside it), limited to a column where the term
-// names a field; the whole expression is bound as a parameter.  So nothing
-// the user types is ever FTS5 syntax or SQL.
+// Queries come in as parsed terms.  Each term becomes strictly quoted FTS5
+// strings (a '"' doubled inside them): a word the OR of its tokens, a
+// phrase or a prefix the user's text as one phrase, limited to a column
+// where the term names a field; the whole expression is bound as a
+// parameter.  So nothing the user types is ever FTS5 syntax or SQL.
 //
 // The index is built on one thread and then used on another, never by two
 // at once.  Errors of the engine throw std::runtime_error (UTF-8 text).
@@ -55,13 +56,14 @@ public:
 
     // The FTS5 expression of the terms (for tests and the curious); empty
     // when there is nothing to search for.
-    static std::string Expression(const std::vector<Term>& terms);
+    std::string Expression(const std::vector<Term>& terms) const;
 
     // The memory the engine holds for the index, in bytes.
     static std::int64_t EngineMemory();
 
 private:
     void exec(const char* sql);
+    std::string phrase(const Term& term) const;
     std::vector<std::int64_t> match(const std::string& expression);
 
     WordForms& forms_;

@@ -212,10 +212,17 @@ TEST(QueryParser, AnyBytesParseWithoutFailing) {
     }
 }
 
-TEST(QueryParser, ExpressionQuotesEveryTermStrictly) {
+TEST_F(WordFormSearch, ExpressionQuotesEveryTermStrictly) {
     using search::Field;
-    const std::vector<search::Term> terms = {{Field::Name, false, false, true, "a\"b"}, {Field::Any, true, false, false, "NEAR(c"}};
-    EXPECT_EQ(search::SearchIndex::Expression(terms), "(name : \"a\"\"b\" *) NOT (\"NEAR(c\")");
+    // A word: its tokens, each quoted; a phrase or a prefix: the user's text
+    // quoted, '"' doubled and control bytes (the index's own marks) taken out.
+    const std::vector<search::Term> terms = {{Field::Name, false, false, true, "a\"b"},
+                                             {Field::Any, true, false, false, "NEAR(c"},
+                                             {Field::Faq, false, true, false, "\x02яд\x01 x"},
+                                             {Field::Any, false, false, false, "Яда"}};
+    EXPECT_EQ(index->Expression(terms),
+              "(name : \"a\"\"b\" * AND faq : \"яд x\" AND (\"\x02яд\" OR \"\x02\x01яд\")) NOT (\"NEAR(c\")");
+    EXPECT_EQ(index->Find(std::vector<search::Term>{terms[2]}), Keys{});
 }
 
 TEST(TextFold, StripsMarkupAndFoldsWords) {

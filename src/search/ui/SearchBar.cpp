@@ -138,6 +138,8 @@ void SearchBar::StartIndexing() {
                                             texts->begin() + static_cast<std::ptrdiff_t>(std::min(texts->size(), at + kBatch)));
                 index->Add(batch);
             }
+            // The texts are in the index now; their memory goes back.
+            std::vector<CardText>().swap(*texts);
         } catch (const std::exception& e) {
             error = QString::fromStdString(e.what());
             index.reset();
