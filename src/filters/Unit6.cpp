@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Application.h"
 #include "BlockedValues.h"
@@ -118,6 +119,9 @@ void TForm6::createControls() {
         }
     }
 
+    // The arrow buttons keep their width unless a large font needs more.
+    const int buttonWidth = std::max(kButtonWidth, fontMetrics().horizontalAdvance(QStringLiteral("<<<")) + 24);
+
     for (const Dimension& d : kDimensions) {
         QGridLayout* column = columns[d.tab][d.column];
         const int row = 1 + d.row;
@@ -131,11 +135,11 @@ void TForm6::createControls() {
 
         auto* forward = new QPushButton(">>>", tab);
         forward->setObjectName(QString("bt%1For").arg(d.stem));
-        forward->setFixedWidth(kButtonWidth);
+        forward->setFixedWidth(buttonWidth);
         this->*d.forward = forward;
         auto* back = new QPushButton("<<<", tab);
         back->setObjectName(QString("bt%1Back").arg(d.stem));
-        back->setFixedWidth(kButtonWidth);
+        back->setFixedWidth(buttonWidth);
         this->*d.back = back;
         auto* buttons = new QVBoxLayout;
         buttons->addStretch(1);
