@@ -122,7 +122,8 @@ void AccessibilityPart::nameMainWindow() {
     name(form.edFind, u("Найти карту"), u("Быстрый поиск карты по началу названия"));
     name(form.chkFilter, form.chkFilter->text(), u("Показывает и скрывает окно фильтров"));
     name(form.chkSort, form.chkSort->text(), u("Показывает и скрывает окно сортировки"));
-    name(form.lblLayout, u("Раскладка поиска"), form.lblLayout->toolTip());
+    // The layout note reads its own text ("РУС"); what it means comes after.
+    form.lblLayout->setAccessibleDescription(form.lblLayout->toolTip());
     name(form.ToolBar1, u("Панель инструментов"));
 }
 
@@ -186,7 +187,8 @@ void AccessibilityPart::nameDeckWindow(decks::ui::DeckPart& decks) {
     name(window->btAdd, window->btAdd->text(), u("Добавляет в колоду текущую карту списка"));
     name(window->btPlus, u("Ещё одна такая карта"), u("Добавляет в колоду ещё одну карту текущей строки"));
     name(window->btMinus, u("Одной картой меньше"), u("Убирает из колоды одну карту текущей строки"));
-    name(window->lblSummary, u("Итоги колоды"));
+    // The totals read their own text; only what they are is added.
+    window->lblSummary->setAccessibleDescription(u("Итоги колоды"));
     name(window->chartCost, u("Диаграмма цен колоды"));
     name(window->chartElements, u("Диаграмма стихий колоды"));
 }

@@ -1,9 +1,11 @@
 #include "Unit6.h"
 
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -68,6 +70,23 @@ constexpr int kBoxWidth = 140;
 constexpr int kPageWidth = 860;
 constexpr int kPageHeight = 680;
 
+// The sizes above are for the usual 9-point font (12 pixels).  A larger
+// font, as a reader with weak sight sets, widens and heightens the page
+// in proportion so that its texts and rows keep their room, as far as the
+// screen allows; a font of the usual size keeps the sizes as they are.
+double fontScale(const QWidget& widget) { return std::max(1.0, QFontInfo(widget.font()).pixelSize() / 12.0); }
+
+QSize pageSize(const QWidget& widget) {
+    const double scale = fontScale(widget);
+    QSize size(static_cast<int>(kPageWidth * scale), static_cast<int>(kPageHeight * scale));
+    if (const QScreen* screen = widget.screen()) {
+        // Room for the window's frame and the tab row.
+        const QSize room = screen->availableSize() - QSize(40, 120);
+        size = size.boundedTo(room).expandedTo(QSize(kPageWidth, kPageHeight));
+    }
+    return size;
+}
+
 }  // namespace
 
 TForm6::TForm6(QWidget* owner, QCheckBox& chkFilter, CardList& cards, TDataModule2& dataModule,
@@ -90,7 +109,7 @@ void TForm6::createControls() {
     PageControl1->addTab(TabSheet1, ruText("Базовые"));
     PageControl1->addTab(TabSheet2, ruText("Цена/Автор"));
     PageControl1->addTab(TabSheet3, ruText("Дополнительные"));
-    PageControl1->setFixedSize(kPageWidth, kPageHeight);
+    PageControl1->setFixedSize(pageSize(*this));
 
     // Each column of a tab: the two labels, then its dimensions one under
     // the other, sharing the column's height evenly.
