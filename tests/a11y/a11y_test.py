@@ -109,9 +109,18 @@ def focus_in_window(control, x_offset=None):
     row, a radio button's own caption), which changes nothing; then the
     control takes the focus."""
     x, y, w, h = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    pyatspi.Registry.generateMouseEvent(x + (x_offset if x_offset is not None else w // 2), y + 4, "b1c")
-    control.queryComponent().grabFocus()
-    wait_for(lambda: has(control, pyatspi.STATE_FOCUSED), "the focus on %r" % control.name)
+    end = time.monotonic() + TIMEOUT
+    # The click and the focus request travel apart; both are repeated
+    # until the control reports the focus.
+    while True:
+        pyatspi.Registry.generateMouseEvent(x + (x_offset if x_offset is not None else w // 2), y + 4, "b1c")
+        control.queryComponent().grabFocus()
+        try:
+            wait_for(lambda: has(control, pyatspi.STATE_FOCUSED), "the focus on %r" % control.name, timeout=2)
+            return
+        except AssertionError:
+            if time.monotonic() > end:
+                raise
 
 
 def lay_out_program_folder(folder, program, html, pages, database):
