@@ -1,10 +1,13 @@
 #include "Unit6.h"
 
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Application.h"
 #include "BlockedValues.h"
@@ -67,6 +70,23 @@ constexpr int kBoxWidth = 140;
 constexpr int kPageWidth = 860;
 constexpr int kPageHeight = 680;
 
+// The sizes above are for the usual 9-point font (12 pixels).  A larger
+// font, as a reader with weak sight sets, widens and heightens the page
+// in proportion so that its texts and rows keep their room, as far as the
+// screen allows; a font of the usual size keeps the sizes as they are.
+double fontScale(const QWidget& widget) { return std::max(1.0, QFontInfo(widget.font()).pixelSize() / 12.0); }
+
+QSize pageSize(const QWidget& widget) {
+    const double scale = fontScale(widget);
+    QSize size(static_cast<int>(kPageWidth * scale), static_cast<int>(kPageHeight * scale));
+    if (const QScreen* screen = widget.screen()) {
+        // Room for the window's frame and the tab row.
+        const QSize room = screen->availableSize() - QSize(40, 120);
+        size = size.boundedTo(room).expandedTo(QSize(kPageWidth, kPageHeight));
+    }
+    return size;
+}
+
 }  // namespace
 
 TForm6::TForm6(QWidget* owner, QCheckBox& chkFilter, CardList& cards, TDataModule2& dataModule,
@@ -89,7 +109,7 @@ void TForm6::createControls() {
     PageControl1->addTab(TabSheet1, ruText("Базовые"));
     PageControl1->addTab(TabSheet2, ruText("Цена/Автор"));
     PageControl1->addTab(TabSheet3, ruText("Дополнительные"));
-    PageControl1->setFixedSize(kPageWidth, kPageHeight);
+    PageControl1->setFixedSize(pageSize(*this));
 
     // Each column of a tab: the two labels, then its dimensions one under
     // the other, sharing the column's height evenly.
@@ -118,6 +138,9 @@ void TForm6::createControls() {
         }
     }
 
+    // The arrow buttons keep their width unless a large font needs more.
+    const int buttonWidth = std::max(kButtonWidth, fontMetrics().horizontalAdvance(QStringLiteral("<<<")) + 24);
+
     for (const Dimension& d : kDimensions) {
         QGridLayout* column = columns[d.tab][d.column];
         const int row = 1 + d.row;
@@ -131,11 +154,11 @@ void TForm6::createControls() {
 
         auto* forward = new QPushButton(">>>", tab);
         forward->setObjectName(QString("bt%1For").arg(d.stem));
-        forward->setFixedWidth(kButtonWidth);
+        forward->setFixedWidth(buttonWidth);
         this->*d.forward = forward;
         auto* back = new QPushButton("<<<", tab);
         back->setObjectName(QString("bt%1Back").arg(d.stem));
-        back->setFixedWidth(kButtonWidth);
+        back->setFixedWidth(buttonWidth);
         this->*d.back = back;
         auto* buttons = new QVBoxLayout;
         buttons->addStretch(1);

@@ -46,6 +46,19 @@ void DBGrid::SetDataSource(db::DataSource& source, std::vector<DataSourceModel::
     setModel(model.get());
     model_ = std::move(model);
     connect(model_.get(), &DataSourceModel::currentRowChanged, this, &DBGrid::followQueryLater);
+    // A row selected without becoming current (an assistive tool selects
+    // through the accessibility interface, which only touches the
+    // selection) becomes current as after a click, so the query follows.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection&) {
+                if (following_ || selected.isEmpty()) return;
+                const QModelIndexList rows = selected.indexes();
+                const int row = rows.first().row();
+                if (currentIndex().isValid() && currentIndex().row() == row) return;
+                const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+                selectionModel()->setCurrentIndex(model_->index(row, column),
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            });
     followQuery();
 }
 

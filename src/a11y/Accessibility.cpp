@@ -1,0 +1,268 @@
+#include "Accessibility.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QChartView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include "DeckPart.h"
+#include "DeckWindow.h"
+#include "Program.h"
+#include "QtText.h"
+#include "SearchBar.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+#include "Unit9.h"
+
+namespace a11y {
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+void name(QWidget* widget, const QString& accessibleName, const QString& description = {}) {
+    if (!widget) return;
+    widget->setAccessibleName(accessibleName);
+    if (!description.isEmpty()) widget->setAccessibleDescription(description);
+}
+
+// One dimension of the filter window, in the order the eye reads a tab:
+// tab by tab, the left column from the top, then the right one.
+struct Dimension {
+    const char* title;  // UTF-8, the grid's column title
+    platform::DBGrid* TForm6::*grid;
+    QPushButton* TForm6::*forward;
+    QPushButton* TForm6::*back;
+    BlockedListBox* TForm6::*box;
+};
+
+const Dimension kDimensions[] = {
+    {"Стихия", &TForm6::DBGElem, &TForm6::btElemFor, &TForm6::btElemBack, &TForm6::LBElem},
+    {"Тип карты", &TForm6::DBGType, &TForm6::btTypeFor, &TForm6::btTypeBack, &TForm6::LBType},
+    {"Редкость", &TForm6::DBGRar, &TForm6::btRarFor, &TForm6::btRarBack, &TForm6::LBRar},
+    {"Сет", &TForm6::DBGSet, &TForm6::btSetFor, &TForm6::btSetBack, &TForm6::LBSet},
+    {"Золото", &TForm6::DBGGold, &TForm6::btGoldFor, &TForm6::btGoldBack, &TForm6::LBGold},
+    {"Серебро", &TForm6::DBGrid1, &TForm6::btSilverFor, &TForm6::btSilverBack, &TForm6::LBSilver},
+    {"Автор", &TForm6::DBGAut, &TForm6::btAutFor, &TForm6::btAutBack, &TForm6::LBAut},
+    {"Местности", &TForm6::DBGArea, &TForm6::btAreaFor, &TForm6::btAreaBack, &TForm6::LBArea},
+    {"Герои", &TForm6::DBGHero, &TForm6::btHeroFor, &TForm6::btHeroBack, &TForm6::LBHero},
+    {"Симбиоты", &TForm6::DBGSymb, &TForm6::btSymbFor, &TForm6::btSymbBack, &TForm6::LBSymb},
+    {"Бестелесные", &TForm6::DBGGhost, &TForm6::btGhostFor, &TForm6::btGhostBack, &TForm6::LBGhost},
+    {"Артефакты", &TForm6::DBGArtef, &TForm6::btArtefFor, &TForm6::btArtefBack, &TForm6::LBArtef},
+};
+
+// The key of the standard Russian layout (ЙЦУКЕН) that carries a Cyrillic
+// letter, as the Latin letter or sign of the same key; 0 for none.
+Qt::Key latinKeyOf(QChar cyrillic) {
+    static const QString russian = u("ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ");
+    static const char latin[] = "QWERTYUIOP[]ASDFGHJKL;'ZXCVBNM,.";
+    const qsizetype at = russian.indexOf(cyrillic.toUpper());
+    if (at < 0) return Qt::Key(0);
+    return Qt::Key(latin[at]);
+}
+
+}  // namespace
+
+void EnableWebAccessibility() {
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+}
+
+QString CardViewName(const QString& cardName) {
+    return cardName.isEmpty() ? u("Страница карты") : u("Карта: ") + cardName;
+}
+
+AccessibilityPart::AccessibilityPart(Program& program, decks::ui::DeckPart* decks) : program_(program) {
+    nameMainWindow();
+    nameFilterWindow();
+    nameSortWindow();
+    nameDocumentWindows();
+    if (decks) nameDeckWindow(*decks);
+    addMenuKeys();
+    for (SwitchedToolWindow* window : program_.Form1->findChildren<SwitchedToolWindow*>()) addEscape(*window, true);
+
+    subscription_ = program_.DataModule2->ADOGlobal.Subscribe([this](db::DataEvent) { cardMoved(); });
+    cardMoved();
+    // The search field joins the toolbar after the last form.
+    QTimer::singleShot(0, this, [this] { NameLateControls(); });
+}
+
+AccessibilityPart::~AccessibilityPart() {
+    if (program_.DataModule2 && subscription_ >= 0) program_.DataModule2->ADOGlobal.Unsubscribe(subscription_);
+}
+
+void AccessibilityPart::NameLateControls() {
+    if (search::SearchBar* bar = program_.Search)
+        name(bar->edSearch, u("Поиск по тексту"),
+             u("Поиск карт по словам их текста в любой форме; Enter ищет, Ctrl+F переходит сюда"));
+}
+
+void AccessibilityPart::nameMainWindow() {
+    TForm1& form = *program_.Form1;
+    name(form.DBGrid1, u("Список карт"),
+         u("Текущая строка — карта, показанная справа; буквы ищут карту по началу названия"));
+    name(form.edFind, u("Найти карту"), u("Быстрый поиск карты по началу названия"));
+    name(form.chkFilter, form.chkFilter->text(), u("Показывает и скрывает окно фильтров"));
+    name(form.chkSort, form.chkSort->text(), u("Показывает и скрывает окно сортировки"));
+    // The layout note reads its own text ("РУС"); what it means comes after.
+    form.lblLayout->setAccessibleDescription(form.lblLayout->toolTip());
+    name(form.ToolBar1, u("Панель инструментов"));
+}
+
+void AccessibilityPart::nameFilterWindow() {
+    TForm6& form = *program_.Form6;
+    name(form.PageControl1, u("Фильтры"));
+    for (int i = 0; i < form.PageControl1->count(); ++i)
+        name(form.PageControl1->widget(i), form.PageControl1->tabText(i));
+
+    QWidget* previous = form.PageControl1;
+    for (const Dimension& d : kDimensions) {
+        const QString title = u(d.title);
+        platform::DBGrid* grid = form.*d.grid;
+        QPushButton* forward = form.*d.forward;
+        QPushButton* back = form.*d.back;
+        BlockedListBox* box = form.*d.box;
+        name(grid, title, u("Отображаемые значения; Enter блокирует текущее"));
+        name(forward, u("Блокировать: ") + title, u("Скрывает карты с текущим значением"));
+        name(back, u("Вернуть: ") + title, u("Возвращает выбранное заблокированное значение"));
+        name(box, u("Заблокировано: ") + title, u("Заблокированные значения; Enter возвращает выбранное"));
+
+        // Within a dimension: the values, the two buttons, the blocked ones.
+        for (QWidget* next : {static_cast<QWidget*>(grid), static_cast<QWidget*>(forward),
+                              static_cast<QWidget*>(back), static_cast<QWidget*>(box)}) {
+            QWidget::setTabOrder(previous, next);
+            previous = next;
+        }
+        enterPresses_[grid] = forward;
+        enterPresses_[box] = back;
+        grid->installEventFilter(this);
+        box->installEventFilter(this);
+    }
+}
+
+void AccessibilityPart::nameSortWindow() {
+    TForm7& form = *program_.Form7;
+    for (RadioGroup* group : {form.rgField, form.rgDir}) {
+        name(group, group->title(), u("Стрелки выбирают вариант"));
+        for (int i = 0; i < group->Count(); ++i)
+            name(group->Button(i), group->title() + u(": ") + group->Button(i)->text());
+    }
+}
+
+void AccessibilityPart::nameDocumentWindows() {
+    DocumentWindow* windows[] = {program_.Form3.get(), program_.Form4.get(), program_.Form5.get(), program_.Form8.get(),
+                                 program_.Form9.get()};
+    for (DocumentWindow* window : windows) {
+        const QString title = window->windowTitle().simplified();
+        name(&window->View(), title, u("Документ; Esc закрывает окно"));
+        name(window->View().Engine().widget(), title);
+        addEscape(*window, false);
+    }
+}
+
+void AccessibilityPart::nameDeckWindow(decks::ui::DeckPart& decks) {
+    name(decks.chkDeck, decks.chkDeck->text(), u("Показывает и скрывает окно колоды"));
+    decks::ui::DeckWindow* window = decks.Window();
+    if (!window) return;
+    name(window->edTitle, u("Название колоды"));
+    name(window->tvDeck, u("Карты колоды"), u("Карты по типам: количество, название, цена"));
+    name(window->btAdd, window->btAdd->text(), u("Добавляет в колоду текущую карту списка"));
+    name(window->btPlus, u("Ещё одна такая карта"), u("Добавляет в колоду ещё одну карту текущей строки"));
+    name(window->btMinus, u("Одной картой меньше"), u("Убирает из колоды одну карту текущей строки"));
+    // The totals read their own text; only what they are is added.
+    window->lblSummary->setAccessibleDescription(u("Итоги колоды"));
+    name(window->chartCost, u("Диаграмма цен колоды"));
+    name(window->chartElements, u("Диаграмма стихий колоды"));
+}
+
+void AccessibilityPart::addMenuKeys() {
+    // Alt with a letter of each menu's caption opens the menu: the first
+    // letter not taken by a menu before it.  The shortcut is made for the
+    // Cyrillic letter and for the Latin key that carries it, so it works
+    // whatever the system layout.  F10 opens the first menu.
+    QMenuBar* bar = program_.Form1->menuBar();
+    QString taken;
+    for (QAction* action : bar->actions()) {
+        if (!action->menu()) continue;
+        const QString caption = action->text().remove(QLatin1Char('&'));
+        for (QChar letter : caption) {
+            letter = letter.toUpper();
+            const Qt::Key latin = latinKeyOf(letter);
+            if (!letter.isLetter() || latin == 0 || taken.contains(letter)) continue;
+            taken += letter;
+            for (int key : {int(letter.unicode()), int(latin)}) {
+                auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), program_.Form1.get());
+                connect(shortcut, &QShortcut::activated, bar, [bar, action] { bar->setActiveAction(action); });
+            }
+            break;
+        }
+    }
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), program_.Form1.get());
+    connect(f10, &QShortcut::activated, bar, [bar] {
+        for (QAction* action : bar->actions())
+            if (action->menu() && action->isVisible()) return bar->setActiveAction(action);
+    });
+}
+
+void AccessibilityPart::addEscape(QWidget& window, bool hide) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    escape->setContext(Qt::WindowShortcut);
+    QWidget* target = &window;
+    connect(escape, &QShortcut::activated, target, [target, hide] {
+        // Hiding a tool window unchecks its switch.
+        if (hide)
+            target->hide();
+        else
+            target->close();
+    });
+}
+
+void AccessibilityPart::cardMoved() {
+    db::Query& query = program_.DataModule2->ADOGlobal;
+    QString card;
+    if (query.Active() && query.RecNo() > 0)
+        if (db::Field* field = query.FindField("card_name")) card = platform::toQString(field->AsString());
+    platform::HtmlView* view = program_.Form1->HTMLBrowser;
+    const QString viewName = CardViewName(card);
+    if (view->accessibleName() == viewName) return;
+    name(view, viewName, u("Страница текущей карты"));
+    name(view->Engine().widget(), viewName);
+}
+
+bool AccessibilityPart::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        auto found = enterPresses_.find(watched);
+        if (enter && found != enterPresses_.end() && found->second &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // A list entry reached by the keyboard is current but not yet
+            // selected: Enter takes the current one.
+            if (auto* list = qobject_cast<QListWidget*>(watched))
+                if (list->selectedItems().isEmpty() && list->currentItem()) list->currentItem()->setSelected(true);
+            found->second->click();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace a11y

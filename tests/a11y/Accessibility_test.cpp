@@ -1,0 +1,228 @@
+// The program's controls as an assistive tool and the keyboard meet them,
+// offscreen: a row selected through the accessibility interface becomes
+// current (the card list or the lookup follows, and the card view is named
+// after the card), Enter blocks and unblocks in the filter window, Esc puts
+// a tool window away with its switch, Alt with a menu's letter opens it on
+// either layout, and the names tell the controls apart while the captions
+// stay as they are.  The same program over the real bus: a11y_test.py.
+
+#include <QAccessible>
+#include <QMenuBar>
+#include <QTest>
+
+#include "../data/CardFixtures.h"
+#include "Accessibility.h"
+#include "DeckPart.h"
+#include "DeckWindow.h"
+#include "Program.h"
+#include "QtText.h"
+#include "SearchBar.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit6.h"
+#include "WindowSupport.h"
+
+using namespace window_support;
+using testing_support::TempDir;
+
+namespace {
+
+// The program as its entry makes it: decks, then the accessibility part.
+struct Shown {
+    explicit Shown(const std::string& databaseFile) {
+        program.OnCreated = [this](const char* name) {
+            if (std::string_view(name) != "Form9") return;
+            decks = std::make_unique<decks::ui::DeckPart>(program);
+            part = std::make_unique<a11y::AccessibilityPart>(program, decks.get());
+        };
+        program.CreateForms(databaseFile);
+        part->NameLateControls();
+        program.Form1->Timer1Timer();
+        program.Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(program.Form1.get()));
+    }
+    ~Shown() {
+        part.reset();
+        decks.reset();
+    }
+    PrivateRegistry registry;
+    Program program;
+    std::unique_ptr<decks::ui::DeckPart> decks;
+    std::unique_ptr<a11y::AccessibilityPart> part;
+
+    TForm1& form() { return *program.Form1; }
+    TForm6& filters() { return *program.Form6; }
+    void showFilters() {
+        form().chkFilter->setChecked(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&filters()));
+        filters().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&filters()));
+    }
+};
+
+std::string writeCards(const TempDir& dir) {
+    std::string path = dir.file("MyRald.mdb");
+    testing_support::writeDatabase(path, testing_support::cardSchema() + fixtures::kWorkedExample);
+    return path;
+}
+
+// Selects a row as an assistive tool does: through the table interface,
+// which touches the selection only.
+void selectThroughAccessibility(QAbstractItemView& view, int row) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view);
+    QVERIFY(table && table->tableInterface());
+    QVERIFY(table->tableInterface()->selectRow(row));
+}
+
+QString cell(const platform::DBGrid& grid, int row) { return grid.model()->index(row, 0).data().toString(); }
+
+QStringList entries(const QListWidget& box) {
+    QStringList out;
+    for (int i = 0; i < box.count(); ++i) out << box.item(i)->text();
+    return out;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installRecorders(); }
+
+    // The main grid and filter grids of every kind: a plain lookup, the
+    // silver grid (named apart from its stem) and the wrapping symbiotes.
+    void aSelectedRowBecomesCurrent_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("row");
+        QTest::newRow("card list") << "DBGrid1@main" << 3;
+        QTest::newRow("elements") << "DBGElem" << 2;
+        QTest::newRow("silver") << "DBGrid1" << 1;
+        QTest::newRow("authors, first row") << "DBGAut" << 0;
+    }
+    void aSelectedRowBecomesCurrent() {
+        QFETCH(QString, grid);
+        QFETCH(int, row);
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        const bool main = grid.endsWith("@main");
+        platform::DBGrid* view = main ? shown.form().DBGrid1
+                                      : shown.filters().findChild<platform::DBGrid*>(grid);
+        QVERIFY(view);
+        db::Query& query = view->Model()->Source().DataSet();
+        // Away from the row first, so that the selection is a move.
+        query.SetRecNo(row == 0 ? 2 : 1);
+        QTRY_COMPARE(view->currentIndex().row(), query.RecNo() - 1);
+
+        selectThroughAccessibility(*view, row);
+        QCOMPARE(query.RecNo(), row + 1);
+        QCOMPARE(view->currentIndex().row(), row);
+        QTRY_COMPARE(view->model()->headerData(row, Qt::Vertical).toString(), QStringLiteral("▶"));
+        if (main) {
+            QCOMPARE(shown.form().HTMLBrowser->accessibleName(), a11y::CardViewName(cell(*view, row)));
+            QCOMPARE(platform::toQString(query.FieldByName("card_name").AsString()), cell(*view, row));
+        }
+    }
+
+    void enterBlocksAndUnblocksEscPutsTheWindowAway() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        shown.showFilters();
+        TForm6& f = shown.filters();
+        f.PageControl1->setCurrentIndex(0);
+        selectThroughAccessibility(*f.DBGElem, 1);
+        const QString chosen = cell(*f.DBGElem, 1);
+        f.DBGElem->setFocus();
+        QTest::keyClick(f.DBGElem, Qt::Key_Return);
+        QCOMPARE(entries(*f.LBElem), QStringList{chosen});
+        QVERIFY(!f.DBGElem->model()->match(f.DBGElem->model()->index(0, 0), Qt::DisplayRole, chosen).size());
+
+        // An entry reached by the keyboard is current without being
+        // selected; Enter returns it all the same.
+        f.LBElem->setFocus();
+        f.LBElem->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        QVERIFY(f.LBElem->selectedItems().isEmpty());
+        QTest::keyClick(f.LBElem, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(entries(*f.LBElem).isEmpty());
+        QCOMPARE(f.DBGElem->model()->rowCount(), 3);
+        // Enter with a modifier is not the block key.
+        QTest::keyClick(f.DBGElem, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(entries(*f.LBElem).isEmpty());
+
+        QTest::keyClick(f.DBGElem, Qt::Key_Escape);
+        QTRY_VERIFY(!f.isVisible());
+        QVERIFY(!shown.form().chkFilter->isChecked());
+        QVERIFY(shown.form().edFind->text().isEmpty());
+    }
+
+    void escClosesADocumentWindow() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        TForm3& faq = *shown.program.Form3;
+        faq.show();
+        faq.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&faq));
+        QTest::keyClick(&faq, Qt::Key_Escape);
+        QTRY_VERIFY(!faq.isVisible());
+    }
+
+    // Alt with the menu's Cyrillic letter, or the Latin key that carries
+    // it; a plain letter stays the quick find's.
+    void altWithALetterOpensItsMenu_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Alt+Ф") << int(QChar(u'Ф').unicode()) << "mnuFile";
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << "mnuFile";
+        QTest::newRow("Alt+R (К)") << int(Qt::Key_R) << "mnuCard";
+        QTest::newRow("Alt+G (П)") << int(Qt::Key_G) << "mnuRules";
+        QTest::newRow("Alt+, (Б)") << int(Qt::Key_Comma) << "N1";
+    }
+    void altWithALetterOpensItsMenu() {
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        shown.form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shown.form()));
+        QMenu* expected = shown.form().findChild<QMenu*>(menu);
+        QVERIFY(expected);
+        // The key with its character, as the window system sends it.
+        QTest::sendKeyEvent(QTest::Click, shown.form().DBGrid1, Qt::Key(key), QString(QChar(char16_t(key))).toLower(),
+                            Qt::AltModifier);
+        QTRY_VERIFY(expected->isVisible());
+        QCOMPARE(shown.form().menuBar()->activeAction(), expected->menuAction());
+        expected->close();
+        QVERIFY(shown.form().edFind->text().isEmpty());
+    }
+
+    void namesTellControlsApartAndCaptionsStay() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        TForm6& f = shown.filters();
+        QStringList names;
+        for (QPushButton* b : f.findChildren<QPushButton*>()) {
+            QVERIFY2(b->text() == ">>>" || b->text() == "<<<", qPrintable(b->text()));
+            names << b->accessibleName();
+        }
+        QCOMPARE(names.size(), 24);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 24);
+        QCOMPARE(f.btElemFor->accessibleName(), q("Блокировать: Стихия"));
+        QCOMPARE(f.btElemBack->accessibleName(), q("Вернуть: Стихия"));
+        QCOMPARE(f.btSilverFor->accessibleName(), q("Блокировать: Серебро"));
+        QCOMPARE(f.DBGGhost->accessibleName(), q("Бестелесные"));
+        QCOMPARE(f.LBGhost->accessibleName(), q("Заблокировано: Бестелесные"));
+        for (auto* grid : f.findChildren<platform::DBGrid*>())
+            QCOMPARE(grid->accessibleName(), grid->model()->headerData(0, Qt::Horizontal).toString());
+        QCOMPARE(shown.form().edFind->accessibleName(), q("Найти карту"));
+        QCOMPARE(shown.form().edFind->placeholderText(), q("Найти карту"));
+        QCOMPARE(shown.program.Search->edSearch->accessibleName(), q("Поиск по тексту"));
+        QCOMPARE(shown.form().DBGrid1->accessibleName(), q("Список карт"));
+        QVERIFY(!shown.decks->Window()->btPlus->accessibleName().isEmpty());
+        QCOMPARE(shown.decks->Window()->btPlus->text(), q("+"));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "Accessibility_test.moc"

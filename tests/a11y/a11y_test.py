@@ -1,0 +1,345 @@
+#!/usr/bin/python3
+"""The program over the desktop accessibility bus, as a screen reader and a
+keyboard-only user meet it.
+
+Run by run-a11y-test.sh inside a private D-Bus session.  It starts a
+virtual display (Xvfb picks a free display number itself, so parallel runs
+never meet) and the accessibility bus, lays out a program folder in a temporary folder, starts the
+accessibility bus and the program, then:
+  - finds the controls of the main, filter and sort windows by accessible
+    name and role;
+  - makes a row of the main grid current through the Table interface and
+    reads the card view's page for that card;
+  - makes a row of a filter grid current the same way, blocks it with the
+    named button and checks that this value was blocked;
+  - works the filter window (Enter blocks, Enter unblocks, Tab, Esc) and
+    the sort window (arrow keys, Esc) by keys alone.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+TIMEOUT = 30.0
+
+KEY_TAB, KEY_RETURN, KEY_ESCAPE, KEY_UP, KEY_DOWN = 0xFF09, 0xFF0D, 0xFF1B, 0xFF52, 0xFF54
+
+# Containers whose children are rows and cells or web content: found
+# themselves, never walked into while looking for controls.
+LEAVES = {pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_LIST, pyatspi.ROLE_TREE,
+          pyatspi.ROLE_DOCUMENT_WEB, pyatspi.ROLE_DOCUMENT_FRAME}
+TEXT_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY}
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message, flush=True)
+    return condition
+
+
+def wait_for(predicate, what, timeout=TIMEOUT):
+    """Polls until `predicate` returns something true; the bus answers
+    asynchronously to the program's changes."""
+    end = time.monotonic() + timeout
+    last_error = None
+    while time.monotonic() < end:
+        try:
+            value = predicate()
+            if value:
+                return value
+        except Exception as error:  # a node may vanish while it is read
+            last_error = error
+        time.sleep(0.1)
+    raise AssertionError("timed out waiting for %s (%s)" % (what, last_error))
+
+
+def walk(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        if child.getRole() not in LEAVES:
+            yield from walk(child)
+
+
+def find(root, name, roles, what=None):
+    roles = roles if isinstance(roles, (set, frozenset)) else {roles}
+    return wait_for(lambda: next((n for n in walk(root) if n.name == name and n.getRole() in roles), None),
+                    what or "%r (%s)" % (name, ", ".join(str(r) for r in roles)))
+
+
+def states(node):
+    return node.getState()
+
+
+def has(node, state):
+    return node.getState().contains(state)
+
+
+def press(node):
+    node.queryAction().doAction(0)
+
+
+def cell_text(table, row):
+    return table.queryTable().getAccessibleAt(row, 0).name
+
+
+def list_entries(node):
+    return [node.getChildAtIndex(i).name for i in range(node.childCount)]
+
+
+def key(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    time.sleep(0.05)
+
+
+def focus_in_window(control, x_offset=None):
+    """Keyboard work on `control`.  Without a window manager a click makes
+    a window active: it goes to the control's top edge (a grid's title
+    row, a radio button's own caption), which changes nothing; then the
+    control takes the focus."""
+    x, y, w, h = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    end = time.monotonic() + TIMEOUT
+    # The click and the focus request travel apart; both are repeated
+    # until the control reports the focus.
+    while True:
+        pyatspi.Registry.generateMouseEvent(x + (x_offset if x_offset is not None else w // 2), y + 4, "b1c")
+        control.queryComponent().grabFocus()
+        try:
+            wait_for(lambda: has(control, pyatspi.STATE_FOCUSED), "the focus on %r" % control.name, timeout=2)
+            return
+        except AssertionError:
+            if time.monotonic() > end:
+                raise
+
+
+def lay_out_program_folder(folder, program, html, pages, database):
+    shutil.copy2(program, os.path.join(folder, "raldoria"))
+    shutil.copytree(html, os.path.join(folder, "HTML"))
+    shutil.copytree(pages, os.path.join(folder, "HTML"), dirs_exist_ok=True)
+    shutil.copy2(database, os.path.join(folder, "MyRald.mdb"))
+
+
+def start_display():
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
+                              pass_fds=(write,), stdout=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read, 16)
+        if not chunk:
+            raise AssertionError("Xvfb did not start")
+        number += chunk
+    os.close(read)
+    os.environ["DISPLAY"] = ":" + number.decode().strip()
+    os.environ.pop("XAUTHORITY", None)
+    return server
+
+
+def start_bus():
+    """The accessibility bus and its registry, as a desktop session has."""
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for(lambda: subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+         "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0, "the accessibility bus")
+    return launcher
+
+
+def main():
+    program, html, pages, database = sys.argv[1:5]
+    work = tempfile.mkdtemp(prefix="raldoria-a11y-")
+    folder = os.path.join(work, "program")
+    os.makedirs(folder)
+    lay_out_program_folder(folder, program, html, pages, database)
+
+    display = start_display()
+    env = dict(os.environ)
+    env.update({
+        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+        "QT_QPA_PLATFORM": "xcb",
+        "XDG_CONFIG_HOME": os.path.join(work, "config"),
+        "XDG_DATA_HOME": os.path.join(work, "data"),
+        "XDG_CACHE_HOME": os.path.join(work, "cache"),
+    })
+    # The program itself must turn on the web pages' accessibility.
+    env.pop("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", None)
+    if os.geteuid() == 0:
+        env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+
+    launcher = start_bus()
+    log = open(os.path.join(work, "program.log"), "w")
+    proc = subprocess.Popen([os.path.join(folder, "raldoria")], cwd=folder, env=env, stdout=log,
+                            stderr=subprocess.STDOUT)
+    try:
+        run(proc)
+    except Exception as error:  # a wait that timed out, a control not found
+        failures.append(str(error))
+        print("FAIL:", repr(error), flush=True)
+    finally:
+        proc.send_signal(signal.SIGTERM)
+        try:
+            proc.wait(10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+        launcher.terminate()
+        display.terminate()
+        log.close()
+        if failures:
+            with open(os.path.join(work, "program.log")) as f:
+                print("--- program output ---\n" + f.read()[-4000:])
+        shutil.rmtree(work, ignore_errors=True)
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    print("all accessibility checks passed")
+    return 0
+
+
+def run(proc):
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = wait_for(lambda: next((a for a in desktop if a is not None and a.get_process_id() == proc.pid), None),
+                   "the program on the accessibility bus")
+    main_window = wait_for(lambda: next((w for w in app if w.name.startswith("Энциклопедия Ралдора")
+                                         and has(w, pyatspi.STATE_SHOWING)), None), "the main window")
+    # The title gets the database's label once the deferred start-up ran.
+    wait_for(lambda: "База:" in main_window.name, "the start-up")
+
+    # --- The main window's controls, by name and role.
+    grid = find(main_window, "Список карт", pyatspi.ROLE_TABLE)
+    find(main_window, "Найти карту", TEXT_ROLES)
+    find(main_window, "Поиск по тексту", TEXT_ROLES)
+    switch_filter = find(main_window, "Фильтры", pyatspi.ROLE_CHECK_BOX)
+    switch_sort = find(main_window, "Сортировка", pyatspi.ROLE_CHECK_BOX)
+    find(main_window, "Колода", pyatspi.ROLE_CHECK_BOX)
+    for menu in ("Файл", "Карты", "Правила", "База", "Колода"):
+        find(main_window, menu, {pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM})
+
+    # --- A row of the main grid made current through the Table interface:
+    # the card view follows and is named after it, and its page reads.
+    table = grid.queryTable()
+    check(table.nRows > 3, "the card grid has rows")
+    first = cell_text(grid, 0)
+    wait_for(lambda: next((n for n in walk(main_window) if n.name == "Карта: " + first), None),
+             "the card view named after the first card")
+    row = 3
+    card = cell_text(grid, row)
+    table.addRowSelection(row)
+    view = wait_for(lambda: next((n for n in walk(main_window) if n.name == "Карта: " + card), None),
+                    "the card view named after the selected card %r" % card)
+    check(table.isRowSelected(row), "the selected row stays selected")
+
+    def page_text():
+        for node in walk(view):
+            if node.getRole() in (pyatspi.ROLE_DOCUMENT_WEB, pyatspi.ROLE_DOCUMENT_FRAME):
+                text = " ".join(n.name or "" for n in walk_all(node))
+                try:
+                    t = node.queryText()
+                    text += " " + t.getText(0, -1)
+                except NotImplementedError:
+                    pass
+                return text
+        return ""
+    text = wait_for(lambda: (lambda t: t if card in t else None)(page_text()),
+                    "the card view's page of %r on the bus" % card)
+    check(card in text, "the card view's text names the card")
+
+    # --- The filter window: every dimension's controls by name.
+    press(switch_filter)
+    filters = wait_for(lambda: next((w for w in app if w.name == "Фильтры" and has(w, pyatspi.STATE_SHOWING)), None),
+                       "the filter window")
+    check(has(switch_filter, pyatspi.STATE_CHECKED), "the filter switch is on")
+    dimensions = ["Стихия", "Редкость", "Сет", "Тип карты", "Золото", "Серебро", "Автор", "Местности", "Герои",
+                  "Артефакты", "Симбиоты", "Бестелесные"]
+    controls = {}
+    for title in dimensions:
+        controls[title] = (find(filters, title, pyatspi.ROLE_TABLE),
+                           find(filters, "Блокировать: " + title, pyatspi.ROLE_PUSH_BUTTON),
+                           find(filters, "Вернуть: " + title, pyatspi.ROLE_PUSH_BUTTON),
+                           find(filters, "Заблокировано: " + title, pyatspi.ROLE_LIST))
+    names = [n.name for n in walk(filters) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+             and n.name.split(": ")[0] in ("Блокировать", "Вернуть")]
+    check(len(names) == len(set(names)) == 24, "24 arrow buttons, each named apart: %r" % names)
+
+    # A filter grid's row made current through the Table interface, then
+    # blocked with the named button: that value, not the one before it.
+    elem_grid, elem_block, elem_back, elem_list = controls["Стихия"]
+    elem_table = elem_grid.queryTable()
+    check(elem_table.nRows >= 3, "the element grid has rows")
+    chosen = cell_text(elem_grid, 2)
+    elem_table.addRowSelection(2)
+    wait_for(lambda: elem_table.isRowSelected(2), "the element row selected")
+    press(elem_block)
+    wait_for(lambda: list_entries(elem_list) == [chosen], "%r blocked" % chosen)
+    check(all(cell_text(elem_grid, r) != chosen for r in range(elem_table.nRows)),
+          "the blocked element left the grid")
+    # The list offers its rows through the Table interface: select, return.
+    list_table = elem_list.queryTable()
+    list_table.addRowSelection(0)
+    press(elem_back)
+    wait_for(lambda: list_entries(elem_list) == [], "the element returned")
+
+    # --- Keys alone in the filter window (its open tab: "Дополнительные").
+    area_grid, _, area_back, area_list = controls["Местности"]
+    focus_in_window(area_grid)
+    area_table = area_grid.queryTable()
+    # An arrow key moves the grid's current row, whichever row it stood on.
+    current = wait_for(lambda: list(area_table.getSelectedRows()), "the terrain grid's current row")[0]
+    arrow, target = (KEY_UP, current - 1) if current > 0 else (KEY_DOWN, 1)
+    area_value = cell_text(area_grid, target)
+    key(arrow)
+    wait_for(lambda: area_table.isRowSelected(target), "an arrow key moving the terrain grid")
+    key(KEY_RETURN)
+    wait_for(lambda: list_entries(area_list) == [area_value],
+             "Enter blocking %r" % area_value)
+    # Tab: the grid, its two buttons, then its list; Enter returns the entry.
+    for _ in range(3):
+        key(KEY_TAB)
+    wait_for(lambda: has(area_list, pyatspi.STATE_FOCUSED), "Tab reaching the blocked list")
+    key(KEY_RETURN)
+    wait_for(lambda: list_entries(area_list) == [], "Enter returned the entry")
+    key(KEY_ESCAPE)
+    wait_for(lambda: not has(filters, pyatspi.STATE_SHOWING), "Esc closing the filter window")
+    wait_for(lambda: not has(switch_filter, pyatspi.STATE_CHECKED), "the filter switch put back")
+
+    # --- Keys alone in the sort window: arrows pick, Esc closes.
+    press(switch_sort)
+    sort = wait_for(lambda: next((w for w in app if w.name == "Сортировка" and has(w, pyatspi.STATE_SHOWING)), None),
+                    "the sort window")
+    find(sort, "Поле сортировки", {pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER, pyatspi.ROLE_GROUPING})
+    by_name = find(sort, "Поле сортировки: названию", pyatspi.ROLE_RADIO_BUTTON)
+    by_cost = find(sort, "Поле сортировки: цене", pyatspi.ROLE_RADIO_BUTTON)
+    find(sort, "Направление сортировки: по убыванию", pyatspi.ROLE_RADIO_BUTTON)
+    check(has(by_name, pyatspi.STATE_CHECKED), "the order is by name at first")
+    focus_in_window(by_name, 10)
+    key(KEY_DOWN)
+    wait_for(lambda: has(by_cost, pyatspi.STATE_CHECKED), "Down picking the order by cost")
+    key(KEY_ESCAPE)
+    wait_for(lambda: not has(sort, pyatspi.STATE_SHOWING), "Esc closing the sort window")
+    wait_for(lambda: not has(switch_sort, pyatspi.STATE_CHECKED), "the sort switch put back")
+
+
+def walk_all(node, depth=0):
+    if depth > 40:
+        return
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from walk_all(child, depth + 1)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
