@@ -109,6 +109,10 @@ private:
     // Commands that build a path from appDir or change the card list run
     // the deferred start-up first when its tick has not come yet.
     void EnsureStarted();
+    // The deferred start-up's steps; Timer1Timer runs them and, when one
+    // fails, still shows the current card's page before the error.
+    void StartUp();
+    void ShowCardAfterFailedStart();
     // Runs a handler inside the application's guard.
     template <class Handler>
     auto guarded(Handler handler);
