@@ -83,7 +83,8 @@ private:
     void checkAgreement(TForm1& form, TDataModule2& dm, const std::array<Dimension, CardList::kDimensions>& dimensions,
                         synthetic::Random& random, bool full, const QString& action) {
         const QByteArray where = action.toUtf8();
-        QVERIFY2(errors_->messages.empty(), (where + ": " + QByteArray::fromStdString(errors_->messages[0])).constData());
+        if (!errors_->messages.empty())
+            QFAIL((where + ": " + QByteArray::fromStdString(errors_->messages[0])).constData());
         db::Query& list = dm.ADOGlobal;
         QVERIFY2(list.Active(), where.constData());
         // The list is the composition of the card list's clauses.
