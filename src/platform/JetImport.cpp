@@ -62,6 +62,9 @@ std::vector<std::string> childEnvironment(std::uint64_t memoryLimit) {
         const std::uint64_t mib = std::max<std::uint64_t>(1, memoryLimit / kMiB);
         if (!options.empty()) options += ':';
         options += "soft_rss_limit_mb=" + std::to_string(mib) + ":allocator_may_return_null=1";
+        // A crash of the importer ends it by its signal, as without the
+        // sanitizer, rather than by the sanitizer's report and status 1.
+        options += ":handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0";
     }
     if (!options.empty()) environment.push_back("ASAN_OPTIONS=" + options);
     return environment;
@@ -290,10 +293,13 @@ std::string signalName(int signal) {
 // The problem, in Windows-1251, from how the child ended.
 std::string describe(const ChildEnd& end, const Limits& limits, const std::string& program) {
     const std::string probably = ru(": файл, вероятно, повреждён");
-    // GLib ends a process whose allocation fails with this in its message;
+    // GLib ends a process whose allocation fails with this in its message
+    // (and the sanitizer's allocator with its own);
     // a child that dies otherwise after filling much of its address space
     // most likely died of an allocation that failed.
+    // The sanitizer build's allocator reports its own limit.
     const bool allocationFailed = end.errors.find("failed to allocate") != std::string::npos ||
+                                  end.errors.find("AddressSanitizer: out-of-memory") != std::string::npos ||
                                   (end.how == ChildEnd::How::Signalled && end.peakMemory >= limits.memory / 2);
     switch (end.how) {
     case ChildEnd::How::NotStarted:
