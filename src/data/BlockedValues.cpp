@@ -24,18 +24,28 @@ void BlockValue(CardList& cards, CSet set) {
 
     auto filter = std::make_unique<CFilter>();
     const int recNo = lookup.RecNo();
-    filter->keyValue = lookup.FieldByName(set.keyField).AsInteger();
-    const int keyValue = filter->keyValue;
+    const db::Field& current = lookup.FieldByName(set.keyField);
+    // Keys are told apart by their exact value: a real cost 2.5 is not the
+    // whole number 2, and a text key has no whole number at all.
+    const std::string blocked = SqlKeyLiteral(current);
+    filter->key = blocked;
+    // The whole number stays as before where there is one (a text key that
+    // is none keeps 0); only `key` decides what unblocking restores.
+    try {
+        filter->keyValue = current.AsInteger();
+    } catch (const db::DatabaseError&) {
+        filter->keyValue = 0;
+    }
     set.blockedBox->Append(lookup.FieldByName(set.nameField).AsString(), std::move(filter));
 
     std::string& list = *set.inList;
     list = "(0";
     lookup.First();
     while (!lookup.Eof()) {
-        const db::Field& key = lookup.FieldByName(set.keyField);
-        if (key.AsInteger() != keyValue) {
+        std::string key = SqlKeyLiteral(lookup.FieldByName(set.keyField));
+        if (key != blocked) {
             list += ",";
-            list += SqlKeyLiteral(key);
+            list += key;
         }
         lookup.Next();
     }
@@ -53,7 +63,8 @@ void UnblockValue(CardList& cards, CSet set) {
 
     std::string& list = *set.inList;
     list = "(NULL";
-    const int keyValue = box.FilterAt(selected).keyValue;
+    const CFilter& restored = box.FilterAt(selected);
+    const std::string key = restored.key.empty() ? std::to_string(restored.keyValue) : restored.key;
     db::Query& lookup = *set.dataSet;
     lookup.First();
     while (!lookup.Eof()) {
@@ -61,7 +72,7 @@ void UnblockValue(CardList& cards, CSet set) {
         list += SqlKeyLiteral(lookup.FieldByName(set.keyField));
         lookup.Next();
     }
-    list += "," + std::to_string(keyValue) + ")";
+    list += "," + key + ")";
 
     reopenLookup(set);
     // The entry goes; its CFilter lives until the card list is recomposed.

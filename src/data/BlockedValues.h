@@ -11,9 +11,10 @@
 
 // Blocks the value at the lookup's current row:
 //   1. appends an entry with the row's name and a CFilter holding its key
-//      (read as an integer);
+//      (as a whole number, and its exact value as an SQL literal);
 //   2. rewrites the IN-list as "(0" then ",key" for every other row, in the
-//      lookup's order, then ")": keys 1,2,3 blocking 2 -> (0,1,3);
+//      lookup's order, then ")": keys 1,2,3 blocking 2 -> (0,1,3); rows are
+//      told apart by their exact key, so blocking 2.5 keeps 2 and 3;
 //   3. reopens the lookup with line 2 "WHERE <keyField> in <IN-list>" and
 //      puts it back on the row number it stood on, which now holds the row
 //      that followed the blocked one (the last row when the blocked one was
@@ -26,7 +27,8 @@ void BlockValue(CardList& cards, CSet set);
 
 // Unblocks the selected entry of the blocked list; with none selected it
 // does nothing.  The IN-list becomes "(NULL" then ",key" for every row the
-// lookup still shows, then the restored key last: (NULL,1,3,2).  The lookup
+// lookup still shows, then the restored key last, in its exact value:
+// (NULL,1,3,2), (NULL,2,3,2.5), (NULL,1,'X').  The lookup
 // reopens with that list on line 2 and stands on its first row, with the
 // restored value back at its place in the lookup's order.  The entry is
 // removed and the card list recomposed.

@@ -7,9 +7,13 @@
 
 #include "Dataset.h"
 
-// The key attached to one entry of a list of blocked values.
+// The key attached to one entry of a list of blocked values: the key as a
+// whole number (0 when it is none), and its exact value as the SQL literal
+// of an IN-list (SqlKeyLiteral), which unblocking puts back, so that a key
+// such as 2.5 or a text comes back as it was.
 struct CFilter {
     int keyValue = 0;
+    std::string key;
 };
 
 // A list of blocked values, as the filter window shows it: entries of a

@@ -11,7 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -32,6 +34,41 @@ constexpr size_t kOutputKept = 64 * 1024;  // of the end of each of the child's 
 
 // What the importer's exit status says (see jet/JetImporter.h).
 constexpr int kOutOfMemoryStatus = 7;
+
+// A build with AddressSanitizer (the whole build is, importer included)
+// reserves terabytes of address space for the sanitizer's shadow memory
+// when a process starts, so an address-space limit would end every import
+// before it began.  There the memory limit is the sanitizer allocator's:
+// once the child's resident size reaches it, its allocations fail as they
+// would under the address-space limit (new throws, malloc gives null).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerLimitsMemory = true;
+#else
+constexpr bool kSanitizerLimitsMemory = false;
+#endif
+
+// The child's environment: the parent's, with the sanitizer's memory limit
+// added to its options where the sanitizer keeps the limit.
+std::vector<std::string> childEnvironment(std::uint64_t memoryLimit) {
+    std::vector<std::string> environment;
+    std::string options;
+    for (char** e = environ; e && *e; ++e) {
+        if (std::strncmp(*e, "ASAN_OPTIONS=", 13) == 0)
+            options = *e + 13;
+        else
+            environment.emplace_back(*e);
+    }
+    if (kSanitizerLimitsMemory) {
+        const std::uint64_t mib = std::max<std::uint64_t>(1, memoryLimit / kMiB);
+        if (!options.empty()) options += ':';
+        options += "soft_rss_limit_mb=" + std::to_string(mib) + ":allocator_may_return_null=1";
+        // A crash of the importer ends it by its signal, as without the
+        // sanitizer, rather than by the sanitizer's report and status 1.
+        options += ":handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0";
+    }
+    if (!options.empty()) environment.push_back("ASAN_OPTIONS=" + options);
+    return environment;
+}
 
 struct Limits {
     std::chrono::milliseconds time;
@@ -100,6 +137,10 @@ ChildEnd runChild(const std::string& program, const std::vector<std::string>& ar
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    const std::vector<std::string> environment = childEnvironment(limits.memory);
+    std::vector<char*> envp;
+    for (const auto& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
     const rlimit memory{limits.memory, limits.memory};
     const rlimit fileSize{limits.fileSize, limits.fileSize};
     const rlimit noCore{0, 0};
@@ -119,7 +160,7 @@ ChildEnd runChild(const std::string& program, const std::vector<std::string>& ar
         if (devNull >= 0) dup2(devNull, 0);
         dup2(output.write(), 1);
         dup2(errors.write(), 2);
-        setrlimit(RLIMIT_AS, &memory);
+        if (!kSanitizerLimitsMemory) setrlimit(RLIMIT_AS, &memory);
         setrlimit(RLIMIT_FSIZE, &fileSize);
         setrlimit(RLIMIT_CORE, &noCore);
         // Signals the parent ignores or blocks stay so across exec; the
@@ -131,7 +172,7 @@ ChildEnd runChild(const std::string& program, const std::vector<std::string>& ar
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        execv(program.c_str(), argv.data());
+        execve(program.c_str(), argv.data(), envp.data());
         int error = errno;
         (void)!::write(startFailure.write(), &error, sizeof error);
         _exit(127);
@@ -252,10 +293,13 @@ std::string signalName(int signal) {
 // The problem, in Windows-1251, from how the child ended.
 std::string describe(const ChildEnd& end, const Limits& limits, const std::string& program) {
     const std::string probably = ru(": файл, вероятно, повреждён");
-    // GLib ends a process whose allocation fails with this in its message;
+    // GLib ends a process whose allocation fails with this in its message
+    // (and the sanitizer's allocator with its own);
     // a child that dies otherwise after filling much of its address space
     // most likely died of an allocation that failed.
+    // The sanitizer build's allocator reports its own limit.
     const bool allocationFailed = end.errors.find("failed to allocate") != std::string::npos ||
+                                  end.errors.find("AddressSanitizer: out-of-memory") != std::string::npos ||
                                   (end.how == ChildEnd::How::Signalled && end.peakMemory >= limits.memory / 2);
     switch (end.how) {
     case ChildEnd::How::NotStarted:

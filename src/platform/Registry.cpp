@@ -31,6 +31,10 @@ std::string normaliseKey(std::string_view key) {
     return std::string(key);
 }
 
+// A name or key as it reads back from the file: the one Windows-1251 byte
+// without a character (0x98) is kept as U+FFFD and reads back as '?'.
+std::string asStored(std::string_view text) { return cp1251::fromUtf8(cp1251::toUtf8(text)); }
+
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -39,9 +43,15 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// In the file, values and names escape a backslash, a line break and (in names) '=' are escaped.
+// In the file, values and names escape a backslash, a line break and (in
+// names) '=' are escaped, and so is a '[' that begins a name, so that no
+// value's line reads as a section header.
 std::string escape(std::string_view text, bool isName) {
     std::string out;
+    if (isName && !text.empty() && text.front() == '[') {
+        out += "\\[";
+        text.remove_prefix(1);
+    }
     for (char c : text) {
         switch (c) {
             case '\\': out += "\\\\"; break;
@@ -184,9 +194,11 @@ std::filesystem::path Registry::DefaultFile() {
 }
 
 bool Registry::OpenKey(std::string_view key, bool canCreate) {
-    std::string normal = normaliseKey(key);
+    std::string normal = asStored(normaliseKey(key));
     key_.clear();
-    if (normal.empty()) return false;
+    // A key is one line of the file: one holding a line break cannot be
+    // kept, and is never opened.
+    if (normal.empty() || normal.find_first_of("\r\n") != std::string::npos) return false;
     bool exists = false;
     for (auto builtIn : kBuiltInKeys)
         if (sameName(builtIn, normal)) exists = true;
@@ -205,12 +217,12 @@ void Registry::CloseKey() { key_.clear(); }
 
 std::string Registry::ReadString(std::string_view name) const {
     std::string value;
-    if (KeyOpen()) Store::load(file_).findValue(key_, name, &value);
+    if (KeyOpen()) Store::load(file_).findValue(key_, asStored(name), &value);
     return value;
 }
 
 bool Registry::ValueExists(std::string_view name) const {
-    return KeyOpen() && Store::load(file_).findValue(key_, name) >= 0;
+    return KeyOpen() && Store::load(file_).findValue(key_, asStored(name)) >= 0;
 }
 
 void Registry::WriteString(std::string_view name, std::string_view value) {
@@ -219,7 +231,7 @@ void Registry::WriteString(std::string_view name, std::string_view value) {
                             cp1251::ru("»: раздел не открыт"));
     Store store = Store::load(file_);
     std::string line = escape(cp1251::toUtf8(name), true) + "=" + escape(cp1251::toUtf8(value), false);
-    long at = store.findValue(key_, name);
+    long at = store.findValue(key_, asStored(name));
     if (at >= 0) {
         store.lines[static_cast<size_t>(at)] = line;
     } else {
@@ -240,7 +252,7 @@ void Registry::WriteString(std::string_view name, std::string_view value) {
 bool Registry::DeleteValue(std::string_view name) {
     if (!KeyOpen()) return false;
     Store store = Store::load(file_);
-    long at = store.findValue(key_, name);
+    long at = store.findValue(key_, asStored(name));
     if (at < 0) return false;
     store.lines.erase(store.lines.begin() + at);
     store.save(file_);

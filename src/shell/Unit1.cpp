@@ -144,7 +144,28 @@ void TForm1::DSGlobalDataChange() {
 
 void TForm1::Timer1Timer() {
     Timer1.stop();
+    try {
+        StartUp();
+    } catch (...) {
+        // The card list opened with the data module; a start-up that stops
+        // on its way still shows that list's current card, then its error.
+        ShowCardAfterFailedStart();
+        throw;
+    }
+}
 
+void TForm1::ShowCardAfterFailedStart() {
+    db::Query& list = program_.DataModule2->ADOGlobal;
+    if (!list.Active()) return;
+    // The database's own pages folder where it has one, else the program
+    // folder's HTML/, found here since appDir may not be set yet.
+    const std::string folder =
+        PagesFolderHook ? PagesFolderHook()
+                        : pages::HtmlFolder(appDir.empty() ? cp1251::fromFileName(platform::programFolder()) : appDir);
+    HTMLBrowser->Navigate(platform::filePathToUtf16(pages::CardPagePath(folder, list)));
+}
+
+void TForm1::StartUp() {
     platform::FixedFileInfo version = platform::ProductVersion();
 
     TDataModule2& dm = *program_.DataModule2;
@@ -162,13 +183,19 @@ void TForm1::Timer1Timer() {
 
     appDir = cp1251::fromFileName(platform::programFolder());
 
-    platform::Registry registry;
-    registry.OpenKey(platform::kBrowserMainKey, false);
-    savedInlineImages = registry.ReadString(platform::kDisplayInlineImages);
-    inlineImagesExisted_ = registry.ValueExists(platform::kDisplayInlineImages);
-    registry.WriteString(platform::kDisplayInlineImages, "yes");
-    inlineImagesForced_ = true;
-    registry.CloseKey();
+    // The store only keeps the browser's setting: one that cannot be read
+    // or written (a read-only file, a full disk) is said once, and the
+    // start-up goes on to compose the list.  The setting is then not
+    // forced, so the close leaves the store alone.
+    platform::Application::Guard([this] {
+        platform::Registry registry;
+        registry.OpenKey(platform::kBrowserMainKey, false);
+        savedInlineImages = registry.ReadString(platform::kDisplayInlineImages);
+        inlineImagesExisted_ = registry.ValueExists(platform::kDisplayInlineImages);
+        registry.WriteString(platform::kDisplayInlineImages, "yes");
+        inlineImagesForced_ = true;
+        registry.CloseKey();
+    });
 
     Cards().ComposeInitialList();
 }
@@ -267,7 +294,8 @@ void TForm1::mnuGenerateClick() {
 
 void TForm1::FindCard() {
     std::string text = platform::fromQString(edFind->text());
-    program_.DataModule2->ADOGlobal.Locate("card_name", text, true);
+    // A found row comes near the middle of the grid, even one in sight.
+    if (program_.DataModule2->ADOGlobal.Locate("card_name", text, true)) DBGrid1->CenterCurrentRow();
 }
 
 void TForm1::Timer2Timer() {

@@ -125,6 +125,10 @@ private:
     void EnsureStarted();
     // Runs a page command's work through PageWorkHook, or directly.
     void RunPageWork(const char* command, bool filePerRow, const PageWork& work);
+    // The deferred start-up's steps; Timer1Timer runs them and, when one
+    // fails, still shows the current card's page before the error.
+    void StartUp();
+    void ShowCardAfterFailedStart();
     // Runs a handler inside the application's guard.
     template <class Handler>
     auto guarded(Handler handler);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -198,6 +199,55 @@ TEST(BlockedValues, EntriesWithTheSameTextRestoreTheirOwnKeys) {
     s.unblock(kAut, 0);
     EXPECT_EQ(s.cards.inAut, "(NULL," + std::to_string(keys[1]) + "," + std::to_string(keys[0]) + ")");
     EXPECT_EQ(s.listed(), (Strings{"2", "4", "3", "5", "1"}));
+}
+
+TEST(BlockedValues, AKeyThatIsNoWholeNumberComesBackWithItsCards) {
+    // Gold costs: 2 (card 11), 2.5 (card 10), 3 (card 2), 5 (card 7) and
+    // the text 'X' (card 12), in the lookup's order.
+    const std::string data = std::string(fixtures::kMembership) +
+                             "INSERT INTO Cards VALUES (11, 'Двойка', 1, 1, 1, 2, '', ''),"
+                             "                         (12, 'Иксовая', 1, 1, 1, 2, '', '');"
+                             "INSERT INTO Addit VALUES (11, -1, -1, -1, -1, -1), (12, -1, -1, -1, -1, -1);"
+                             "INSERT INTO Fulls (card_index, Author, cost) VALUES (11, 1, 2), (12, 1, 'X');";
+    const Strings costs{"2", "2.5", "3", "5", "X"};
+    struct Case {
+        int row;
+        const char* value;
+        const char* blockedList;
+        const char* restoredList;
+        const char* card;
+    } cases[] = {
+        // 2.5 is not 2: blocking it keeps card 11 and unblocking brings it back.
+        {2, "2.5", "(0,2,3,5,'X')", "(NULL,2,3,5,'X',2.5)", "10"},
+        {5, "X", "(0,2,2.5,3,5)", "(NULL,2,2.5,3,5,'X')", "12"},
+        // A whole number goes and comes back as before.
+        {1, "2", "(0,2.5,3,5,'X')", "(NULL,2.5,3,5,'X',2)", "11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Started s(data);
+        db::Query& gold = s.dm.ADOGold;
+        ASSERT_EQ(columnValues(gold, "cost"), costs);
+        const Strings before = s.listed();
+        ASSERT_NE(std::find(before.begin(), before.end(), c.card), before.end());
+
+        gold.SetRecNo(c.row);
+        s.block(kGold);
+        EXPECT_EQ(s.lists[kGold].texts(), Strings{c.value});
+        EXPECT_EQ(s.cards.inGold, c.blockedList);
+        Strings expectedCards = before;
+        expectedCards.erase(std::find(expectedCards.begin(), expectedCards.end(), c.card));
+        EXPECT_EQ(s.listed(), expectedCards);
+        Strings expectedCosts = costs;
+        expectedCosts.erase(std::find(expectedCosts.begin(), expectedCosts.end(), c.value));
+        EXPECT_EQ(columnValues(gold, "cost"), expectedCosts);
+
+        s.unblock(kGold, 0);
+        EXPECT_EQ(s.cards.inGold, c.restoredList);
+        EXPECT_TRUE(s.lists[kGold].entries.empty());
+        EXPECT_EQ(columnValues(gold, "cost"), costs);
+        EXPECT_EQ(s.listed(), before);
+    }
 }
 
 TEST(BlockedValues, AKeyOfZeroStaysShownAndAdmittedAfterItsBlock) {

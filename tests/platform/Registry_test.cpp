@@ -66,6 +66,38 @@ TEST(Registry, WritesReadsAndRemovesValuesKeepingOtherLines) {
               "[Software\\Microsoft\\Internet Explorer\\Main]\nAnchor Underline=yes\n");
 }
 
+TEST(Registry, NamesAndKeysThatCouldBreakTheFileReadBackOrAreRefused) {
+    // A name beginning with '[' beside a value ending with ']' is no section
+    // header; the byte without a character reads back as '?' and is found
+    // under that name; a key holding a line break is never opened.
+    TempDir dir;
+    const auto file = dir.path() / "registry.ini";
+    writeFile(file.string(), "[S]\nx=1\n");
+    Registry registry(file);
+    struct Case {
+        std::string name, value, readBack;
+    } cases[] = {
+        {"[a", "b]", "b]"},
+        {"[", "[]", "[]"},
+        {"a\x98" "b", "c\x98", "c?"},
+    };
+    ASSERT_TRUE(registry.OpenKey("S", false));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        registry.WriteString(c.name, c.value);
+        EXPECT_EQ(registry.ReadString(c.name), c.readBack);
+        EXPECT_EQ(registry.ReadString("x"), "1");
+        EXPECT_TRUE(registry.DeleteValue(c.name));
+        EXPECT_FALSE(registry.ValueExists(c.name));
+    }
+    EXPECT_EQ(readFile(file.string()), "[S]\nx=1\n");
+    for (const char* key : {"S\nT", "S\r", "\nS"}) {
+        EXPECT_FALSE(registry.OpenKey(key, true));
+        EXPECT_FALSE(registry.KeyOpen());
+    }
+    EXPECT_EQ(readFile(file.string()), "[S]\nx=1\n");
+}
+
 TEST(Registry, AValueOfAKeyNotYetInTheFileGetsItsSection) {
     TempDir dir;
     const auto file = dir.path() / "raldoria" / "registry.ini";

@@ -4,9 +4,14 @@
 // the focus after a click on the grid, and the rules commands.
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <filesystem>
+
+#include <unistd.h>
 
 #include "../data/CardFixtures.h"
 #include "Program.h"
@@ -221,6 +226,82 @@ private slots:
         QCOMPARE(errors_->messages.size(), size_t(1));
         form.close();
         QCOMPARE(registry.inlineImages(), std::string("no"));
+        QCOMPARE(errors_->messages.size(), size_t(1));
+    }
+
+    // The start-up stops on a missing table after the card list opened: the
+    // card view still shows the list's current card, from the program's
+    // folder.
+    void aFailedStartUpStillShowsTheCurrentCard() {
+        PrivateRegistry registry;
+        TempDir dir;
+        Program program;
+        program.CreateForms(writeCards(dir, "DROP TABLE Common;"));
+        TForm1& form = *program.Form1;
+        TDataModule2& dm = *program.DataModule2;
+        RecordingEngine& view = recorder(*form.HTMLBrowser);
+        const size_t before = view.loads.size();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE_WITH_TIMEOUT(errors_->messages.size(), size_t(1), 3000);
+        QVERIFY(dm.ADOGlobal.Active());
+        const std::string key = dm.ADOGlobal.FieldByName("cards.card_index").AsString();
+        QCOMPARE(key, std::string("2"));  // Валун, first by name
+        QTRY_VERIFY(view.loads.size() > before);
+        const QString expected = QString::fromStdString(platform::programFolder()) + "HTML/" + "2.htm";
+        QCOMPARE(view.loads.back().toLocalFile(), expected);
+        form.close();
+    }
+
+    // A settings store that cannot be written: its error is shown once, the
+    // list is composed and the program stays usable; the close leaves the
+    // store alone.
+    void aStoreThatCannotBeWrittenDoesNotStopTheStartUp_data() {
+        QTest::addColumn<QString>("store");
+        QTest::newRow("on a file system that cannot be written") << "read-only";
+        QTest::newRow("on a full disk") << "full";
+    }
+    void aStoreThatCannotBeWrittenDoesNotStopTheStartUp() {
+        QFETCH(QString, store);
+        PrivateRegistry registry;
+        QTemporaryDir full;
+        if (store == "read-only") {
+            // Nothing can be created under /proc, not even by root.
+            qputenv("XDG_CONFIG_HOME", "/proc/self");
+        } else {
+            // The store writes a file beside it and renames it over the
+            // store; here that file is the full device.
+            qputenv("XDG_CONFIG_HOME", full.path().toUtf8());
+            const QString folder = full.path() + "/raldoria";
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::link("/dev/full", folder + "/registry.ini.new" + QString::number(getpid())));
+        }
+        TempDir dir;
+        Program program;
+        program.CreateForms(writeCards(dir));
+        TForm1& form = *program.Form1;
+        TDataModule2& dm = *program.DataModule2;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE_WITH_TIMEOUT(errors_->messages.size(), size_t(1), 3000);
+        QVERIFY2(errors_->messages[0].find("хранилище настроек") != std::string::npos, errors_->messages[0].c_str());
+        QCOMPARE(title(form), q("Энциклопедия Ралдора 1.0.0. База: Весна"));
+        QVERIFY(!form.appDir.empty());
+        QCOMPARE(dm.ADOGlobal.SQL[2], form.Cards().sqlWhere);
+        QCOMPARE(dm.ADOGlobal.RecordCount(), 5);
+
+        // Sorting and filtering work on the composed list.
+        form.Cards().sqlOrder = "ORDER BY card_name DESC, card_nset ASC";
+        form.Cards().ComposeCardQuery();
+        QCOMPARE(testing_support::columnValues(dm.ADOGlobal, "cards.card_index"),
+                 (std::vector<std::string>{"1", "5", "3", "4", "2"}));
+        QTest::mouseClick(form.chkFilter, Qt::LeftButton);
+        QVERIFY(program.Form6->isVisible());
+        dm.ADOElem.First();
+        program.Form6->btElemForClick();
+        QCOMPARE(dm.ADOGlobal.RecordCount(), 3);
+        QTest::qWait(1200);
+        form.close();
         QCOMPARE(errors_->messages.size(), size_t(1));
     }
 

@@ -3,6 +3,7 @@
 // to the first card whose name begins with the text, and the Russian
 // layout reads Latin keys as the Russian letters on them.
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -202,6 +203,52 @@ private slots:
         QVERIFY(form_->edFind->text().isEmpty());
         QVERIFY(!form_->Timer2.isActive());
         QCOMPARE(dm_->ADOGlobal.RecNo(), 2);
+    }
+
+    // A found row comes near the middle of the visible rows, whether it was
+    // in sight or not, as far as the list allows.
+    void aFoundRowComesToTheMiddle_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("in sight, low in the grid") << "low";
+        QTest::newRow("out of sight") << "below";
+        QTest::newRow("in sight, at the top of the list") << "top";
+    }
+    void aFoundRowComesToTheMiddle() {
+        QFETCH(QString, where);
+        // Валун, Голем, then 90 names Жаа, Жаб, ... Жйк at rows 2..91, then
+        // Искра, Прилив, Ручей.  Only letters: they are what the grid collects.
+        const QString letters = q("абвгдежзий");
+        auto nameAt = [&](int row) {
+            const int i = row - 2;
+            return q("Ж") + letters[i / 10] + letters[i % 10];
+        };
+        std::string sql = fixtures::kWorkedExample;
+        for (int row = 2; row < 92; ++row) sql += card(100 + row, nameAt(row).toStdString().c_str());
+        start(sql);
+        platform::DBGrid& grid = *form_->DBGrid1;
+        QTRY_COMPARE(grid.currentIndex().row(), 0);
+        QCOMPARE(grid.verticalScrollBar()->value(), 0);
+        const int rowHeight = grid.rowHeight(0);
+        const int visibleRows = grid.viewport()->height() / rowHeight;
+        QVERIFY2(visibleRows >= 8 && visibleRows < 60, qPrintable(QString::number(visibleRows)));
+
+        const int row = where == "low" ? visibleRows - 2 : where == "below" ? visibleRows + 30 : 3;
+        const QString name = nameAt(row);
+        if (where != "below") QVERIFY(grid.viewport()->rect().contains(grid.visualRect(grid.model()->index(row, 0))));
+
+        type(form_->DBGrid1, name);
+        QCOMPARE(currentName(*dm_), name);
+        QTRY_COMPARE(grid.currentIndex().row(), row);
+        QTest::qWait(20);
+        const QRect rect = grid.visualRect(grid.model()->index(row, 0));
+        QVERIFY(grid.viewport()->rect().contains(rect));
+        if (where == "top") {
+            // The list cannot scroll above its first row.
+            QCOMPARE(grid.verticalScrollBar()->value(), 0);
+        } else {
+            const int offCentre = std::abs(rect.center().y() - grid.viewport()->height() / 2);
+            QVERIFY2(offCentre <= rowHeight, qPrintable(QString::number(offCentre)));
+        }
     }
 
     void aNewSortOrderChangesTheFirstMatch() {

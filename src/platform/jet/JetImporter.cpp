@@ -376,45 +376,22 @@ private:
         return isJet3(mdb_) ? jet3Text_.toUtf8(bytes) : jet4TextToUtf8(bytes);
     }
 
-    // A memo or OLE value: a 12-byte header in the row (a 30-bit length and
-    // two flag bits, then the row pointer of its first part), the bytes
-    // following it inline, or in one row of a long-value page, or in a
-    // chain of such rows each beginning with the pointer to the next.
+    // A memo or OLE value (see jet::longValue), its parts read from the
+    // long-value pages through libmdb.
     std::string longValue(const MdbField& field, const MdbColumn& column, const std::string& what) {
         const std::string where = what + ", столбец " + shown(column.name);
         if (field.siz == 0) return {};
-        if (field.siz < MDB_MEMO_OVERHEAD || field.start < 0 ||
+        if (field.siz < 0 || field.start < 0 ||
             static_cast<size_t>(field.start) + static_cast<size_t>(field.siz) > pageSize_)
             damaged(where + ": заголовок длинного значения");
-        unsigned char header[MDB_MEMO_OVERHEAD];
-        std::memcpy(header, mdb_->pg_buf + field.start, sizeof header);
-        const std::uint32_t word = le32(header);
-        const size_t length = word & 0x3FFFFFFF;
-        std::uint32_t pointer = le32(header + 4);
-
-        if (word & 0x80000000u) {
-            size_t inline_ = static_cast<size_t>(field.siz) - MDB_MEMO_OVERHEAD;
-            if (inline_ < length) damaged(where + ": значение короче своей длины");
-            return {reinterpret_cast<const char*>(mdb_->pg_buf + field.start + MDB_MEMO_OVERHEAD), length};
+        // The row's bytes are copied: reading a part replaces the page buffer.
+        const std::string bytes(reinterpret_cast<const char*>(mdb_->pg_buf + field.start),
+                                static_cast<size_t>(field.siz));
+        try {
+            return jet::longValue(bytes, [&](std::uint32_t pointer) { return longValuePart(pointer, where); });
+        } catch (const LongValueError& e) {
+            damaged(where + ": " + e.what());
         }
-        std::string value;
-        if (word & 0x40000000u) {
-            std::string_view part = longValuePart(pointer, where);
-            if (part.size() < length) damaged(where + ": значение короче своей длины");
-            value.assign(part.substr(0, length));
-            return value;
-        }
-        if (word & 0xC0000000u) damaged(where + ": неизвестный вид длинного значения");
-        std::set<std::uint32_t> visited;
-        while (value.size() < length) {
-            if (pointer == 0) damaged(where + ": значение короче своей длины");
-            if (!visited.insert(pointer).second) damaged(where + ": цепочка страниц замкнута в круг");
-            std::string_view part = longValuePart(pointer, where);
-            if (part.size() < 4) damaged(where + ": часть длинного значения без ссылки на следующую");
-            pointer = le32(reinterpret_cast<const unsigned char*>(part.data()));
-            value.append(part.substr(4, std::min(part.size() - 4, length - value.size())));
-        }
-        return value;
     }
 
     // One row of a long-value page; valid until the next page read.

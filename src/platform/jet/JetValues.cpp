@@ -1,8 +1,10 @@
 #include "JetValues.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <vector>
 
 namespace jet {
@@ -165,6 +167,42 @@ std::string guidText(const unsigned char b[16]) {
     std::snprintf(buffer, sizeof buffer, "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", b[3],
                   b[2], b[1], b[0], b[5], b[4], b[7], b[6], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
     return buffer;
+}
+
+std::string longValue(std::string_view field, const std::function<std::string_view(std::uint32_t)>& part) {
+    if (field.empty()) return {};
+    if (field.size() < kLongValueHeader) throw LongValueError("заголовок длинного значения");
+    auto le32 = [](const char* p) {
+        const auto* b = reinterpret_cast<const unsigned char*>(p);
+        return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+               static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+    };
+    const std::uint32_t word = le32(field.data());
+    const std::size_t length = word & 0x3FFFFFFF;
+    std::uint32_t pointer = le32(field.data() + 4);
+
+    if (word & 0x80000000u) {
+        if (field.size() - kLongValueHeader < length) throw LongValueError("значение короче своей длины");
+        return std::string(field.substr(kLongValueHeader, length));
+    }
+    if (word & 0x40000000u) {
+        std::string_view one = part(pointer);
+        if (one.size() < length) throw LongValueError("значение короче своей длины");
+        return std::string(one.substr(0, length));
+    }
+    // A chain: each part names the next; a pointer seen before closes a
+    // circle, which a damaged file can make.
+    std::string value;
+    std::set<std::uint32_t> visited;
+    while (value.size() < length) {
+        if (pointer == 0) throw LongValueError("значение короче своей длины");
+        if (!visited.insert(pointer).second) throw LongValueError("цепочка страниц замкнута в круг");
+        std::string_view piece = part(pointer);
+        if (piece.size() < 4) throw LongValueError("часть длинного значения без ссылки на следующую");
+        pointer = le32(piece.data());
+        value.append(piece.substr(4, std::min(piece.size() - 4, length - value.size())));
+    }
+    return value;
 }
 
 }  // namespace jet

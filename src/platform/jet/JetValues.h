@@ -7,8 +7,11 @@
 // All multi-byte numbers in a Jet file are little-endian.  Texts come out
 // as UTF-8.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -51,5 +54,21 @@ NumericValue numericValue(const unsigned char bytes[17], int scale);
 // A replication id (GUID) as "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}": the
 // first three groups little-endian, the last two in byte order.
 std::string guidText(const unsigned char bytes[16]);
+
+// A memo or OLE value from the bytes of its field in the row: a 12-byte
+// header (a 30-bit length and two flag bits, then the row pointer of its
+// first part), the value following it inline (flag 0x80000000), in one row
+// of a long-value page (0x40000000), or in a chain of such rows, each
+// beginning with the 4-byte pointer to the next (no flag).  `part` gives
+// the bytes of the long-value row a pointer names (page number << 8 | row);
+// what it returns stays valid until its next call, and it may throw.  A
+// value that does not hold together throws LongValueError saying why, in
+// Russian (UTF-8).  An empty field is the empty value.
+class LongValueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+inline constexpr std::size_t kLongValueHeader = 12;
+std::string longValue(std::string_view field, const std::function<std::string_view(std::uint32_t)>& part);
 
 }  // namespace jet

@@ -78,13 +78,21 @@ void DBGrid::followQuery() {
         int column = currentIndex().isValid() ? currentIndex().column() : 0;
         QModelIndex index = model_->index(row, column);
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        // A row out of sight (a find, a new composition) comes to the middle
-        // of the grid where the list allows; a visible one stays put.
+        // A row out of sight (a new composition, a walk) comes to the middle
+        // of the grid where the list allows; a visible one stays put, unless
+        // it is a found row, which always comes to the middle.
         const QRect rect = visualRect(index);
-        if (!viewport()->rect().contains(rect.topLeft()) || !viewport()->rect().contains(rect.bottomLeft()))
+        if (centerNext_ || !viewport()->rect().contains(rect.topLeft()) ||
+            !viewport()->rect().contains(rect.bottomLeft()))
             scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
+    centerNext_ = false;
     following_ = false;
+}
+
+void DBGrid::CenterCurrentRow() {
+    centerNext_ = true;
+    followQueryLater();
 }
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -32,6 +32,11 @@ public:
     void SetDataSource(db::DataSource& source, std::vector<DataSourceModel::Column> columns);
     DataSourceModel* Model() const { return model_.get(); }
 
+    // Brings the current row near the middle of the visible rows where the
+    // list allows, even when it is already in sight (a found row), once the
+    // grid has followed the query's latest move.
+    void CenterCurrentRow();
+
     // A typed character; the handler may change it.
     std::function<void(char& key)> OnKeyPress;
     // A mouse button released over the grid.
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<DataSourceModel> model_;
     QTimer* followTimer_;
     bool following_ = false;  // moving the grid because the query moved
+    bool centerNext_ = false;  // the next follow centres its row, in sight or not
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace {
@@ -117,6 +118,60 @@ TEST(JetValues, GuidsReadTheirFirstThreeGroupsLittleEndian) {
     const unsigned char b[16] = {0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66,
                                  0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
     EXPECT_EQ(jet::guidText(b), "{00112233-4455-6677-8899-AABBCCDDEEFF}");
+}
+
+
+// A long value's header: the length with its flags, the first part's pointer, 4 bytes unused.
+std::string header(std::uint32_t word, std::uint32_t pointer) {
+    std::string h;
+    for (std::uint32_t v : {word, pointer, 0u})
+        for (int i = 0; i < 4; ++i) h += static_cast<char>(v >> (8 * i) & 0xFF);
+    return h;
+}
+
+std::string pointerTo(std::uint32_t pointer) { return header(pointer, 0).substr(0, 4); }
+
+TEST(JetValues, LongValuesAreReadInlineFromOneRowOrAlongTheirChain) {
+    // Long-value rows by pointer (page << 8 | row).
+    const std::map<std::uint32_t, std::string> rows = {
+        {0x101, "0123456789"},
+        {0x201, pointerTo(0x202) + "first-"},
+        {0x202, pointerTo(0) + "second"},
+        {0x301, pointerTo(0x302) + "ab"},
+        {0x302, pointerTo(0x301) + "cd"},
+        {0x401, "ab"},
+    };
+    struct Case {
+        const char* name;
+        std::string field;
+        std::string value;  // empty with an error
+        const char* error;
+    } cases[] = {
+        {"empty", "", "", nullptr},
+        {"inline", header(0x80000000u | 3, 0) + "abcdef", "abc", nullptr},
+        {"one row", header(0x40000000u | 4, 0x101), "0123", nullptr},
+        {"a chain", header(12, 0x201), "first-second", nullptr},
+        {"a header cut short", header(0x80000000u | 3, 0).substr(0, 11), "", "заголовок длинного значения"},
+        {"inline, shorter than its length", header(0x80000000u | 9, 0) + "abc", "", "значение короче своей длины"},
+        {"one row, shorter than its length", header(0x40000000u | 11, 0x101), "", "значение короче своей длины"},
+        {"a chain that ends early", header(20, 0x201), "", "значение короче своей длины"},
+        {"a chain in a circle", header(40, 0x301), "", "цепочка страниц замкнута в круг"},
+        {"a part without its pointer", header(5, 0x401), "", "часть длинного значения без ссылки на следующую"},
+    };
+    auto part = [&](std::uint32_t pointer) -> std::string_view { return rows.at(pointer); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.error) {
+            try {
+                jet::longValue(c.field, part);
+                ADD_FAILURE() << "no error";
+            } catch (const jet::LongValueError& e) {
+                EXPECT_STREQ(e.what(), c.error);
+            }
+        } else {
+            EXPECT_EQ(jet::longValue(c.field, part), c.value);
+        }
+    }
 }
 
 }  // namespace
