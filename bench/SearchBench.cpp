@@ -110,6 +110,7 @@ void buildFigures(const std::string& path, int runs) {
             search::WordForms forms;
             search::SearchIndex index(forms);
             index.Add(cards);
+            index.Finish();
         }
         auto t2 = Clock::now();
         reference.push_back(ms(t0, t1));
@@ -124,17 +125,29 @@ void queryAndMemoryFigures(const std::string& path, int runs) {
     CardList list(dm);
     list.SetupFilterSets({}, nullptr);
     list.ComposeInitialList();
-    std::vector<search::CardText> cards = readTexts(path);
-
+    // Ours built as the program builds it: a slice of 4000 cards' texts at
+    // a time, read from a connection of its own.
     const double before = residentMb();
     auto forms = std::make_unique<search::WordForms>();
     auto index = std::make_unique<search::SearchIndex>(*forms);
-    index->Add(cards);
+    {
+        db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(path);
+        search::SqliteTableReader reader(database);
+        search::CardTextReader texts(reader);
+        for (const search::KeyRange& slice : texts.Slices(4000)) index->Add(texts.Read(slice));
+        const auto [pages, free] = index->Pages();
+        index->Finish();
+        std::printf("index pages before Finish: %lld, %lld of them free; after: %lld\n", static_cast<long long>(pages),
+                    static_cast<long long>(free), static_cast<long long>(index->Pages().first));
+    }
     const double withOurs = residentMb();
+    std::vector<search::CardText> cards = readTexts(path);
+    const double withTexts = residentMb();
     std::unique_ptr<Reference> ref = std::make_unique<Reference>(cards);
     const double withReference = residentMb();
-    std::printf("index memory, %zu cards: ours %.1f MB (limit 100), unicode61 %.1f MB; %zu distinct words\n", cards.size(),
-                withOurs - before, withReference - withOurs, forms->DistinctWords());
+    std::printf("index memory, %zu cards: ours %.1f MB (limit 100), unicode61 %.1f MB; %zu distinct words; "
+                "all cards' texts held at once %.1f MB\n",
+                cards.size(), withOurs - before, withReference - withTexts, forms->DistinctWords(), withTexts - withOurs);
 
     const char* queries[] = {"наносит ранение", "огненный существо", "погибает соседним", "атаковать ранения",
                              "летающих воинов"};

@@ -262,6 +262,40 @@ TEST_F(WordFormSearch, BothReadersGiveTheSameTexts) {
     EXPECT_EQ(read[1].other, "Пробуждение\nТопь\nЗолото\nРедкая\nБолото");
 }
 
+TEST_F(WordFormSearch, SlicesOfKeysGiveTheSameTextsAndTheSameIndex) {
+    // The program reads and indexes a slice of keys at a time; whatever the
+    // slice size and reader, the slices together are the whole reading, and
+    // an index built slice by slice finds what the whole one finds.
+    auto same = [](const search::CardText& a, const search::CardText& b) {
+        return a.key == b.key && a.name == b.name && a.text == b.text && a.faq == b.faq && a.author == b.author &&
+               a.other == b.other;
+    };
+    TDataModule2 dm(*path);
+    db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(*path);
+    search::SqliteTableReader sqliteReader(database);
+    search::ConnectionTableReader connectionReader(dm.ADOConnection1);
+    for (search::TableReader* reader : {static_cast<search::TableReader*>(&sqliteReader),
+                                        static_cast<search::TableReader*>(&connectionReader)})
+        for (std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{3}, texts->size()}) {
+            SCOPED_TRACE(size);
+            search::CardTextReader cards(*reader);
+            search::WordForms sliceForms;
+            search::SearchIndex sliced(sliceForms);
+            std::vector<search::CardText> read;
+            for (const search::KeyRange& slice : cards.Slices(size)) {
+                std::vector<search::CardText> part = cards.Read(slice);
+                EXPECT_LE(part.size(), size);
+                sliced.Add(part);
+                for (search::CardText& card : part) read.push_back(std::move(card));
+            }
+            sliced.Finish();
+            ASSERT_EQ(read.size(), texts->size());
+            for (std::size_t i = 0; i < read.size(); ++i) EXPECT_TRUE(same(read[i], (*texts)[i])) << read[i].key;
+            for (const char* query : {"летающий", "героя яд", "чаво:разбег", "-герой", "лет*"})
+                EXPECT_EQ(sliced.Find(query), index->Find(query)) << query;
+        }
+}
+
 TEST(WordForms, EachMethodAloneMissesOneOfTheTwoExamples) {
     // Words match when they share a token.
     auto share = [](search::WordForms& forms, const std::string& a, const std::string& b) {

@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
+#include <malloc.h>
+
 #include <fstream>
 
 #include "Application.h"
@@ -25,7 +27,7 @@ namespace search {
 
 namespace {
 
-constexpr std::size_t kBatch = 2000;  // cards indexed between two looks at the stop flag
+constexpr std::size_t kBatch = 4000;  // cards read and indexed at a time, between two looks at the stop flag
 
 bool isSqliteFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -126,20 +128,31 @@ void SearchBar::StartIndexing() {
         std::shared_ptr<SearchIndex> index;
         QString error;
         try {
-            if (ownConnection) {
-                db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(path);
-                SqliteTableReader reader(database);
-                *texts = ReadCardTexts(reader);
-            }
             forms = std::make_shared<WordForms>();
             index = std::make_shared<SearchIndex>(*forms);
-            for (std::size_t at = 0; at < texts->size() && !*stop; at += kBatch) {
-                std::vector<CardText> batch(texts->begin() + static_cast<std::ptrdiff_t>(at),
-                                            texts->begin() + static_cast<std::ptrdiff_t>(std::min(texts->size(), at + kBatch)));
-                index->Add(batch);
+            if (ownConnection) {
+                // A slice of keys at a time: the texts of one slice are
+                // held, never all of them.
+                db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(path);
+                SqliteTableReader reader(database);
+                CardTextReader cards(reader);
+                for (const KeyRange& slice : cards.Slices(kBatch)) {
+                    if (*stop) break;
+                    index->Add(cards.Read(slice));
+                }
+            } else {
+                for (std::size_t at = 0; at < texts->size() && !*stop; at += kBatch) {
+                    std::vector<CardText> batch(texts->begin() + static_cast<std::ptrdiff_t>(at),
+                                                texts->begin() + static_cast<std::ptrdiff_t>(std::min(texts->size(), at + kBatch)));
+                    index->Add(batch);
+                }
+                // The texts are in the index now; their memory goes back.
+                std::vector<CardText>().swap(*texts);
             }
-            // The texts are in the index now; their memory goes back.
-            std::vector<CardText>().swap(*texts);
+            if (!*stop) index->Finish();
+            // This thread's malloc arena keeps what the build freed; give
+            // it back to the system.
+            malloc_trim(0);
         } catch (const std::exception& e) {
             error = QString::fromStdString(e.what());
             index.reset();
