@@ -23,6 +23,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -101,23 +102,33 @@ struct Reference {
 void buildFigures(const std::string& path, int runs) {
     if (runs <= 0) return;
     const std::vector<search::CardText> cards = readTexts(path);
-    std::vector<double> ours, reference;
+    // Each build from nothing to an index ready for queries: ours loads the
+    // dictionary afresh; neither counts taking its index down again.
+    std::vector<double> ours, reference, dictionary, teardown;
     for (int r = 0; r < runs; ++r) {
         auto t0 = Clock::now();
-        { Reference ref(cards); }
+        auto ref = std::make_unique<Reference>(cards);
         auto t1 = Clock::now();
-        {
-            search::WordForms forms;
-            search::SearchIndex index(forms);
-            index.Add(cards);
-            index.Finish();
-        }
+        ref.reset();
         auto t2 = Clock::now();
+        auto forms = std::make_unique<search::WordForms>();
+        auto t3 = Clock::now();
+        auto index = std::make_unique<search::SearchIndex>(*forms);
+        index->Add(cards);
+        index->Finish();
+        auto t4 = Clock::now();
+        index.reset();
+        forms.reset();
+        auto t5 = Clock::now();
         reference.push_back(ms(t0, t1));
-        ours.push_back(ms(t1, t2));
+        ours.push_back(ms(t2, t4));
+        dictionary.push_back(ms(t2, t3));
+        teardown.push_back(ms(t4, t5));
     }
     const double o = median(ours), u = median(reference);
-    std::printf("index build, %zu cards: ours %.0f ms, unicode61 %.0f ms, ratio %.2f (limit 2.00)\n", cards.size(), o, u, o / u);
+    std::printf("index build, %zu cards: ours %.0f ms (of which loading the dictionary %.0f ms), unicode61 %.0f ms, "
+                "ratio %.2f (limit 2.00); taking ours down again %.0f ms\n",
+                cards.size(), o, median(dictionary), u, o / u, median(teardown));
 }
 
 void queryAndMemoryFigures(const std::string& path, int runs) {

@@ -165,7 +165,11 @@ private:
 }  // namespace
 
 SearchIndex::SearchIndex(WordForms& forms) : forms_(forms) {
-    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    // A private temporary database (the empty name): SQLite keeps it in a
+    // file of its own, deleted when it is closed, and holds only a bounded
+    // page cache of it in memory; the index's pages stay in the system's
+    // file cache, which is not this program's memory.
+    if (sqlite3_open_v2("", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         throw std::runtime_error(message);
@@ -180,6 +184,11 @@ SearchIndex::SearchIndex(WordForms& forms) : forms_(forms) {
     // Pages freed by merging segments are given back by Finish(), not kept
     // on a free list.
     exec("PRAGMA auto_vacuum = INCREMENTAL");
+    // Nothing of it has to survive a crash: no syncs; the rollback journal
+    // of a batch in memory.
+    exec("PRAGMA synchronous = OFF");
+    exec("PRAGMA journal_mode = MEMORY");
+    exec("PRAGMA cache_size = -8192");
     // Contentless: the index keeps tokens and positions, not the texts.
     exec("CREATE VIRTUAL TABLE cards USING fts5(name, body, faq, author, other, content='', columnsize=0, "
          "tokenize='raldoria')");

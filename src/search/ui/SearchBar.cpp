@@ -11,6 +11,11 @@
 #include <QTimer>
 #include <QToolBar>
 #include <malloc.h>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 #include <fstream>
 
@@ -27,6 +32,8 @@ namespace search {
 
 namespace {
 
+constexpr int kWorkerNice = 10;     // the index build's nice value (the UI thread keeps 0)
+constexpr int kStartFallbackMs = 2000;  // start without a first page after this long
 constexpr std::size_t kBatch = 4000;  // cards read and indexed at a time, between two looks at the stop flag
 
 bool isSqliteFile(const std::string& path) {
@@ -85,11 +92,19 @@ SearchBar::SearchBar(QMainWindow& window, QToolBar& toolbar, QWidget* after, pla
     connect(edSearch, &QLineEdit::textChanged, this, &SearchBar::textEdited);
     edSearch->installEventFilter(this);
 
-    // The first composition of the card list (the deferred start-up) starts
-    // the index, after the event loop has shown its page.
+    // The index is started once the start-up's data is ready and its first
+    // card page is on its way: after the first composition of the card list,
+    // when the card view hands its first page to the engine (or, with no
+    // page to show, a while after the composition).  So the build never
+    // delays either; it runs on a thread of lower priority besides.
     subscription_ = cardList_.Subscribe([this](db::DataEvent event) {
-        if (event == db::DataEvent::Opened && !started_)
+        if (event != db::DataEvent::Opened || started_ || waiting_) return;
+        waiting_ = true;
+        auto start = [this] {
             QTimer::singleShot(0, this, [this] { platform::Application::Guard([this] { StartIndexing(); }); });
+        };
+        connect(&cardView_, &platform::HtmlView::loadStarted, this, start, Qt::SingleShotConnection);
+        QTimer::singleShot(kStartFallbackMs, this, start);
     });
 }
 
@@ -124,6 +139,12 @@ void SearchBar::StartIndexing() {
     }
     auto stop = stop_;
     worker_ = QThread::create([this, path, texts, ownConnection, stop] {
+#ifdef __linux__
+        // QThread::LowPriority changes nothing under Linux's default
+        // scheduler; a thread's own nice value does: the UI thread gets the
+        // processor whenever both want it.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
+#endif
         std::shared_ptr<WordForms> forms;
         std::shared_ptr<SearchIndex> index;
         QString error;
@@ -139,6 +160,10 @@ void SearchBar::StartIndexing() {
                 for (const KeyRange& slice : cards.Slices(kBatch)) {
                     if (*stop) break;
                     index->Add(cards.Read(slice));
+                    // The slice's texts and the engine's pending terms are
+                    // freed now, into this thread's malloc arena, which
+                    // would keep them: they go back to the system at once.
+                    malloc_trim(0);
                 }
             } else {
                 for (std::size_t at = 0; at < texts->size() && !*stop; at += kBatch) {
