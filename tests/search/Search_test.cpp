@@ -296,6 +296,18 @@ TEST_F(WordFormSearch, SlicesOfKeysGiveTheSameTextsAndTheSameIndex) {
         }
 }
 
+TEST(WordForms, ALetGoDictionaryComesBackForANewWordWithTheSameTokens) {
+    search::WordForms fresh, released;
+    const std::vector<std::string> seen = released.Tokens("летающих");
+    released.ReleaseDictionary();
+    EXPECT_TRUE(released.HasDictionary());
+    EXPECT_EQ(released.Tokens("летающих"), seen);
+    // Words looked up only after the dictionary was let go: lemmas included.
+    for (const char* word : {"героя", "летают", "ядом", "велесова", "flying"})
+        EXPECT_EQ(released.Tokens(word), fresh.Tokens(word)) << word;
+    EXPECT_GT(released.Tokens("героя").size(), 2u);  // the word, its lemma "герой", its stem
+}
+
 TEST(WordForms, EachMethodAloneMissesOneOfTheTwoExamples) {
     // Words match when they share a token.
     auto share = [](search::WordForms& forms, const std::string& a, const std::string& b) {

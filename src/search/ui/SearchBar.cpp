@@ -175,6 +175,9 @@ void SearchBar::StartIndexing() {
                 std::vector<CardText>().swap(*texts);
             }
             if (!*stop) index->Finish();
+            // The texts' words keep their tokens; the dictionary comes back
+            // only for a query word the texts do not hold.
+            forms->ReleaseDictionary();
             // This thread's malloc arena keeps what the build freed; give
             // it back to the system.
             malloc_trim(0);
