@@ -192,6 +192,12 @@ SearchIndex::SearchIndex(WordForms& forms) : forms_(forms) {
     // Contentless: the index keeps tokens and positions, not the texts.
     exec("CREATE VIRTUAL TABLE cards USING fts5(name, body, faq, author, other, content='', columnsize=0, "
          "tokenize='raldoria')");
+    // Each word gives FTS5 about three tokens: a larger buffer of pending
+    // terms before a segment is written, and merges of more segments at a
+    // time, keep the build from writing and merging small segments over
+    // and over.
+    exec("INSERT INTO cards(cards, rank) VALUES('hashsize', 4194304)");
+    exec("INSERT INTO cards(cards, rank) VALUES('automerge', 8)");
 }
 
 SearchIndex::~SearchIndex() { sqlite3_close(db_); }
