@@ -23,6 +23,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -101,22 +102,33 @@ struct Reference {
 void buildFigures(const std::string& path, int runs) {
     if (runs <= 0) return;
     const std::vector<search::CardText> cards = readTexts(path);
-    std::vector<double> ours, reference;
+    // Each build from nothing to an index ready for queries: ours loads the
+    // dictionary afresh; neither counts taking its index down again.
+    std::vector<double> ours, reference, dictionary, teardown;
     for (int r = 0; r < runs; ++r) {
         auto t0 = Clock::now();
-        { Reference ref(cards); }
+        auto ref = std::make_unique<Reference>(cards);
         auto t1 = Clock::now();
-        {
-            search::WordForms forms;
-            search::SearchIndex index(forms);
-            index.Add(cards);
-        }
+        ref.reset();
         auto t2 = Clock::now();
+        auto forms = std::make_unique<search::WordForms>();
+        auto t3 = Clock::now();
+        auto index = std::make_unique<search::SearchIndex>(*forms);
+        index->Add(cards);
+        index->Finish();
+        auto t4 = Clock::now();
+        index.reset();
+        forms.reset();
+        auto t5 = Clock::now();
         reference.push_back(ms(t0, t1));
-        ours.push_back(ms(t1, t2));
+        ours.push_back(ms(t2, t4));
+        dictionary.push_back(ms(t2, t3));
+        teardown.push_back(ms(t4, t5));
     }
     const double o = median(ours), u = median(reference);
-    std::printf("index build, %zu cards: ours %.0f ms, unicode61 %.0f ms, ratio %.2f (limit 2.00)\n", cards.size(), o, u, o / u);
+    std::printf("index build, %zu cards: ours %.0f ms (of which loading the dictionary %.0f ms), unicode61 %.0f ms, "
+                "ratio %.2f (limit 2.00); taking ours down again %.0f ms\n",
+                cards.size(), o, median(dictionary), u, o / u, median(teardown));
 }
 
 void queryAndMemoryFigures(const std::string& path, int runs) {
@@ -124,17 +136,29 @@ void queryAndMemoryFigures(const std::string& path, int runs) {
     CardList list(dm);
     list.SetupFilterSets({}, nullptr);
     list.ComposeInitialList();
-    std::vector<search::CardText> cards = readTexts(path);
-
+    // Ours built as the program builds it: a slice of 4000 cards' texts at
+    // a time, read from a connection of its own.
     const double before = residentMb();
     auto forms = std::make_unique<search::WordForms>();
     auto index = std::make_unique<search::SearchIndex>(*forms);
-    index->Add(cards);
+    {
+        db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(path);
+        search::SqliteTableReader reader(database);
+        search::CardTextReader texts(reader);
+        for (const search::KeyRange& slice : texts.Slices(4000)) index->Add(texts.Read(slice));
+        const auto [pages, free] = index->Pages();
+        index->Finish();
+        std::printf("index pages before Finish: %lld, %lld of them free; after: %lld\n", static_cast<long long>(pages),
+                    static_cast<long long>(free), static_cast<long long>(index->Pages().first));
+    }
     const double withOurs = residentMb();
+    std::vector<search::CardText> cards = readTexts(path);
+    const double withTexts = residentMb();
     std::unique_ptr<Reference> ref = std::make_unique<Reference>(cards);
     const double withReference = residentMb();
-    std::printf("index memory, %zu cards: ours %.1f MB (limit 100), unicode61 %.1f MB; %zu distinct words\n", cards.size(),
-                withOurs - before, withReference - withOurs, forms->DistinctWords());
+    std::printf("index memory, %zu cards: ours %.1f MB (limit 100), unicode61 %.1f MB; %zu distinct words; "
+                "all cards' texts held at once %.1f MB\n",
+                cards.size(), withOurs - before, withReference - withTexts, forms->DistinctWords(), withTexts - withOurs);
 
     const char* queries[] = {"наносит ранение", "огненный существо", "погибает соседним", "атаковать ранения",
                              "летающих воинов"};

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,20 +29,29 @@ struct CardText {
     std::string other;     // names of its set, element, type, rarity, terrain, artefact, hero, symbiote
 };
 
+// A range of card keys, both ends included.
+struct KeyRange {
+    std::int64_t first = 0, last = 0;
+};
+
 // Reads the named columns of every row of one table, as texts (NULL as
-// the empty text); the names are constants of this program.
+// the empty text); the names are constants of this program.  With a key
+// range, a reader may leave out the rows whose first column (the card key)
+// lies outside it; the caller drops them in any case.
 class TableReader {
 public:
     virtual ~TableReader() = default;
     using Row = std::function<void(const std::vector<std::string>& values)>;
-    virtual void Select(std::string_view table, const std::vector<std::string>& columns, const Row& row) = 0;
+    virtual void Select(std::string_view table, const std::vector<std::string>& columns, const Row& row,
+                        const KeyRange* range = nullptr) = 0;
 };
 
 // Over an SQLite connection of its own.
 class SqliteTableReader : public TableReader {
 public:
     explicit SqliteTableReader(db::SqliteDatabase& database) : database_(database) {}
-    void Select(std::string_view table, const std::vector<std::string>& columns, const Row& row) override;
+    void Select(std::string_view table, const std::vector<std::string>& columns, const Row& row,
+                const KeyRange* range = nullptr) override;
 
 private:
     db::SqliteDatabase& database_;
@@ -51,15 +61,41 @@ private:
 class ConnectionTableReader : public TableReader {
 public:
     explicit ConnectionTableReader(db::Connection& connection) : connection_(connection) {}
-    void Select(std::string_view table, const std::vector<std::string>& columns, const Row& row) override;
+    void Select(std::string_view table, const std::vector<std::string>& columns, const Row& row,
+                const KeyRange* range = nullptr) override;
 
 private:
     db::Connection& connection_;
 };
 
-// The cards in key order.  A key that is not a whole number is skipped;
-// the lookup rows keyed -1 ("нет": not a terrain, no hero...) name nothing.
-// Throws db::DatabaseError or db::SqliteError when a table cannot be read.
+// Reads the cards' texts a slice of keys at a time, so that the texts of
+// all cards are never held at once: the names of the lookup tables and the
+// card keys are read when it is made, a slice's texts on each Read.  A key
+// that is not a whole number is skipped; the lookup rows keyed -1 ("нет":
+// not a terrain, no hero...) name nothing.  Throws db::DatabaseError or
+// db::SqliteError when a table cannot be read.
+class CardTextReader {
+public:
+    explicit CardTextReader(TableReader& reader);
+    ~CardTextReader();
+    CardTextReader(const CardTextReader&) = delete;
+    CardTextReader& operator=(const CardTextReader&) = delete;
+
+    // Every card key, ascending.
+    const std::vector<std::int64_t>& Keys() const { return keys_; }
+    // The cards whose keys lie in the range, in key order.
+    std::vector<CardText> Read(KeyRange range);
+    // The ranges of at most `cards` keys each that cover every key.
+    std::vector<KeyRange> Slices(std::size_t cards) const;
+
+private:
+    struct Lookups;
+    TableReader& reader_;
+    std::unique_ptr<Lookups> lookups_;
+    std::vector<std::int64_t> keys_;
+};
+
+// The texts of all cards in key order (one slice covering every key).
 std::vector<CardText> ReadCardTexts(TableReader& reader);
 
 }  // namespace search

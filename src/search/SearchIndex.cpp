@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "TextFold.h"
 
@@ -39,28 +40,46 @@ int tokenize(Fts5Tokenizer* tokenizer, void* context, int flags, const char* tex
     // the user's text never holds the mark (phrase() takes control bytes out).
     if (query && !utf8.empty() && utf8[0] == kVerbatim)
         return utf8.size() > 1 ? token(context, 0, utf8.data() + 1, length - 1, 0, length) : SQLITE_OK;
-    struct Word {
-        std::string folded;
-        std::size_t begin, end;
-    };
-    std::vector<Word> words;
-    ForEachWord(utf8, [&words](const std::string& folded, std::size_t b, std::size_t e) { words.push_back({folded, b, e}); });
     int rc = SQLITE_OK;
     try {
-        for (std::size_t w = 0; w < words.size() && rc == SQLITE_OK; ++w) {
-            const Word& word = words[w];
-            const int b = static_cast<int>(word.begin), e = static_cast<int>(word.end);
-            std::vector<std::string> tokens;
-            if (query && prefix && w + 1 == words.size())
-                tokens = {word.folded};
-            else if (query)
-                tokens = forms.QueryTokens(word.folded);
-            else
-                tokens = forms.Tokens(word.folded);
-            for (std::size_t t = 0; t < tokens.size() && rc == SQLITE_OK; ++t) {
-                if (t > 0 && tokens[t] == tokens[0]) continue;
-                rc = token(context, t == 0 ? 0 : FTS5_TOKEN_COLOCATED, tokens[t].data(), static_cast<int>(tokens[t].size()), b, e);
+        // Words go to FTS5 as they are found; the tokens of a document word
+        // come by reference from the cache of WordForms, copied nowhere.
+        std::string last;
+        std::size_t lastBegin = 0, lastEnd = 0;
+        bool haveLast = false;
+        auto emit = [&](const std::string& folded, std::size_t begin, std::size_t end, bool final) {
+            const int b = static_cast<int>(begin), e = static_cast<int>(end);
+            std::vector<std::string> owned;
+            const std::vector<std::string>* tokens;
+            if (query && prefix && final) {
+                owned = {folded};
+                tokens = &owned;
+            } else if (query) {
+                owned = forms.QueryTokens(folded);
+                tokens = &owned;
+            } else {
+                tokens = &forms.Tokens(folded);
             }
+            for (std::size_t t = 0; t < tokens->size() && rc == SQLITE_OK; ++t) {
+                const std::string& k = (*tokens)[t];
+                if (t > 0 && k == (*tokens)[0]) continue;
+                rc = token(context, t == 0 ? 0 : FTS5_TOKEN_COLOCATED, k.data(), static_cast<int>(k.size()), b, e);
+            }
+        };
+        if (!query) {
+            ForEachWord(utf8, [&](const std::string& folded, std::size_t b, std::size_t e) {
+                if (rc == SQLITE_OK) emit(folded, b, e, false);
+            });
+        } else {
+            // A query's words go one behind, so that the last is known.
+            ForEachWord(utf8, [&](const std::string& folded, std::size_t b, std::size_t e) {
+                if (haveLast && rc == SQLITE_OK) emit(last, lastBegin, lastEnd, false);
+                last = folded;
+                lastBegin = b;
+                lastEnd = e;
+                haveLast = true;
+            });
+            if (haveLast && rc == SQLITE_OK) emit(last, lastBegin, lastEnd, true);
         }
     } catch (const std::bad_alloc&) {
         return SQLITE_NOMEM;
@@ -146,7 +165,11 @@ private:
 }  // namespace
 
 SearchIndex::SearchIndex(WordForms& forms) : forms_(forms) {
-    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    // A private temporary database (the empty name): SQLite keeps it in a
+    // file of its own, deleted when it is closed, and holds only a bounded
+    // page cache of it in memory; the index's pages stay in the system's
+    // file cache, which is not this program's memory.
+    if (sqlite3_open_v2("", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         throw std::runtime_error(message);
@@ -158,9 +181,23 @@ SearchIndex::SearchIndex(WordForms& forms) : forms_(forms) {
     }
     static fts5_tokenizer kTokenizer = {tokenizerCreate, tokenizerDelete, tokenize};
     api->xCreateTokenizer(api, "raldoria", &forms_, &kTokenizer, nullptr);
+    // Pages freed by merging segments are given back by Finish(), not kept
+    // on a free list.
+    exec("PRAGMA auto_vacuum = INCREMENTAL");
+    // Nothing of it has to survive a crash: no syncs; the rollback journal
+    // of a batch in memory.
+    exec("PRAGMA synchronous = OFF");
+    exec("PRAGMA journal_mode = MEMORY");
+    exec("PRAGMA cache_size = -8192");
     // Contentless: the index keeps tokens and positions, not the texts.
     exec("CREATE VIRTUAL TABLE cards USING fts5(name, body, faq, author, other, content='', columnsize=0, "
          "tokenize='raldoria')");
+    // Each word gives FTS5 about three tokens: a larger buffer of pending
+    // terms before a segment is written, and merges of more segments at a
+    // time, keep the build from writing and merging small segments over
+    // and over.
+    exec("INSERT INTO cards(cards, rank) VALUES('hashsize', 4194304)");
+    exec("INSERT INTO cards(cards, rank) VALUES('automerge', 8)");
 }
 
 SearchIndex::~SearchIndex() { sqlite3_close(db_); }
@@ -179,9 +216,9 @@ void SearchIndex::Add(const std::vector<CardText>& cards) {
     try {
         Statement insert(db_, "INSERT INTO cards(rowid, name, body, faq, author, other) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
         std::vector<std::int64_t> added;
+        std::unordered_set<std::int64_t> addedSet;
         for (const CardText& card : cards) {
-            if (std::binary_search(keys_.begin(), keys_.end(), card.key) ||
-                std::find(added.begin(), added.end(), card.key) != added.end())
+            if (std::binary_search(keys_.begin(), keys_.end(), card.key) || !addedSet.insert(card.key).second)
                 continue;
             sqlite3_stmt* s = insert.get();
             sqlite3_bind_int64(s, 1, card.key);
@@ -202,6 +239,18 @@ void SearchIndex::Add(const std::vector<CardText>& cards) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void SearchIndex::Finish() { exec("PRAGMA incremental_vacuum"); }
+
+std::pair<std::int64_t, std::int64_t> SearchIndex::Pages() {
+    std::int64_t pages[2] = {0, 0};
+    const char* pragmas[2] = {"PRAGMA page_count", "PRAGMA freelist_count"};
+    for (int i = 0; i < 2; ++i) {
+        Statement s(db_, pragmas[i]);
+        if (sqlite3_step(s.get()) == SQLITE_ROW) pages[i] = sqlite3_column_int64(s.get(), 0);
+    }
+    return {pages[0], pages[1]};
 }
 
 std::string SearchIndex::Expression(const std::vector<Term>& terms) const {

@@ -39,6 +39,11 @@ public:
     // keeps its first texts.
     void Add(const std::vector<CardText>& cards);
     std::size_t Size() const { return keys_.size(); }
+    // Once every card is added: the pages that merging the index's
+    // segments left free go back, so the index at rest holds only itself.
+    void Finish();
+    // Pages of the index's database, and how many of them are free.
+    std::pair<std::int64_t, std::int64_t> Pages();
 
     // The keys of the matching cards, ascending; nullopt when the query has
     // no term (nothing to search for: the list is not narrowed).

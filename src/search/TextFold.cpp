@@ -1,5 +1,6 @@
 #include "TextFold.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace search {
@@ -60,21 +61,30 @@ char32_t fold(char32_t c) {
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t cp) {
+    // One append of the whole sequence: the indexer calls this for every
+    // letter of every text.
+    char bytes[4];
+    std::size_t n;
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        bytes[0] = static_cast<char>(cp);
+        n = 1;
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
+        bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        n = 2;
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
+        bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        n = 3;
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        bytes[0] = static_cast<char>(0xF0 | (cp >> 18));
+        bytes[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        bytes[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        bytes[3] = static_cast<char>(0x80 | (cp & 0x3F));
+        n = 4;
     }
+    out.append(bytes, n);
 }
 
 std::string FoldWord(std::string_view utf8) {
@@ -201,8 +211,10 @@ std::string StripMarkup(std::string_view utf8) {
                 }
             }
         }
-        out += c;
-        ++i;
+        // Plain text up to the next tag or entity, in one piece.
+        const std::size_t next = std::min(utf8.find_first_of("<&", i + 1), utf8.size());
+        out.append(utf8.data() + i, next - i);
+        i = next;
     }
     return out;
 }

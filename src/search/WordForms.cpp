@@ -71,24 +71,34 @@ struct WordForms::Engines {
 };
 
 WordForms::WordForms(Method method, const std::string& affix, const std::string& dictionary)
-    : method_(method), engines_(std::make_unique<Engines>()) {
-    std::error_code ec;
-    if (method_ != Method::StemsOnly && std::filesystem::is_regular_file(affix, ec) &&
-        std::filesystem::is_regular_file(dictionary, ec)) {
-        engines_->hunspell = std::make_unique<Hunspell>(affix.c_str(), dictionary.c_str());
-        std::string encoding = engines_->hunspell->get_dict_encoding();
-        bool same = encoding == "UTF-8" || encoding == "utf-8" || encoding == "UTF8";
-        engines_->toDictionary = std::make_unique<Recoder>("UTF-8", same ? "UTF-8" : encoding);
-        engines_->fromDictionary = std::make_unique<Recoder>(same ? "UTF-8" : encoding, "UTF-8");
-        if (!engines_->toDictionary->usable(same) || !engines_->fromDictionary->usable(same)) engines_->hunspell.reset();
-    }
+    : method_(method), affix_(affix), dictionary_(dictionary), engines_(std::make_unique<Engines>()) {
+    loadDictionary();
+    dictionaryFound_ = engines_->hunspell != nullptr;
     engines_->russian = sb_stemmer_new("russian", "UTF_8");
     engines_->english = sb_stemmer_new("english", "UTF_8");
 }
 
+void WordForms::loadDictionary() {
+    std::error_code ec;
+    if (method_ == Method::StemsOnly || !std::filesystem::is_regular_file(affix_, ec) ||
+        !std::filesystem::is_regular_file(dictionary_, ec))
+        return;
+    engines_->hunspell = std::make_unique<Hunspell>(affix_.c_str(), dictionary_.c_str());
+    std::string encoding = engines_->hunspell->get_dict_encoding();
+    bool same = encoding == "UTF-8" || encoding == "utf-8" || encoding == "UTF8";
+    engines_->toDictionary = std::make_unique<Recoder>("UTF-8", same ? "UTF-8" : encoding);
+    engines_->fromDictionary = std::make_unique<Recoder>(same ? "UTF-8" : encoding, "UTF-8");
+    if (!engines_->toDictionary->usable(same) || !engines_->fromDictionary->usable(same)) engines_->hunspell.reset();
+}
+
 WordForms::~WordForms() = default;
 
-bool WordForms::HasDictionary() const { return engines_->hunspell != nullptr; }
+void WordForms::ReleaseDictionary() {
+    std::lock_guard lock(mutex_);
+    engines_->hunspell.reset();
+}
+
+bool WordForms::HasDictionary() const { return dictionaryFound_; }
 
 std::size_t WordForms::DistinctWords() const {
     std::lock_guard lock(mutex_);
@@ -125,6 +135,7 @@ std::vector<std::string> WordForms::compute(const std::string& folded) {
     };
     const bool cyrillic = isCyrillicWord(folded);
     bool lemmas = false;
+    if (cyrillic && dictionaryFound_ && !engines_->hunspell) loadDictionary();  // let go after indexing
     if (cyrillic && engines_->hunspell && method_ != Method::StemsOnly) {
         std::string word = (*engines_->toDictionary)(folded);
         if (!word.empty()) {

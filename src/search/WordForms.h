@@ -55,6 +55,12 @@ public:
     void ForEachKnown(const std::function<void(const std::string&, const std::vector<std::string>&)>& known) const;
 
     bool HasDictionary() const;
+
+    // Lets the dictionary go (about 17 MB for the Russian one) once the
+    // texts are indexed: the words of the texts keep their tokens, and a
+    // word not seen yet loads the dictionary again when it is looked up.
+    // The tokens of every word stay what they were.
+    void ReleaseDictionary();
     Method method() const { return method_; }
     std::size_t DistinctWords() const;
 
@@ -62,9 +68,12 @@ public:
 
 private:
     std::vector<std::string> compute(const std::string& folded);
+    void loadDictionary();
 
     struct Engines;
     Method method_;
+    std::string affix_, dictionary_;
+    bool dictionaryFound_ = false;  // loaded once; may be let go and loaded again
     std::unique_ptr<Engines> engines_;
     mutable std::mutex mutex_;
     std::unordered_map<std::string, std::unique_ptr<std::vector<std::string>>> cache_;

@@ -262,6 +262,52 @@ TEST_F(WordFormSearch, BothReadersGiveTheSameTexts) {
     EXPECT_EQ(read[1].other, "Пробуждение\nТопь\nЗолото\nРедкая\nБолото");
 }
 
+TEST_F(WordFormSearch, SlicesOfKeysGiveTheSameTextsAndTheSameIndex) {
+    // The program reads and indexes a slice of keys at a time; whatever the
+    // slice size and reader, the slices together are the whole reading, and
+    // an index built slice by slice finds what the whole one finds.
+    auto same = [](const search::CardText& a, const search::CardText& b) {
+        return a.key == b.key && a.name == b.name && a.text == b.text && a.faq == b.faq && a.author == b.author &&
+               a.other == b.other;
+    };
+    TDataModule2 dm(*path);
+    db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(*path);
+    search::SqliteTableReader sqliteReader(database);
+    search::ConnectionTableReader connectionReader(dm.ADOConnection1);
+    for (search::TableReader* reader : {static_cast<search::TableReader*>(&sqliteReader),
+                                        static_cast<search::TableReader*>(&connectionReader)})
+        for (std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{3}, texts->size()}) {
+            SCOPED_TRACE(size);
+            search::CardTextReader cards(*reader);
+            search::WordForms sliceForms;
+            search::SearchIndex sliced(sliceForms);
+            std::vector<search::CardText> read;
+            for (const search::KeyRange& slice : cards.Slices(size)) {
+                std::vector<search::CardText> part = cards.Read(slice);
+                EXPECT_LE(part.size(), size);
+                sliced.Add(part);
+                for (search::CardText& card : part) read.push_back(std::move(card));
+            }
+            sliced.Finish();
+            ASSERT_EQ(read.size(), texts->size());
+            for (std::size_t i = 0; i < read.size(); ++i) EXPECT_TRUE(same(read[i], (*texts)[i])) << read[i].key;
+            for (const char* query : {"летающий", "героя яд", "чаво:разбег", "-герой", "лет*"})
+                EXPECT_EQ(sliced.Find(query), index->Find(query)) << query;
+        }
+}
+
+TEST(WordForms, ALetGoDictionaryComesBackForANewWordWithTheSameTokens) {
+    search::WordForms fresh, released;
+    const std::vector<std::string> seen = released.Tokens("летающих");
+    released.ReleaseDictionary();
+    EXPECT_TRUE(released.HasDictionary());
+    EXPECT_EQ(released.Tokens("летающих"), seen);
+    // Words looked up only after the dictionary was let go: lemmas included.
+    for (const char* word : {"героя", "летают", "ядом", "велесова", "flying"})
+        EXPECT_EQ(released.Tokens(word), fresh.Tokens(word)) << word;
+    EXPECT_GT(released.Tokens("героя").size(), 2u);  // the word, its lemma "герой", its stem
+}
+
 TEST(WordForms, EachMethodAloneMissesOneOfTheTwoExamples) {
     // Words match when they share a token.
     auto share = [](search::WordForms& forms, const std::string& a, const std::string& b) {

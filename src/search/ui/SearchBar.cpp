@@ -10,6 +10,13 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
+#include <malloc.h>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include <fstream>
 
 #include "Application.h"
@@ -25,7 +32,9 @@ namespace search {
 
 namespace {
 
-constexpr std::size_t kBatch = 2000;  // cards indexed between two looks at the stop flag
+constexpr int kWorkerNice = 10;     // the index build's nice value (the UI thread keeps 0)
+constexpr int kStartFallbackMs = 2000;  // start without a first page after this long
+constexpr std::size_t kBatch = 4000;  // cards read and indexed at a time, between two looks at the stop flag
 
 bool isSqliteFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -83,11 +92,19 @@ SearchBar::SearchBar(QMainWindow& window, QToolBar& toolbar, QWidget* after, pla
     connect(edSearch, &QLineEdit::textChanged, this, &SearchBar::textEdited);
     edSearch->installEventFilter(this);
 
-    // The first composition of the card list (the deferred start-up) starts
-    // the index, after the event loop has shown its page.
+    // The index is started once the start-up's data is ready and its first
+    // card page is on its way: after the first composition of the card list,
+    // when the card view hands its first page to the engine (or, with no
+    // page to show, a while after the composition).  So the build never
+    // delays either; it runs on a thread of lower priority besides.
     subscription_ = cardList_.Subscribe([this](db::DataEvent event) {
-        if (event == db::DataEvent::Opened && !started_)
+        if (event != db::DataEvent::Opened || started_ || waiting_) return;
+        waiting_ = true;
+        auto start = [this] {
             QTimer::singleShot(0, this, [this] { platform::Application::Guard([this] { StartIndexing(); }); });
+        };
+        connect(&cardView_, &platform::HtmlView::loadStarted, this, start, Qt::SingleShotConnection);
+        QTimer::singleShot(kStartFallbackMs, this, start);
     });
 }
 
@@ -122,24 +139,48 @@ void SearchBar::StartIndexing() {
     }
     auto stop = stop_;
     worker_ = QThread::create([this, path, texts, ownConnection, stop] {
+#ifdef __linux__
+        // QThread::LowPriority changes nothing under Linux's default
+        // scheduler; a thread's own nice value does: the UI thread gets the
+        // processor whenever both want it.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
+#endif
         std::shared_ptr<WordForms> forms;
         std::shared_ptr<SearchIndex> index;
         QString error;
         try {
-            if (ownConnection) {
-                db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(path);
-                SqliteTableReader reader(database);
-                *texts = ReadCardTexts(reader);
-            }
             forms = std::make_shared<WordForms>();
             index = std::make_shared<SearchIndex>(*forms);
-            for (std::size_t at = 0; at < texts->size() && !*stop; at += kBatch) {
-                std::vector<CardText> batch(texts->begin() + static_cast<std::ptrdiff_t>(at),
-                                            texts->begin() + static_cast<std::ptrdiff_t>(std::min(texts->size(), at + kBatch)));
-                index->Add(batch);
+            if (ownConnection) {
+                // A slice of keys at a time: the texts of one slice are
+                // held, never all of them.
+                db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(path);
+                SqliteTableReader reader(database);
+                CardTextReader cards(reader);
+                for (const KeyRange& slice : cards.Slices(kBatch)) {
+                    if (*stop) break;
+                    index->Add(cards.Read(slice));
+                    // The slice's texts and the engine's pending terms are
+                    // freed now, into this thread's malloc arena, which
+                    // would keep them: they go back to the system at once.
+                    malloc_trim(0);
+                }
+            } else {
+                for (std::size_t at = 0; at < texts->size() && !*stop; at += kBatch) {
+                    std::vector<CardText> batch(texts->begin() + static_cast<std::ptrdiff_t>(at),
+                                                texts->begin() + static_cast<std::ptrdiff_t>(std::min(texts->size(), at + kBatch)));
+                    index->Add(batch);
+                }
+                // The texts are in the index now; their memory goes back.
+                std::vector<CardText>().swap(*texts);
             }
-            // The texts are in the index now; their memory goes back.
-            std::vector<CardText>().swap(*texts);
+            if (!*stop) index->Finish();
+            // The texts' words keep their tokens; the dictionary comes back
+            // only for a query word the texts do not hold.
+            forms->ReleaseDictionary();
+            // This thread's malloc arena keeps what the build freed; give
+            // it back to the system.
+            malloc_trim(0);
         } catch (const std::exception& e) {
             error = QString::fromStdString(e.what());
             index.reset();

@@ -80,6 +80,7 @@ private:
     db::Query& cardList_;
     int subscription_ = 0;
     bool started_ = false;
+    bool waiting_ = false;  // the first composition seen, the start queued
     bool searching_ = false;
     bool pending_ = false;  // a search asked for before the index was ready
     std::shared_ptr<WordForms> forms_;
