@@ -164,6 +164,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.Timer1Timer();
         form.appDir = cp1251::fromUtf8(pagesDir.path().string() + "/");
+        // The card view asks again for the current card, now in that folder,
+        // so that every check below holds from the first action on.
+        form.DSGlobalDataChange();
         settle();
 
         const std::array<Dimension, CardList::kDimensions> dimensions{{

@@ -1,5 +1,8 @@
 #include "DBGrid.h"
 
+#include <QScrollBar>
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -84,10 +87,22 @@ void DBGrid::followQuery() {
         const QRect rect = visualRect(index);
         if (centerNext_ || !viewport()->rect().contains(rect.topLeft()) ||
             !viewport()->rect().contains(rect.bottomLeft()))
-            scrollTo(index, QAbstractItemView::PositionAtCenter);
+            scrollToMiddle(index);
     }
     centerNext_ = false;
     following_ = false;
+}
+
+void DBGrid::scrollToMiddle(const QModelIndex& index) {
+    scrollTo(index, QAbstractItemView::PositionAtCenter);
+    // Qt centres in whole rows and may leave the row more than a row from
+    // the middle; the grid's rows are all of one height, so the row nearest
+    // the middle is found by counting.
+    const int height = rowHeight(index.row());
+    if (height <= 0 || verticalScrollMode() != QAbstractItemView::ScrollPerItem) return;
+    const int rowsAbove = qRound((viewport()->height() - height) / 2.0 / height);
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(std::clamp(index.row() - rowsAbove, bar->minimum(), bar->maximum()));
 }
 
 void DBGrid::CenterCurrentRow() {

@@ -51,6 +51,9 @@ protected:
 private:
     void followQueryLater();
     void followQuery();
+    // Scrolls so that the row at `index` stands nearest the middle of the
+    // visible rows, where the list allows.
+    void scrollToMiddle(const QModelIndex& index);
 
     std::unique_ptr<DataSourceModel> model_;
     QTimer* followTimer_;
