@@ -19,6 +19,7 @@ accessibility bus and the program, then:
 import os
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -142,9 +143,22 @@ def start_display():
             raise AssertionError("Xvfb did not start")
         number += chunk
     os.close(read)
-    os.environ["DISPLAY"] = ":" + number.decode().strip()
+    display = number.decode().strip()
+    os.environ["DISPLAY"] = ":" + display
     os.environ.pop("XAUTHORITY", None)
+    # The program starts only once the display takes connections.
+    wait_for(lambda: server.poll() is None and display_answers(display), "the virtual display")
     return server
+
+
+def display_answers(display):
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as connection:
+        connection.settimeout(2)
+        try:
+            connection.connect("/tmp/.X11-unix/X" + display)
+        except OSError:
+            return False
+    return True
 
 
 def start_bus():
