@@ -67,6 +67,8 @@ sql = {
     "faq": "SELECT cards.*, FAQ.*\nFROM FAQ INNER JOIN Cards ON FAQ.card_index=Cards.card_index\nORDER BY cards.card_name;",
     "compound": "SELECT a FROM t UNION SELECT b FROM u ORDER BY 1 LIMIT 3",
     "nested": "SELECT * FROM (SELECT * FROM t ORDER BY x) ORDER BY y COLLATE NOCASE",
+    # Found by the fuzzer: an empty quoted name was taken for a column.
+    "empty-quoted-name": "SEt ORDER BY``",
 }
 for name, text in sql.items():
     write("jet_sql", name, cp(text))

@@ -217,6 +217,9 @@ std::optional<OrderSplit> splitOrderBy(std::string_view sql) {
             name += text[k];
             if (close != ']' && text[k] == close) ++k;  // a doubled quote
         }
+        // An empty quoted name (``, [], "") names no column; the engine
+        // says what it makes of it.
+        if (name.empty()) return std::nullopt;
         return name;
     };
 

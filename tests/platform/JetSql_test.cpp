@@ -63,6 +63,8 @@ TEST(JetSql, SplitsAnOrderByOfColumnNamesOnly) {
         {"SELECT * FROM t ORDER BY a LIMIT 3", false, "", {}},
         {"SELECT * FROM t ORDER BY a NULLS FIRST", false, "", {}},
         {"SELECT * FROM t ORDER BY 'a'", false, "", {}},
+        {"SELECT * FROM t ORDER BY ``", false, "", {}},
+        {"SELECT * FROM t ORDER BY t.[]", false, "", {}},
         {"SELECT a FROM t UNION SELECT a FROM u ORDER BY a", false, "", {}},
         {"SELECT DISTINCT k, n FROM t ORDER BY k", false, "", {}},  // equal rows may come in another order
         {"SELECT k, count(*) FROM t GROUP BY k ORDER BY k", false, "", {}},
