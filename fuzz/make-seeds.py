@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seed corpora of the fuzz targets into corpus/<target>/.
+"""Writes the starting inputs of each fuzz target into its folder under corpus/.
 
 The seeds are small inputs of every shape each target reads, made up here:
 the fuzzers start from them and mutate.  Run again after changing a
