@@ -205,10 +205,14 @@ bool DeckPart::openFile(const QString& path) {
         showError(e.what());
         return false;
     }
+    adoptFile(path);
+    return true;
+}
+
+void DeckPart::adoptFile(const QString& path) {
     path_ = path;
     rememberRecent(path);
     changed(false);
-    return true;
 }
 
 void DeckPart::rememberRecent(const QString& path) {
@@ -238,9 +242,7 @@ bool DeckPart::SaveTo(const QString& path) {
         showError(e.what());
         return false;
     }
-    path_ = path;
-    rememberRecent(path);
-    changed(false);
+    adoptFile(path);
     return true;
 }
 

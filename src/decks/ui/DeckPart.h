@@ -109,6 +109,9 @@ private:
     void ensureCatalog();
     bool openFile(const QString& path);
     void rememberRecent(const QString& path);
+    // The deck in the window is now that file's, saved: its path, the
+    // recent list, no unsaved changes.
+    void adoptFile(const QString& path);
     // The deck as printed: a deck without a title takes its file's name.
     Deck printable() const;
     void changed(bool modified = true);
