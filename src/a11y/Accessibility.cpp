@@ -1,7 +1,10 @@
 #include "Accessibility.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QChartView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,7 +12,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QToolButton>
+#include <QStyleOptionMenuItem>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
@@ -22,6 +31,7 @@
 #include "Program.h"
 #include "QtText.h"
 #include "SearchBar.h"
+#include "SelectionBridge.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -79,6 +89,37 @@ Qt::Key latinKeyOf(QChar cyrillic) {
     return Qt::Key(latin[at]);
 }
 
+// Draws the menu bar's captions with their Alt letter underlined, as a
+// mnemonic is drawn, while the captions themselves stay as they are.
+class MenuLetterStyle : public QProxyStyle {
+public:
+    explicit MenuLetterStyle(QHash<QString, qsizetype> letters) : letters_(std::move(letters)) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuBarItem)
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                const auto found = letters_.constFind(item->text);
+                if (found != letters_.cend() && !item->text.contains(QLatin1Char('&'))) {
+                    QStyleOptionMenuItem marked(*item);
+                    marked.text.insert(*found, QLatin1Char('&'));
+                    return QProxyStyle::drawControl(element, &marked, painter, widget);
+                }
+            }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        // The letters are always shown: they are the only sign of the keys.
+        if (hint == SH_UnderlineShortcut) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    QHash<QString, qsizetype> letters_;
+};
+
 }  // namespace
 
 void EnableWebAccessibility() {
@@ -101,6 +142,9 @@ AccessibilityPart::AccessibilityPart(Program& program, decks::ui::DeckPart* deck
 
     subscription_ = program_.DataModule2->ADOGlobal.Subscribe([this](db::DataEvent) { cardMoved(); });
     cardMoved();
+    InstallSelectionBridgeWhenReady();
+    // Every dialog, Qt's own included, is named as it shows.
+    qApp->installEventFilter(this);
     // The search field joins the toolbar after the last form.
     QTimer::singleShot(0, this, [this] { NameLateControls(); });
 }
@@ -113,6 +157,20 @@ void AccessibilityPart::NameLateControls() {
     if (search::SearchBar* bar = program_.Search)
         name(bar->edSearch, u("Поиск по тексту"),
              u("Поиск карт по словам их текста в любой форме; Enter ищет, Ctrl+F переходит сюда"));
+    orderMainWindow();
+}
+
+void AccessibilityPart::orderMainWindow() {
+    // As the eye reads the window: the list, the toolbar from left to
+    // right (the switches, the find box, the search field), the card view.
+    TForm1& form = *program_.Form1;
+    QList<QWidget*> chain{form.DBGrid1, form.chkFilter, form.chkSort};
+    if (deckSwitch_) chain << deckSwitch_;
+    chain << form.edFind;
+    if (program_.Search) chain << program_.Search->edSearch;
+    if (QWidget* page = form.HTMLBrowser->Engine().widget(); page && (page->focusPolicy() & Qt::TabFocus))
+        chain << page;
+    for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void AccessibilityPart::nameMainWindow() {
@@ -180,6 +238,7 @@ void AccessibilityPart::nameDocumentWindows() {
 
 void AccessibilityPart::nameDeckWindow(decks::ui::DeckPart& decks) {
     name(decks.chkDeck, decks.chkDeck->text(), u("Показывает и скрывает окно колоды"));
+    deckSwitch_ = decks.chkDeck;
     decks::ui::DeckWindow* window = decks.Window();
     if (!window) return;
     name(window->edTitle, u("Название колоды"));
@@ -200,14 +259,16 @@ void AccessibilityPart::addMenuKeys() {
     // whatever the system layout.  F10 opens the first menu.
     QMenuBar* bar = program_.Form1->menuBar();
     QString taken;
+    QHash<QString, qsizetype> letters;  // caption -> where its letter stands
     for (QAction* action : bar->actions()) {
         if (!action->menu()) continue;
         const QString caption = action->text().remove(QLatin1Char('&'));
-        for (QChar letter : caption) {
-            letter = letter.toUpper();
+        for (qsizetype at = 0; at < caption.size(); ++at) {
+            const QChar letter = caption[at].toUpper();
             const Qt::Key latin = latinKeyOf(letter);
             if (!letter.isLetter() || latin == 0 || taken.contains(letter)) continue;
             taken += letter;
+            letters.insert(action->text(), at);
             for (int key : {int(letter.unicode()), int(latin)}) {
                 auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), program_.Form1.get());
                 connect(shortcut, &QShortcut::activated, bar, [bar, action] { bar->setActiveAction(action); });
@@ -215,6 +276,10 @@ void AccessibilityPart::addMenuKeys() {
             break;
         }
     }
+    auto* style = new MenuLetterStyle(std::move(letters));
+    style->setParent(bar);
+    bar->setStyle(style);
+
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), program_.Form1.get());
     connect(f10, &QShortcut::activated, bar, [bar] {
         for (QAction* action : bar->actions())
@@ -247,7 +312,33 @@ void AccessibilityPart::cardMoved() {
     name(view->Engine().widget(), viewName);
 }
 
+void NameDialog(QDialog& dialog) {
+    // Qt's dialogs speak Russian through Qt's translations; these are the
+    // controls those leave without a name of their own.
+    auto nameIfNone = [](QWidget* widget, const QString& accessibleName, const QString& description = {}) {
+        if (widget && widget->accessibleName().isEmpty()) name(widget, accessibleName, description);
+    };
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+        auto* folder = files->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+        nameIfNone(folder, u("Папка"), u("Папка, файлы которой показаны"));
+        // On this system a combo box reads its value as its name and its
+        // label through the label's buddy, which Qt leaves unset here.
+        if (auto* label = files->findChild<QLabel*>(QStringLiteral("lookInLabel")); label && folder && !label->buddy())
+            label->setBuddy(folder);
+        nameIfNone(files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")), u("Типы файлов"));
+    }
+    if (auto* progress = qobject_cast<QProgressDialog*>(&dialog)) {
+        nameIfNone(progress, progress->labelText().isEmpty() ? u("Ход работы") : progress->labelText());
+        for (QProgressBar* bar : progress->findChildren<QProgressBar*>()) nameIfNone(bar, u("Ход работы"));
+    }
+    // A "..." button opens a file dialog (the print dialog's output file).
+    for (QToolButton* button : dialog.findChildren<QToolButton*>())
+        if (button->text() == QLatin1String("...")) nameIfNone(button, u("Выбрать файл"));
+}
+
 bool AccessibilityPart::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show)
+        if (auto* dialog = qobject_cast<QDialog*>(watched)) NameDialog(*dialog);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

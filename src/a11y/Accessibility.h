@@ -19,6 +19,7 @@
 
 class Program;
 class QAbstractButton;
+class QDialog;
 class QWidget;
 
 namespace decks::ui {
@@ -36,6 +37,11 @@ void EnableWebAccessibility();
 // The accessible name the card view takes for a card.
 QString CardViewName(const QString& cardName);
 
+// Names the controls of a dialog that have none (Qt's file, progress and
+// print dialogs leave a few without); the part does it for every dialog
+// as it shows.
+void NameDialog(QDialog& dialog);
+
 class AccessibilityPart : public QObject {
     Q_OBJECT
 public:
@@ -43,8 +49,9 @@ public:
     AccessibilityPart(Program& program, decks::ui::DeckPart* decks);
     ~AccessibilityPart() override;
 
-    // Names the controls added after the part was made (the search field);
-    // also run once by the event loop's first turn.
+    // Names the controls added after the part was made (the search field)
+    // and puts the main window's Tab order together; also run once by the
+    // event loop's first turn.
     void NameLateControls();
 
 protected:
@@ -52,6 +59,7 @@ protected:
 
 private:
     void nameMainWindow();
+    void orderMainWindow();
     void nameFilterWindow();
     void nameSortWindow();
     void nameDocumentWindows();
@@ -61,6 +69,7 @@ private:
     void cardMoved();
 
     Program& program_;
+    QPointer<QWidget> deckSwitch_;
     // Enter on a grid or a list presses its button.
     std::map<QObject*, QPointer<QAbstractButton>> enterPresses_;
     int subscription_ = -1;

@@ -7,7 +7,14 @@
 // stay as they are.  The same program over the real bus: a11y_test.py.
 
 #include <QAccessible>
+#include <QApplication>
+#include <QFileDialog>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "../data/CardFixtures.h"
@@ -90,7 +97,10 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installRecorders(); }
+    void initTestCase() {
+        installRecorders();
+        platform::LoadQtTranslations(*qApp);
+    }
 
     // The main grid and filter grids of every kind: a plain lookup, the
     // silver grid (named apart from its stem) and the wrapping symbiotes.
@@ -195,6 +205,77 @@ private slots:
         QCOMPARE(shown.form().menuBar()->activeAction(), expected->menuAction());
         expected->close();
         QVERIFY(shown.form().edFind->text().isEmpty());
+    }
+
+    // Tab follows the main window as it reads: the list, then the toolbar
+    // from left to right, the deck switch and the search field included.
+    void tabGoesThroughTheMainWindowInReadingOrder() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        TForm1& f = shown.form();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.DBGrid1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.DBGrid1));
+        const QList<QWidget*> expected{f.chkFilter, f.chkSort, shown.decks->chkDeck, f.edFind,
+                                       shown.program.Search->edSearch};
+        for (QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_COMPARE(QApplication::focusWidget(), next);
+        }
+        // And back again.
+        for (qsizetype i = expected.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), expected[i]);
+        }
+    }
+
+    // Qt's own dialogs as the program opens them: every control a user can
+    // reach has a Russian name once the dialog shows.
+    void qtDialogsNameEveryControlInRussian_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("open a database") << "open";
+        QTest::newRow("save a deck") << "save";
+        QTest::newRow("progress") << "progress";
+        QTest::newRow("print") << "print";
+    }
+    void qtDialogsNameEveryControlInRussian() {
+        QFETCH(QString, kind);
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        QPrinter printer;
+        std::unique_ptr<QDialog> dialog;
+        if (kind == "open" || kind == "save") {
+            auto* files = new QFileDialog(&shown.form(), q("Открыть базу карт"), QString::fromStdString(dir.path().string()),
+                                          q("Базы карт (*.mdb *.sqlite)"));
+            files->setOption(QFileDialog::DontUseNativeDialog);
+            if (kind == "save") files->setAcceptMode(QFileDialog::AcceptSave);
+            dialog.reset(files);
+        } else if (kind == "progress") {
+            dialog = std::make_unique<QProgressDialog>(q("Генерация карт…"), q("Отмена"), 0, 10, &shown.form());
+        } else {
+            dialog = std::make_unique<QPrintDialog>(&printer, &shown.form());
+        }
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        static const QRegularExpression russian(QStringLiteral("[А-Яа-яЁё]"));
+        int reachable = 0;
+        for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+            const bool progress = qobject_cast<QProgressBar*>(widget);
+            if (!widget->isVisibleTo(dialog.get()) || (!(widget->focusPolicy() & Qt::TabFocus) && !progress)) continue;
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(node);
+            // What a screen reader says: the name, and the label that names
+            // the control (a combo box's name is its value on this system).
+            QString spoken = node->text(QAccessible::Name);
+            for (const auto& [label, relation] : node->relations(QAccessible::Label))
+                spoken += QLatin1Char(' ') + label->text(QAccessible::Name);
+            QVERIFY2(spoken.contains(russian),
+                     qPrintable(QStringLiteral("%1 (%2): \"%3\"")
+                                    .arg(widget->metaObject()->className(), widget->objectName(), spoken)));
+            ++reachable;
+        }
+        QVERIFY(reachable >= 2);
     }
 
     void namesTellControlsApartAndCaptionsStay() {

@@ -12,6 +12,8 @@ accessibility bus and the program, then:
     reads the card view's page for that card;
   - makes a row of a filter grid current the same way, blocks it with the
     named button and checks that this value was blocked;
+  - does both again through the Selection interface, which every grid and
+    list offers;
   - works the filter window (Enter blocks, Enter unblocks, Tab, Esc) and
     the sort window (arrow keys, Esc) by keys alone.
 """
@@ -24,6 +26,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 import pyatspi
 
@@ -201,6 +204,7 @@ def main():
     except Exception as error:  # a wait that timed out, a control not found
         failures.append(str(error))
         print("FAIL:", repr(error), flush=True)
+        traceback.print_exc()
     finally:
         proc.send_signal(signal.SIGTERM)
         try:
@@ -269,6 +273,20 @@ def run(proc):
                     "the card view's page of %r on the bus" % card)
     check(card in text, "the card view's text names the card")
 
+    # --- The same through the Selection interface, as a screen reader
+    # picks a row of a list: the row becomes current, the view follows.
+    check({"Table", "Selection"} <= set(grid.get_interfaces()), "the card grid offers Table and Selection")
+    selection = grid.querySelection()
+    row = 5
+    card = cell_text(grid, row)
+    check(selection.selectChild(table.getIndexAt(row, 0)), "Selection picking row %d" % row)
+    wait_for(lambda: next((n for n in walk(main_window) if n.name == "Карта: " + card), None),
+             "the card view named after the card picked through Selection %r" % card)
+    check(table.isRowSelected(row) and selection.isChildSelected(table.getIndexAt(row, table.nColumns - 1)),
+          "the picked row is the selected one")
+    check(selection.nSelectedChildren >= 1 and selection.getSelectedChild(0).name == card,
+          "the first selected child is the picked card's name")
+
     # --- The filter window: every dimension's controls by name.
     press(switch_filter)
     filters = wait_for(lambda: next((w for w in app if w.name == "Фильтры" and has(w, pyatspi.STATE_SHOWING)), None),
@@ -303,6 +321,25 @@ def run(proc):
     list_table.addRowSelection(0)
     press(elem_back)
     wait_for(lambda: list_entries(elem_list) == [], "the element returned")
+
+    # Every grid and list offers Table and Selection; a rarity picked
+    # through Selection is the one blocked, and returns picked the same way.
+    for title, (value_grid, _, _, blocked) in controls.items():
+        for node, what in ((value_grid, "grid"), (blocked, "blocked list")):
+            check({"Table", "Selection"} <= set(node.get_interfaces()),
+                  "the %s of %r offers Table and Selection" % (what, title))
+    rar_grid, rar_block, rar_back, rar_list = controls["Редкость"]
+    rar_table = rar_grid.queryTable()
+    check(rar_table.nRows >= 2, "the rarity grid has rows")
+    picked = cell_text(rar_grid, 1)
+    check(rar_grid.querySelection().selectChild(rar_table.getIndexAt(1, 0)), "Selection picking a rarity")
+    wait_for(lambda: rar_table.isRowSelected(1), "the rarity row selected")
+    press(rar_block)
+    wait_for(lambda: list_entries(rar_list) == [picked], "%r blocked" % picked)
+    rar_selection = rar_list.querySelection()
+    check(rar_selection.selectChild(0) and rar_selection.nSelectedChildren == 1, "Selection picking the blocked entry")
+    press(rar_back)
+    wait_for(lambda: list_entries(rar_list) == [], "the rarity returned")
 
     # --- Keys alone in the filter window (its open tab: "Дополнительные").
     area_grid, _, area_back, area_list = controls["Местности"]

@@ -90,13 +90,17 @@ int Application::Run() {
     return 0;
 }
 
-GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    // Qt's own texts (context menus, standard buttons) in Russian, when the
-    // system has Qt's translations.
-    auto* translator = new QTranslator(this);
+void LoadQtTranslations(QApplication& application) {
+    auto* translator = new QTranslator(&application);
     if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
+        application.installTranslator(translator);
+    else
+        delete translator;
+}
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    LoadQtTranslations(*this);
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {

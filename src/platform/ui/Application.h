@@ -53,6 +53,10 @@ public:
     static int Run();
 };
 
+// Qt's own texts (context menus, standard buttons, Qt's dialogs) in
+// Russian, when the system has Qt's translations.
+void LoadQtTranslations(QApplication& application);
+
 // The Qt application of the program.  It also guards the events that Qt
 // delivers to widgets directly, as a last line behind the handlers' own
 // guards.
