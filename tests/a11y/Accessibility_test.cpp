@@ -207,6 +207,28 @@ private slots:
         QVERIFY(shown.form().edFind->text().isEmpty());
     }
 
+    // The Alt letters show underlined in the menu bar; the captions keep
+    // their text.
+    void menuLettersAreUnderlined() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        QMenuBar* bar = shown.form().menuBar();
+        for (QAction* action : bar->actions()) QVERIFY(!action->text().contains(QLatin1Char('&')));
+        const QImage marked = bar->grab().toImage();
+        bar->setStyle(QApplication::style());
+        const QImage plain = bar->grab().toImage();
+        QCOMPARE(marked.size(), plain.size());
+        // Only the underlines differ: a few rows near the text's foot.
+        int rows = 0;
+        for (int y = 0; y < marked.height(); ++y)
+            for (int x = 0; x < marked.width(); ++x)
+                if (marked.pixel(x, y) != plain.pixel(x, y)) {
+                    ++rows;
+                    break;
+                }
+        QVERIFY(rows >= 1 && rows <= 3);
+    }
+
     // Tab follows the main window as it reads: the list, then the toolbar
     // from left to right, the deck switch and the search field included.
     void tabGoesThroughTheMainWindowInReadingOrder() {

@@ -15,7 +15,9 @@ accessibility bus and the program, then:
   - does both again through the Selection interface, which every grid and
     list offers;
   - works the filter window (Enter blocks, Enter unblocks, Tab, Esc) and
-    the sort window (arrow keys, Esc) by keys alone.
+    the sort window (arrow keys, Esc) by keys alone;
+  - finds the deck window's controls and puts it away with Esc;
+  - opens the open-database dialog by keys alone and finds its controls.
 """
 
 import os
@@ -32,7 +34,7 @@ import pyatspi
 
 TIMEOUT = 30.0
 
-KEY_TAB, KEY_RETURN, KEY_ESCAPE, KEY_UP, KEY_DOWN = 0xFF09, 0xFF0D, 0xFF1B, 0xFF52, 0xFF54
+KEY_TAB, KEY_RETURN, KEY_ESCAPE, KEY_UP, KEY_DOWN, KEY_F10 = 0xFF09, 0xFF0D, 0xFF1B, 0xFF52, 0xFF54, 0xFFC7
 
 # Containers whose children are rows and cells or web content: found
 # themselves, never walked into while looking for controls.
@@ -379,6 +381,38 @@ def run(proc):
     key(KEY_ESCAPE)
     wait_for(lambda: not has(sort, pyatspi.STATE_SHOWING), "Esc closing the sort window")
     wait_for(lambda: not has(switch_sort, pyatspi.STATE_CHECKED), "the sort switch put back")
+
+    # --- The deck window: its controls by name, its tree offers Table and
+    # Selection, Esc puts it away with its switch.
+    switch_deck = find(main_window, "Колода", pyatspi.ROLE_CHECK_BOX)
+    press(switch_deck)
+    deck = wait_for(lambda: next((w for w in app if w.name == "Колода" and has(w, pyatspi.STATE_SHOWING)), None),
+                    "the deck window")
+    tree = find(deck, "Карты колоды", {pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_TABLE})
+    check({"Table", "Selection"} <= set(tree.get_interfaces()), "the deck's tree offers Table and Selection")
+    find(deck, "Название колоды", TEXT_ROLES)
+    for button in ("Добавить карту из списка", "Ещё одна такая карта", "Одной картой меньше"):
+        find(deck, button, pyatspi.ROLE_PUSH_BUTTON)
+    focus_in_window(tree)
+    key(KEY_ESCAPE)
+    wait_for(lambda: not has(deck, pyatspi.STATE_SHOWING), "Esc closing the deck window")
+    wait_for(lambda: not has(switch_deck, pyatspi.STATE_CHECKED), "the deck switch put back")
+
+    # --- The open-database dialog, reached by keys alone (F10 opens the
+    # first menu, Файл, whose first item it is): Qt's dialog in Russian.
+    focus_in_window(grid)
+    key(KEY_F10)
+    key(KEY_DOWN)
+    key(KEY_RETURN)
+    dialog = wait_for(lambda: next((w for w in app if w.name == "Открыть базу карт"
+                                    and has(w, pyatspi.STATE_SHOWING)), None), "the open-database dialog")
+    find(dialog, "Имя файла:", TEXT_ROLES)
+    find(dialog, "Файлы", {pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE})
+    for button in ("Открыть", "Отмена", "Назад", "Родительский каталог"):
+        find(dialog, button, pyatspi.ROLE_PUSH_BUTTON)
+    key(KEY_ESCAPE)
+    wait_for(lambda: not has(dialog, pyatspi.STATE_SHOWING), "Esc closing the open-database dialog")
+    check("База:" in main_window.name, "the database stays open")
 
 
 def walk_all(node, depth=0):
