@@ -288,6 +288,7 @@ def run(proc):
           "the picked row is the selected one")
     check(selection.nSelectedChildren >= 1 and selection.getSelectedChild(0).name == card,
           "the first selected child is the picked card's name")
+    check(not selection.selectAll(), "the card grid's one current row cannot be every row")
 
     # --- The filter window: every dimension's controls by name.
     press(switch_filter)
@@ -340,6 +341,11 @@ def run(proc):
     wait_for(lambda: list_entries(rar_list) == [picked], "%r blocked" % picked)
     rar_selection = rar_list.querySelection()
     check(rar_selection.selectChild(0) and rar_selection.nSelectedChildren == 1, "Selection picking the blocked entry")
+    # A list of one selected entry keeps it, as a user cannot unselect it
+    # either; the answer says so.
+    cleared = rar_selection.clearSelection()
+    check(cleared == (rar_selection.nSelectedChildren == 0), "ClearSelection says what it did")
+    check(rar_selection.isChildSelected(0) != cleared, "the entry's state agrees")
     press(rar_back)
     wait_for(lambda: list_entries(rar_list) == [], "the rarity returned")
 
