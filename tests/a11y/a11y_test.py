@@ -138,7 +138,11 @@ def lay_out_program_folder(folder, program, html, pages, database):
 
 def start_display():
     read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
+    # -noreset: a server resets when its last client leaves (the check
+    # below, the accessibility bus launcher), and a client that comes
+    # during the reset is turned away.
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x900x24", "-nolisten", "tcp",
+                               "-noreset"],
                               pass_fds=(write,), stdout=subprocess.DEVNULL)
     os.close(write)
     number = b""
@@ -157,13 +161,16 @@ def start_display():
 
 
 def display_answers(display):
+    """True once the server accepts an X client: the connection set-up of
+    the X protocol (11.0, no authorisation) is answered with success."""
     with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as connection:
         connection.settimeout(2)
         try:
             connection.connect("/tmp/.X11-unix/X" + display)
+            connection.sendall(b"l\0" + (11).to_bytes(2, "little") + bytes(8))
+            return connection.recv(1) == b"\1"
         except OSError:
             return False
-    return True
 
 
 def start_bus():
@@ -198,9 +205,24 @@ def main():
         env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
 
     launcher = start_bus()
-    log = open(os.path.join(work, "program.log"), "w")
-    proc = subprocess.Popen([os.path.join(folder, "raldoria")], cwd=folder, env=env, stdout=log,
-                            stderr=subprocess.STDOUT)
+    log_path = os.path.join(work, "program.log")
+    # A program turned away by the display before it started is started
+    # again (twice at most): what is tested here begins once it runs.
+    for attempt in range(3):
+        log = open(log_path, "w")
+        proc = subprocess.Popen([os.path.join(folder, "raldoria")], cwd=folder, env=env, stdout=log,
+                                stderr=subprocess.STDOUT)
+        try:
+            proc.wait(3)
+        except subprocess.TimeoutExpired:
+            break
+        log.close()
+        with open(log_path) as f:
+            output = f.read()
+        if "could not connect to display" not in output or attempt == 2:
+            break
+        print("note: the display turned the program away (Xvfb %s); started again" %
+              ("running" if display.poll() is None else "ended with %s" % display.returncode), flush=True)
     try:
         run(proc)
     except Exception as error:  # a wait that timed out, a control not found
