@@ -218,10 +218,12 @@ DeckText ReadDeck(std::string_view bytes, const CardCatalog& catalog) {
             breakKnown = true;
         };
 
+        // A title line without a title is kept as it stands, as any comment:
+        // no title is written for it, so taking it would lose the line.
         std::string title;
-        if (first && parseTitleLine(line, title)) {
+        if (first && parseTitleLine(line, title) && !title.empty()) {
             out.deck.title = title;
-            if (!title.empty()) noteBreak();
+            noteBreak();
             first = false;
             continue;
         }

@@ -85,6 +85,18 @@ TEST(DeckFileRead, TitleCountsAddedAndLineBreaks) {
     EXPECT_FALSE(later.crlf);
     EXPECT_EQ(WriteDeck(later.deck), "1 Буря\n# Название: Нет\n");
 
+    // A first title line without a title is kept too, and stays the same
+    // however often the deck is saved (found by the fuzzer: it was dropped,
+    // so each save lost one more of them).
+    const std::string untitled = "# Название:\n# Название:  \n1 Буря\n";
+    decks::DeckText again = ReadDeck(untitled, catalog);
+    EXPECT_EQ(again.deck.title, "");
+    for (int save = 0; save < 2; ++save) {
+        const std::string written = WriteDeck(again.deck, again.crlf);
+        EXPECT_EQ(written, untitled);
+        again = ReadDeck(written, catalog);
+    }
+
     // Mixed breaks: an LF file keeps the CR of a kept line; its card lines
     // are read all the same.
     const std::string mixed = "1 Буря\nчужая строка\r\n2 Искра\r\n";
