@@ -120,6 +120,45 @@ private:
     QHash<QString, qsizetype> letters_;
 };
 
+void nameDialog(QDialog& dialog) {
+    // Qt's dialogs speak Russian through Qt's translations; these are the
+    // controls those leave without a name of their own.
+    auto nameIfNone = [](QWidget* widget, const QString& accessibleName, const QString& description = {}) {
+        if (widget && widget->accessibleName().isEmpty()) name(widget, accessibleName, description);
+    };
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+        auto* folder = files->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+        nameIfNone(folder, u("Папка"), u("Папка, файлы которой показаны"));
+        // On this system a combo box reads its value as its name and its
+        // label through the label's buddy, which Qt leaves unset here.
+        if (auto* label = files->findChild<QLabel*>(QStringLiteral("lookInLabel")); label && folder && !label->buddy())
+            label->setBuddy(folder);
+        nameIfNone(files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")), u("Типы файлов"));
+    }
+    if (auto* progress = qobject_cast<QProgressDialog*>(&dialog)) {
+        nameIfNone(progress, progress->labelText().isEmpty() ? u("Ход работы") : progress->labelText());
+        for (QProgressBar* bar : progress->findChildren<QProgressBar*>()) nameIfNone(bar, u("Ход работы"));
+    }
+    // A "..." button opens a file dialog (the print dialog's output file).
+    for (QToolButton* button : dialog.findChildren<QToolButton*>())
+        if (button->text() == QLatin1String("...")) nameIfNone(button, u("Выбрать файл"));
+}
+
+// Names the controls of every dialog, Qt's own included, as it shows.  A
+// filter of its own on the application, so that the part's key filters
+// stay on their grids and lists.
+class DialogNamer : public QObject {
+public:
+    explicit DialogNamer(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* dialog = qobject_cast<QDialog*>(watched)) nameDialog(*dialog);
+        return false;
+    }
+};
+
 }  // namespace
 
 void EnableWebAccessibility() {
@@ -143,8 +182,7 @@ AccessibilityPart::AccessibilityPart(Program& program, decks::ui::DeckPart* deck
     subscription_ = program_.DataModule2->ADOGlobal.Subscribe([this](db::DataEvent) { cardMoved(); });
     cardMoved();
     InstallSelectionBridgeWhenReady();
-    // Every dialog, Qt's own included, is named as it shows.
-    qApp->installEventFilter(this);
+    new DialogNamer(this);
     // The search field joins the toolbar after the last form.
     QTimer::singleShot(0, this, [this] { NameLateControls(); });
 }
@@ -312,33 +350,7 @@ void AccessibilityPart::cardMoved() {
     name(view->Engine().widget(), viewName);
 }
 
-void NameDialog(QDialog& dialog) {
-    // Qt's dialogs speak Russian through Qt's translations; these are the
-    // controls those leave without a name of their own.
-    auto nameIfNone = [](QWidget* widget, const QString& accessibleName, const QString& description = {}) {
-        if (widget && widget->accessibleName().isEmpty()) name(widget, accessibleName, description);
-    };
-    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-        auto* folder = files->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
-        nameIfNone(folder, u("Папка"), u("Папка, файлы которой показаны"));
-        // On this system a combo box reads its value as its name and its
-        // label through the label's buddy, which Qt leaves unset here.
-        if (auto* label = files->findChild<QLabel*>(QStringLiteral("lookInLabel")); label && folder && !label->buddy())
-            label->setBuddy(folder);
-        nameIfNone(files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")), u("Типы файлов"));
-    }
-    if (auto* progress = qobject_cast<QProgressDialog*>(&dialog)) {
-        nameIfNone(progress, progress->labelText().isEmpty() ? u("Ход работы") : progress->labelText());
-        for (QProgressBar* bar : progress->findChildren<QProgressBar*>()) nameIfNone(bar, u("Ход работы"));
-    }
-    // A "..." button opens a file dialog (the print dialog's output file).
-    for (QToolButton* button : dialog.findChildren<QToolButton*>())
-        if (button->text() == QLatin1String("...")) nameIfNone(button, u("Выбрать файл"));
-}
-
 bool AccessibilityPart::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show)
-        if (auto* dialog = qobject_cast<QDialog*>(watched)) NameDialog(*dialog);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

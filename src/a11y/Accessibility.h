@@ -7,7 +7,9 @@
 // current value and Enter on a blocked list returns its entry, as the
 // buttons do; Esc hides a tool window (its switch follows) or a document
 // window; Alt with a menu's letter (on either keyboard layout) or F10 opens
-// the menus.  No plain letter is taken: those belong to quick find.
+// the menus.  No plain letter is taken: those belong to quick find.  Qt's
+// own dialogs get names for the few controls Qt's translations leave
+// without one.
 //
 // It reaches the windows from outside, through their controls and event
 // filters of its own.  Created once every form exists; lives as long as
@@ -19,7 +21,6 @@
 
 class Program;
 class QAbstractButton;
-class QDialog;
 class QWidget;
 
 namespace decks::ui {
@@ -36,11 +37,6 @@ void EnableWebAccessibility();
 
 // The accessible name the card view takes for a card.
 QString CardViewName(const QString& cardName);
-
-// Names the controls of a dialog that have none (Qt's file, progress and
-// print dialogs leave a few without); the part does it for every dialog
-// as it shows.
-void NameDialog(QDialog& dialog);
 
 class AccessibilityPart : public QObject {
     Q_OBJECT

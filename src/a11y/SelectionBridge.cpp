@@ -204,12 +204,12 @@ bool SelectionBridge::answerProperties(const QDBusMessage& message, const QDBusC
                                        QAccessibleInterface& object) const {
     const QVariantList arguments = message.arguments();
     if (arguments.isEmpty() || arguments.first().toString() != kSelection) return false;
-    const int count = int(object.tableInterface()->selectedCells().size());
+    auto count = [&] { return int(object.tableInterface()->selectedCells().size()); };
     if (message.member() == QLatin1String("Get") && arguments.size() == 2 &&
         arguments[1].toString() == QLatin1String("NSelectedChildren"))
-        return connection.send(message.createReply(QVariant::fromValue(QDBusVariant(count))));
+        return connection.send(message.createReply(QVariant::fromValue(QDBusVariant(count()))));
     if (message.member() == QLatin1String("GetAll")) {
-        const QVariantMap all{{QStringLiteral("NSelectedChildren"), count}};
+        const QVariantMap all{{QStringLiteral("NSelectedChildren"), count()}};
         return connection.send(message.createReply(QVariant::fromValue(all)));
     }
     return false;

@@ -14,7 +14,6 @@
 
 #include <QDBusVirtualObject>
 #include <QPointer>
-#include <QtGlobal>
 
 class QAccessibleInterface;
 
