@@ -371,15 +371,31 @@ private slots:
         QCOMPARE(errors_->captions[0], std::string("Raldoria"));
         QCOMPARE(rowTexts(shown.window()), before);
 
-        // A folder that cannot be written: the error, and the deck unsaved.
-        *errors_ = {};
-        shown.nextFile = QString::fromStdString(dir.file("missing/deck.txt"));
-        clickMenuItem(shown.form().menuBar(), shown.part->mnuDeck, shown.part->mnuDeckSaveAs);
-        QCOMPARE(errors_->messages.size(), size_t(1));
-        QVERIFY(QString::fromStdString(errors_->messages[0]).contains(q("Не удалось сохранить колоду")));
-        QVERIFY(shown.part->Modified());
-        QVERIFY(shown.part->Path().isEmpty());
-        QCOMPARE(rowTexts(shown.window()), before);
+        // A folder that cannot be written: the error, why in Russian words,
+        // and the deck unsaved; the same for the PDF and for a file that
+        // cannot be opened.
+        struct Case {
+            const char* name;
+            QAction* item;
+            std::string file;
+            std::string message;
+        };
+        for (const Case& c :
+             {Case{"save", shown.part->mnuDeckSaveAs, dir.file("missing/deck.txt"),
+                   "Не удалось сохранить колоду в «" + dir.file("missing/deck.txt") + "»: нет такого файла или папки."},
+              Case{"pdf", shown.part->mnuDeckPdf, dir.file("missing/deck.pdf"),
+                   "Не удалось записать PDF «" + dir.file("missing/deck.pdf") + "»: нет такого файла или папки."},
+              Case{"open", shown.part->mnuDeckOpen, dir.file("missing.txt"),
+                   "Не удалось открыть файл колоды «" + dir.file("missing.txt") + "»: нет такого файла или папки."}}) {
+            *errors_ = {};
+            shown.nextFile = QString::fromStdString(c.file);
+            clickMenuItem(shown.form().menuBar(), shown.part->mnuDeck, c.item);
+            QCOMPARE(errors_->messages.size(), size_t(1));
+            QVERIFY2(errors_->messages[0] == c.message, errors_->messages[0].c_str());
+            QVERIFY(shown.part->Modified());
+            QVERIFY(shown.part->Path().isEmpty());
+            QCOMPARE(rowTexts(shown.window()), before);
+        }
     }
 
     void closingWithUnsavedChangesAsksFirst() {

@@ -23,6 +23,7 @@
 #include "DeckWindow.h"
 #include "Program.h"
 #include "RecentDecks.h"
+#include "SystemErrorText.h"
 #include "Registry.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -267,8 +268,8 @@ bool DeckPart::SavePdf() {
 }
 
 bool DeckPart::SavePdfTo(const QString& path) {
-    if (!WriteDeckPdf(printable(), path)) {
-        showError("Не удалось записать PDF «" + path.toStdString() + "».");
+    if (const std::error_code error = WriteDeckPdf(printable(), path)) {
+        showError("Не удалось записать PDF «" + path.toStdString() + "»: " + SystemErrorText(error) + ".");
         return false;
     }
     return true;
