@@ -23,6 +23,7 @@
 #include <filesystem>
 
 #include "../data/CardFixtures.h"
+#include "Accessibility.h"
 #include "CardPages.h"
 #include "DeckCharts.h"
 #include "DeckFile.h"
@@ -57,11 +58,14 @@ std::string writeCards(const TempDir& dir) {
     return path;
 }
 
-// The program with decks attached as the program's entry attaches them.
+// The program with decks and the accessible names attached as the
+// program's entry attaches them.
 struct Shown {
     explicit Shown(const std::string& databaseFile) {
         program.OnCreated = [this](const char* name) {
-            if (std::string_view(name) == "Form9") part = std::make_unique<DeckPart>(program);
+            if (std::string_view(name) != "Form9") return;
+            part = std::make_unique<DeckPart>(program);
+            accessibility = std::make_unique<a11y::AccessibilityPart>(program, part.get());
         };
         program.CreateForms(databaseFile);
         program.Form1->Timer1Timer();
@@ -75,10 +79,14 @@ struct Shown {
         part->prompts.askDeckFile = [this](bool) { return nextFile; };
         part->prompts.askPdfFile = [this] { return nextFile; };
     }
-    ~Shown() { part.reset(); }
+    ~Shown() {
+        accessibility.reset();
+        part.reset();
+    }
     PrivateRegistry registry;
     Program program;
     std::unique_ptr<DeckPart> part;
+    std::unique_ptr<a11y::AccessibilityPart> accessibility;
     int questions = 0;
     DeckPart::SaveAnswer answer = DeckPart::SaveAnswer::Cancel;
     QString nextFile;
@@ -258,36 +266,63 @@ private slots:
         QVERIFY(errors_->messages.empty());
     }
 
+    // A click on a deck row shows the page from the open database's own
+    // pages folder, wherever it lies: the program folder's HTML/, the same
+    // in a program folder whose path holds characters Windows-1251 lacks,
+    // and a pages folder of the database's own elsewhere (the desktop
+    // part's).  The card view is named after the card it shows.
     void clickingARowMovesTheMainListOrShowsThePageOfACardFilteredOut() {
         TempDir dir;
-        Shown shown(writeCards(dir));
-        shown.showWindow();
-        for (int key : {4, 1}) {
-            shown.current(key);
-            QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
-        }
-        platform::HtmlView& view = *shown.form().HTMLBrowser;
-        auto pageOf = [&](int key) {
-            return QString::fromStdString(cp1251::toUtf8(decks::ui::DeckCardPagePath(shown.form(), key)));
+        const std::string programFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
+        const std::string oddProgram = dir.file("Программа ♣ café") + "/";  // ♣ and é: not in Windows-1251
+        const std::string ownPages = dir.file("страницы ♣ é") + "/";
+        const std::string database = writeCards(dir);
+        struct Case {
+            const char* name;
+            std::string appDir;       // empty: the program's own
+            std::string pagesFolder;  // empty: the program folder's HTML/
+            std::string expected;     // the folder the pages come from
         };
-        QVERIFY(pageOf(4).endsWith("/HTML/4.htm"));
+        for (const Case& c : {Case{"program folder", {}, {}, programFolder + "HTML/"},
+                              Case{"program folder of any name", oddProgram, {}, oddProgram + "HTML/"},
+                              Case{"database's own pages folder", {}, ownPages, ownPages}}) {
+            Shown shown(database);
+            if (!c.appDir.empty()) shown.form().appDir = cp1251::fromFileName(c.appDir);
+            if (!c.pagesFolder.empty())
+                shown.form().PagesFolderHook = [folder = cp1251::fromFileName(c.pagesFolder)] { return folder; };
+            shown.showWindow();
+            for (int key : {4, 1}) {
+                shown.current(key);
+                QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+            }
+            platform::HtmlView& view = *shown.form().HTMLBrowser;
+            auto pageOf = [&](int key) { return QString::fromStdString(c.expected + std::to_string(key) + ".htm"); };
 
-        clickRow(shown.window(), 4);
-        QCOMPARE(shown.currentKey(), std::string("4"));
-        QCOMPARE(view.RequestedUrl().toLocalFile(), pageOf(4));
-        QTRY_COMPARE(shown.form().DBGrid1->currentIndex().row(), shown.list().RecNo() - 1);
+            clickRow(shown.window(), 4);
+            QCOMPARE(shown.currentKey(), std::string("4"));
+            QCOMPARE(view.RequestedUrl().toLocalFile(), pageOf(4));
+            QCOMPARE(view.accessibleName(), q("Карта: Голем"));
+            QTRY_COMPARE(shown.form().DBGrid1->currentIndex().row(), shown.list().RecNo() - 1);
 
-        // Only Ручей is listed: a click on Голем leaves the list where it is
-        // and shows Голем's page all the same.
-        shown.list().SetFilter(cp1251::ru("card_name='Ручей'"));
-        shown.list().SetFiltered(true);
-        QCOMPARE(shown.currentKey(), std::string("1"));
-        QCOMPARE(view.RequestedUrl().toLocalFile(), pageOf(1));
-        clickRow(shown.window(), 4);
-        QCOMPARE(shown.currentKey(), std::string("1"));
-        QCOMPARE(view.RequestedUrl().toLocalFile(), pageOf(4));
-        QTRY_COMPARE(recorder(view).loads.back().toLocalFile(), pageOf(4));
-        QVERIFY(errors_->messages.empty());
+            // Only Ручей is listed: a click on Голем leaves the list where it
+            // is and shows Голем's page all the same, named after Голем.
+            shown.list().SetFilter(cp1251::ru("card_name='Ручей'"));
+            shown.list().SetFiltered(true);
+            QCOMPARE(shown.currentKey(), std::string("1"));
+            QCOMPARE(view.RequestedUrl().toLocalFile(), pageOf(1));
+            QCOMPARE(view.accessibleName(), q("Карта: Ручей"));
+            clickRow(shown.window(), 4);
+            QCOMPARE(shown.currentKey(), std::string("1"));
+            QVERIFY2(view.RequestedUrl().toLocalFile() == pageOf(4),
+                     qPrintable(QString(c.name) + ": " + view.RequestedUrl().toLocalFile()));
+            QTRY_COMPARE(recorder(view).loads.back().toLocalFile(), pageOf(4));
+            QCOMPARE(view.accessibleName(), q("Карта: Голем"));
+            // Back on the listed card: its page and its name again.
+            clickRow(shown.window(), 1);
+            QCOMPARE(view.RequestedUrl().toLocalFile(), pageOf(1));
+            QCOMPARE(view.accessibleName(), q("Карта: Ручей"));
+            QVERIFY(errors_->messages.empty());
+        }
     }
 
     void theMenuOpensSavesAndRemembersDecksKeepingUnknownLines() {

@@ -16,12 +16,12 @@
 #include <QTreeWidget>
 
 #include "Application.h"
-#include "CardPages.h"
 #include "Cp1251.h"
 #include "DeckFile.h"
 #include "DeckPrinter.h"
 #include "DeckWindow.h"
 #include "Program.h"
+#include "QtText.h"
 #include "RecentDecks.h"
 #include "SystemErrorText.h"
 #include "Registry.h"
@@ -45,10 +45,6 @@ QSettings recentStore() {
 std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
 }  // namespace
-
-std::string DeckCardPagePath(const TForm1& form1, int key) {
-    return pages::CardPagePath(pages::HtmlFolder(form1.appDir), std::to_string(key));
-}
 
 DeckPart::DeckPart(Program& program) : program_(program), form1_(*program.Form1) {
     // The catalogue is read when decks are first used, so a program that
@@ -303,12 +299,8 @@ void DeckPart::Minus(int key) {
 }
 
 void DeckPart::ShowCard(int key) {
-    // The card list is composed by the deferred start-up; before its tick,
-    // it runs now, as the main window's own commands do.
-    if (form1_.Timer1.isActive()) form1_.Timer1Timer();
-    db::Query& list = program_.DataModule2->ADOGlobal;
-    if (list.Active() && list.Locate("cards.card_index", std::to_string(key), false)) return;
-    form1_.HTMLBrowser->Navigate(cp1251::toUtf16(DeckCardPagePath(form1_, key)));
+    const CardInfo* card = catalog_->ByKey(key);
+    form1_.ShowCardByKey(key, card ? platform::toQString(card->name) : QString());
 }
 
 const CardCatalog& DeckPart::Catalog() {
