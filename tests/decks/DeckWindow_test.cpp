@@ -30,8 +30,11 @@
 #include "DeckPart.h"
 #include "DeckReport.h"
 #include "DeckWindow.h"
+#include "DesktopStart.h"
 #include "Program.h"
 #include "QtText.h"
+#include "RecentDatabases.h"
+#include "Registry.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -52,9 +55,10 @@ INSERT INTO Addit VALUES (6, 1, 1, 1, 1, 1);
 INSERT INTO Fulls (card_index, Author, cost, CostStr) VALUES (6, 1, 1, '1');
 )";
 
-std::string writeCards(const TempDir& dir) {
-    std::string path = dir.file("MyRald.mdb");
-    testing_support::writeDatabase(path, testing_support::cardSchema() + fixtures::kWorkedExample + kSecondSpark);
+std::string writeCards(const TempDir& dir, const std::string& name = "MyRald.mdb", const std::string& more = {}) {
+    std::string path = dir.file(name);
+    testing_support::writeDatabase(path,
+                                   testing_support::cardSchema() + fixtures::kWorkedExample + kSecondSpark + more);
     return path;
 }
 
@@ -117,6 +121,11 @@ void clickRow(DeckWindow& window, int key) {
     QVERIFY(item);
     const QRect rect = window.tvDeck->visualItemRect(item);
     QTest::mouseClick(window.tvDeck->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+std::vector<std::string> recentDatabases() {
+    platform::Registry registry;
+    return desktop::RecentDatabases(registry).List();
 }
 
 // The cost chart's bars: cost -> (gold, silver).
@@ -463,6 +472,48 @@ private slots:
             QCOMPARE(shown.part->Modified(), !c.closes || c.answer == DeckPart::SaveAnswer::Discard);
         }
         QVERIFY(errors_->messages.empty());
+    }
+
+    // Another database chosen while the deck has unsaved changes: the
+    // question comes first, and its Cancel changes nothing: the program
+    // stays on its database, no other copy starts, the recent list is as
+    // it was.  An answer that lets the window close goes on to the switch.
+    void aCancelledSaveQuestionOnADatabaseSwitchChangesNothing() {
+        struct Case {
+            DeckPart::SaveAnswer answer;
+            bool saveTo;  // the file dialog gives a file
+            bool switches;
+        };
+        std::vector<std::string> restarts;
+        desktop::ui::Seams::restart = [&restarts](const std::string& database) { restarts.push_back(database); };
+        for (const Case& c : {Case{DeckPart::SaveAnswer::Cancel, false, false},
+                              Case{DeckPart::SaveAnswer::Save, false, false},
+                              Case{DeckPart::SaveAnswer::Save, true, true},
+                              Case{DeckPart::SaveAnswer::Discard, false, true}}) {
+            restarts.clear();
+            TempDir dir;
+            const std::string current = writeCards(dir);
+            const std::string other = writeCards(dir, "other.sqlite");
+            Shown shown(current);
+            {
+                platform::Registry registry;
+                desktop::RecentDatabases(registry).Add(current);
+            }
+            shown.current(5);
+            QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+            shown.answer = c.answer;
+            shown.nextFile = c.saveTo ? QString::fromStdString(dir.file("saved.txt")) : QString();
+
+            platform::Application::Guard([&] { desktop::ui::OpenDatabase(other); });
+            QCOMPARE(shown.questions, 1);
+            QCOMPARE(restarts, c.switches ? std::vector<std::string>{other} : std::vector<std::string>{});
+            QCOMPARE(shown.form().isVisible(), !c.switches);
+            QCOMPARE(recentDatabases(), c.switches ? (std::vector<std::string>{other, current})
+                                                   : std::vector<std::string>{current});
+            QCOMPARE(shown.part->Modified(), !c.saveTo);
+            QVERIFY(errors_->messages.empty());
+        }
+        desktop::ui::Seams::restart = {};
     }
 
     void opensAndNewAskFirstToo() {
