@@ -220,6 +220,55 @@ private slots:
                  (QStringList{q("# Серебро — 1"), q("1 Ручей | 1 сер."), q("# Золото — 2"), q("2 Голем | 3 зол.")}));
     }
 
+    // A command of the main window that changes the deck while its window
+    // is hidden shows the window, the switch following; one that changes
+    // nothing leaves it hidden.
+    void aDeckChangedWhileItsWindowIsHiddenIsShown() {
+        TempDir dir;
+        const std::string deckFile = dir.file("колода.txt");
+        testing_support::writeFile(deckFile, "2 Голем\n");
+        const std::string database = writeCards(dir);
+        struct Case {
+            const char* name;
+            std::function<void(Shown&)> command;
+            bool shows;
+        };
+        auto menu = [](QAction* DeckPart::*item) {
+            return [item](Shown& s) { clickMenuItem(s.form().menuBar(), s.part->mnuDeck, s.part.get()->*item); };
+        };
+        const Case cases[] = {
+            {"Insert in the list",
+             [](Shown& s) {
+                 s.current(4);
+                 QTest::keyClick(s.form().DBGrid1, Qt::Key_Insert);
+             },
+             true},
+            {"Открыть…", menu(&DeckPart::mnuDeckOpen), true},
+            {"a recent deck",
+             [](Shown& s) { clickMenuItem(s.form().menuBar(), s.part->mnuDeck, s.part->RecentActions()[0]); }, true},
+            {"Новая", menu(&DeckPart::mnuDeckNew), true},
+            {"Открыть… cancelled",
+             [](Shown& s) {
+                 s.nextFile.clear();
+                 clickMenuItem(s.form().menuBar(), s.part->mnuDeck, s.part->mnuDeckOpen);
+             },
+             false},
+            {"Сохранить как… of the deck as it is", menu(&DeckPart::mnuDeckSaveAs), false},
+        };
+        for (const Case& c : cases) {
+            Shown shown(database);
+            // A deck opened before, its window put away since.
+            QVERIFY(shown.part->OpenFile(QString::fromStdString(deckFile)));
+            if (shown.part->chkDeck->isChecked()) QTest::mouseClick(shown.part->chkDeck, Qt::LeftButton);
+            QVERIFY(!shown.window().isVisible());
+            shown.nextFile = QString::fromStdString(c.shows ? deckFile : dir.file("другая.txt"));
+            c.command(shown);
+            QVERIFY2(shown.window().isVisible() == c.shows, c.name);
+            QVERIFY2(shown.part->chkDeck->isChecked() == c.shows, c.name);
+            QVERIFY(errors_->messages.empty());
+        }
+    }
+
     void countsHeadingsTotalsAndChartsFollowEveryChange() {
         TempDir dir;
         Shown shown(writeCards(dir));

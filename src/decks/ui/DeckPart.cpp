@@ -157,6 +157,15 @@ void DeckPart::changed(bool modified) {
     updateTitle();
 }
 
+void DeckPart::reveal() {
+    if (window_->isVisible()) return;
+    // Shown beside the main window without taking the keyboard from it, so
+    // that the next Insert in the list still adds a card.
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    chkDeck->setChecked(true);
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
 void DeckPart::updateTitle() {
     QString name = deck_->title.empty() ? QString() : QString::fromStdString(deck_->title);
     if (name.isEmpty() && !path_.isEmpty()) name = QFileInfo(path_).fileName();
@@ -181,6 +190,7 @@ bool DeckPart::New() {
     crlf_ = false;
     path_.clear();
     changed(false);
+    reveal();
     return true;
 }
 
@@ -203,6 +213,7 @@ bool DeckPart::openFile(const QString& path) {
         return false;
     }
     adoptFile(path);
+    reveal();
     return true;
 }
 
@@ -285,6 +296,7 @@ void DeckPart::AddCurrentCard() {
     if (!catalog_->ByKey(value)) return;
     deck_->Add(value);
     changed();
+    reveal();
     if (QTreeWidgetItem* row = window_->RowOf(value)) window_->tvDeck->setCurrentItem(row);
 }
 

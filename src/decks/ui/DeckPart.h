@@ -111,6 +111,9 @@ private:
     // The deck as printed: a deck without a title takes its file's name.
     Deck printable() const;
     void changed(bool modified = true);
+    // A deck changed by a command of the main window (Insert, the menu) is
+    // shown: a hidden window appears, its switch following.
+    void reveal();
     void showError(const std::string& utf8Message);
     void setRecent(const QStringList& recent);
     void rebuildRecentMenu();
