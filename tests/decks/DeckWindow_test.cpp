@@ -8,6 +8,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,11 @@
 #include <QPieSlice>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWindow>
@@ -145,11 +150,34 @@ QMap<QString, QPair<int, int>> costBars(QChart& chart) {
     return bars;
 }
 
+// The pie's slices as "label colour", and the legend's rows beside it as
+// "name count colour": one row for each slice, in the same order.
 QStringList elementSlices(QChart& chart) {
     QStringList slices;
     for (QAbstractSeries* s : chart.series())
-        for (QPieSlice* slice : qobject_cast<QPieSeries*>(s)->slices()) slices << slice->label();
+        for (QPieSlice* slice : qobject_cast<QPieSeries*>(s)->slices())
+            slices << slice->label() + " " + slice->color().name();
     return slices;
+}
+
+QStringList elementLegend(const DeckWindow& window) {
+    auto* legend = window.findChild<QLabel*>("lblElements");
+    if (!legend) return {q("no legend")};
+    QStringList rows;
+    if (legend->isHidden()) return rows;
+    QTextDocument document;
+    document.setHtml(legend->text());
+    const QStringList cells = document.toPlainText().split(QChar('\n'), Qt::SkipEmptyParts);
+    static const QRegularExpression colour(QStringLiteral("bgcolor=\"(#[0-9a-fA-F]{6})\""));
+    QStringList colours;
+    for (auto it = colour.globalMatch(legend->text()); it.hasNext();) colours << it.next().captured(1).toLower();
+    // Each row: a blank square, the name, the count.
+    QStringList texts;
+    for (const QString& cell : cells)
+        if (!cell.trimmed().isEmpty()) texts << cell.trimmed();
+    for (int i = 0; i + 1 < texts.size(); i += 2)
+        rows << texts[i] + " " + texts[i + 1] + " " + colours.value(i / 2);
+    return rows;
 }
 
 }  // namespace
@@ -281,9 +309,17 @@ private slots:
         // One name in two sets: two rows, each with its set.
         QCOMPARE(rowTexts(w), (QStringList{q("# Серебро — 2"), q("1 Валун | 2 сер."), q("1 Искра [Второй] | 1 сер."),
                                            q("# Золото — 2"), q("2 Искра [Первый] | 2 зол.")}));
-        QCOMPARE(w.lblSummary->text(), q("Карт: 4. Средняя цена: 1,8 (золото 2; серебро 1,5)."));
+        // Gold and silver apart, never one figure of the two.
+        QCOMPARE(w.lblSummary->text(), q("Карт: 4.\n"
+                                         "Золото: 2 карты, всего 4 зол., в среднем 2 зол.\n"
+                                         "Серебро: 2 карты, всего 3 сер., в среднем 1,5 сер."));
         QCOMPARE(costBars(w.CostChart()), (QMap<QString, QPair<int, int>>{{"1", {0, 1}}, {"2", {2, 1}}}));
-        QCOMPARE(elementSlices(w.ElementChart()), (QStringList{q("Огонь: 3"), q("Земля: 1")}));
+        // Each element in a colour of its own, its count on its slice, its
+        // name in the legend.
+        const QString first = decks::ui::ElementColor(0).name(), second = decks::ui::ElementColor(1).name();
+        QVERIFY(first != second);
+        QCOMPARE(elementSlices(w.ElementChart()), (QStringList{"3 " + first, "1 " + second}));
+        QCOMPARE(elementLegend(w), (QStringList{q("Огонь 3 ") + first, q("Земля 1 ") + second}));
 
         // "+" on the keyboard, then "−" by key and by button.
         w.tvDeck->setFocus();
@@ -293,7 +329,7 @@ private slots:
         QCOMPARE(shown.part->CurrentDeck().Count(2), 3);
         QCOMPARE(rowTexts(w)[0], q("# Серебро — 4"));
         QCOMPARE(costBars(w.CostChart()).value("2"), (QPair<int, int>{2, 3}));
-        QCOMPARE(elementSlices(w.ElementChart()), (QStringList{q("Земля: 3"), q("Огонь: 3")}));
+        QCOMPARE(elementLegend(w), (QStringList{q("Земля 3 ") + first, q("Огонь 3 ") + second}));
         QTest::keyClick(w.tvDeck, Qt::Key_Minus);
         QTest::mouseClick(w.btMinus, Qt::LeftButton);
         QTest::mouseClick(w.btMinus, Qt::LeftButton);
@@ -303,7 +339,8 @@ private slots:
         QCOMPARE(rowTexts(w), (QStringList{q("# Серебро — 1"), q("1 Искра [Второй] | 1 сер."), q("# Золото — 2"),
                                            q("2 Искра [Первый] | 2 зол.")}));
         QCOMPARE(costBars(w.CostChart()), (QMap<QString, QPair<int, int>>{{"1", {0, 1}}, {"2", {2, 0}}}));
-        QCOMPARE(elementSlices(w.ElementChart()), (QStringList{q("Огонь: 3")}));
+        QCOMPARE(elementSlices(w.ElementChart()), (QStringList{"3 " + first}));
+        QCOMPARE(elementLegend(w), (QStringList{q("Огонь 3 ") + first}));
         // The row that took its place is current: "−" goes on with it.
         QCOMPARE(w.CurrentKey(), 6);
         QTest::mouseClick(w.btPlus, Qt::LeftButton);
@@ -321,6 +358,7 @@ private slots:
         QCOMPARE(w.lblSummary->text(), q("Карт: 0."));
         QVERIFY(w.CostChart().series().isEmpty());
         QVERIFY(w.ElementChart().series().isEmpty());
+        QVERIFY(elementLegend(w).isEmpty());
         QVERIFY(errors_->messages.empty());
     }
 
@@ -408,8 +446,9 @@ private slots:
                  (QStringList{q("# Серебро — 2"), q("2 Ручей | 1 сер."), q("# Золото — 2"), q("2 Искра | 2 зол."),
                               q("# Нет в базе — 3"), q("3 Морской змей [Другая база] | ")}));
         QCOMPARE(shown.window().edTitle->text(), q("Огонь и вода"));
-        QCOMPARE(shown.window().lblSummary->text(),
-                 q("Карт: 4. Средняя цена: 1,5 (золото 2; серебро 1). Неизвестных карт: 3."));
+        QCOMPARE(shown.window().lblSummary->text(), q("Карт: 4. Неизвестных карт: 3.\n"
+                                                      "Золото: 2 карты, всего 4 зол., в среднем 2 зол.\n"
+                                                      "Серебро: 2 карты, всего 2 сер., в среднем 1 сер."));
         QVERIFY(!shown.part->Modified());
 
         // One more Ручей, saved: the unknown line and the comment as they were.
@@ -444,6 +483,41 @@ private slots:
         QVERIFY(shown.part->RecentActions()[0]->text().endsWith("d6.txt"));
         QVERIFY(shown.part->RecentActions()[4]->text().endsWith("d2.txt"));
         QVERIFY(errors_->messages.empty());
+    }
+
+    // Many elements, one with a long name: each its own colour, and every
+    // name whole with its count in a legend that has the room to show it.
+    void everyElementHasItsColourAndItsWholeNameWithItsCount() {
+        TempDir dir;
+        const char* more = R"(
+UPDATE Elements SET elem_name = 'Ёлочный колдовской лес' WHERE elem_index = 2;
+INSERT INTO Elements VALUES (4, 'Ветер'), (5, 'Тень'), (6, 'Свет');
+INSERT INTO Cards VALUES (7, 'Вихрь', 4, 1, 1, 1, '7/7', ''), (8, 'Сумрак', 5, 1, 1, 1, '8/8', ''),
+                         (9, 'Луч', 6, 1, 1, 2, '9/9', '');
+INSERT INTO Addit VALUES (7, 1, 1, 1, 1, 1), (8, 1, 1, 1, 1, 1), (9, 1, 1, 1, 1, 1);
+INSERT INTO Fulls (card_index, Author, cost, CostStr) VALUES (7, 1, 1, '1'), (8, 1, 2, '2'), (9, 1, 3, '3');
+)";
+        Shown shown(writeCards(dir, "MyRald.mdb", more));
+        shown.showWindow();
+        DeckWindow& w = shown.window();
+        for (int key : {2, 2, 2, 4, 1, 3, 7, 8, 9}) {
+            shown.current(key);
+            QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+        }
+        QStringList colours;
+        for (int i = 0; i < 6; ++i) colours << decks::ui::ElementColor(i).name();
+        QCOMPARE(QSet<QString>(colours.begin(), colours.end()).size(), 6);
+        QCOMPARE(elementLegend(w), (QStringList{q("Ёлочный колдовской лес 4 ") + colours[0], q("Ветер 1 ") + colours[1],
+                                                q("Вода 1 ") + colours[2], q("Огонь 1 ") + colours[3],
+                                                q("Свет 1 ") + colours[4], q("Тень 1 ") + colours[5]}));
+        QCOMPARE(elementSlices(w.ElementChart()).size(), 6);
+        // The legend wraps a name too long for its line and is as tall as
+        // its text: nothing of it is cut.
+        QTest::qWait(50);
+        auto* legend = w.findChild<QLabel*>("lblElements");
+        QVERIFY(legend->wordWrap());
+        QVERIFY(legend->height() >= legend->heightForWidth(legend->width()));
+        QVERIFY(legend->width() <= w.chartElements->width());
     }
 
     void aFileThatCannotBeReadOrWrittenChangesNothing() {
@@ -594,7 +668,8 @@ private slots:
         DeckWindow& w = shown.window();
         const std::string file =
             "# Название: Пламя и камень\n"
-            "3 Искра-саламандра\n3 Кузнец из Горнила\n3 Огненный плясун\n2 Жрица пепла\n3 Огнекрылый сокол\n";
+            "3 Искра-саламандра\n3 Кузнец из Горнила\n3 Огненный плясун\n2 Жрица пепла\n3 Огнекрылый сокол\n"
+            "4 Карта другой базы\n";
         TempDir dir;
         std::string deckFile = file;
         // Fill up to 40 with cards of the sample database, two of each.
@@ -627,7 +702,8 @@ private slots:
         QCOMPARE(pdftotext.exitCode(), 0);
         const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
         for (const QString& part : {q("Пламя и камень"), q("Искра-саламандра"), q("Кузнец из Горнила"),
-                                    q("Жрица пепла"), q("Карт: 40."), q("Средняя цена")})
+                                    q("Жрица пепла"), q("Карт: 40."), q("Неизвестных карт: 4."),
+                                    q("Нет в базе — 4"), q("Золото: "), q("Серебро: "), q("в среднем")})
             QVERIFY2(text.contains(part), qPrintable(part + "\n" + text));
         for (const decks::DeckGroup& group : shown.part->CurrentDeck().Groups())
             QVERIFY2(text.contains(QString::fromStdString(decks::GroupHeading(group))),

@@ -51,7 +51,8 @@ void BuildDeckDocument(const Deck& deck, QTextDocument& document) {
     const DeckStats stats = deck.Stats();
     document.addResource(QTextDocument::ImageResource, QUrl(kCurve), CostChartImage(stats));
     document.addResource(QTextDocument::ImageResource, QUrl(kElements), ElementChartImage(stats));
-    document.setHtml(QString::fromStdString(DeckReportHtml(deck, kCurve.toStdString(), kElements.toStdString())));
+    document.setHtml(QString::fromStdString(
+        DeckReportHtml(deck, kCurve.toStdString(), kElements.toStdString(), ElementColours(stats))));
 }
 
 void PrintDeck(const Deck& deck, QPrinter& printer) {

@@ -83,9 +83,17 @@ DeckWindow::DeckWindow(QWidget* owner, QCheckBox& deckSwitch) : SwitchedToolWind
     };
     chartCost = makeChart("chartCost");
     chartElements = makeChart("chartElements");
+    lblElements = new QLabel(this);
+    lblElements->setObjectName("lblElements");
+    lblElements->setWordWrap(true);
+    lblElements->setTextFormat(Qt::RichText);
+    lblElements->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* pie = new QVBoxLayout;
+    pie->addWidget(chartElements, 1);
+    pie->addWidget(lblElements);
     auto* charts = new QHBoxLayout;
     charts->addWidget(chartCost, 1);
-    charts->addWidget(chartElements, 1);
+    charts->addLayout(pie, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(titleRow);
@@ -150,7 +158,7 @@ void DeckWindow::ShowDeck(const Deck& deck) {
             item->setText(CountColumn, QString::number(row.count));
             item->setTextAlignment(CountColumn, Qt::AlignRight | Qt::AlignVCenter);
             item->setText(NameColumn, u(RowName(row)));
-            item->setText(CostColumn, u(CostText(row.cost, row.gold)));
+            item->setText(CostColumn, u(CostText(row.cost, row.coin)));
             item->setTextAlignment(CostColumn, Qt::AlignRight | Qt::AlignVCenter);
             item->setData(CountColumn, KeyRole, row.key);
         }
@@ -172,7 +180,7 @@ void DeckWindow::ShowDeck(const Deck& deck) {
         item->setToolTip(NameColumn, u("Этой карты нет в открытой базе; строка сохранится в файле как есть"));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
-    if (unknown) unknown->setText(CountColumn, u("Нет в базе — ") + QString::number(unknownTotal));
+    if (unknown) unknown->setText(CountColumn, u(UnknownHeading(unknownTotal)));
     tvDeck->expandAll();
 
     QTreeWidgetItem* select = RowOf(current);
@@ -193,6 +201,8 @@ void DeckWindow::ShowDeck(const Deck& deck) {
     lblSummary->setText(u(SummaryText(stats)));
     FillCostChart(CostChart(), stats);
     FillElementChart(ElementChart(), stats);
+    lblElements->setText(u(ElementLegendHtml(stats, ElementColours(stats))));
+    lblElements->setVisible(!stats.elements.empty());
 }
 
 int DeckWindow::CurrentKey() const {

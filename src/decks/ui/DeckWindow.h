@@ -44,6 +44,7 @@ public:
     QLabel* lblSummary;
     QChartView* chartCost;
     QChartView* chartElements;
+    QLabel* lblElements;  // the elements' legend: colour, name, count
     QChart& CostChart() const;
     QChart& ElementChart() const;
 
