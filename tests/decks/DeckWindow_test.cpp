@@ -1,8 +1,10 @@
 // Decks as a player meets them: the switch "Колода" and its window in
-// step, Insert in the card grid, the counts, headings and charts following
-// every change, a click on a deck row moving the main list or showing the
-// card's page, the Колода menu's files, the save question on close, and
-// the printed page as PDF.
+// step, the window shown when a command of the main window changes the
+// deck, Insert in the card grid, the counts, headings, totals and charts
+// following every change, a click on a deck row moving the main list or
+// showing the card's page from the database's own pages folder, the
+// Колода menu's files, the save question on close and on a database
+// switch, the window within a small screen, and the printed page as PDF.
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -657,6 +659,39 @@ INSERT INTO Fulls (card_index, Author, cost, CostStr) VALUES (7, 1, 1, '1'), (8,
         QCOMPARE(shown.questions, 3);
         QCOMPARE(shown.part->CurrentDeck().Count(4), 1);
         QCOMPARE(shown.part->CurrentDeck().Count(5), 0);
+    }
+
+    // A window taller than the screen (as a player left it on a larger
+    // one) opens within the screen's free area, and its content scrolls:
+    // the list, the charts and the legend are all reached.
+    void theWindowFitsASmallScreenAndScrollsToItsCharts() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        DeckWindow& w = shown.window();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        w.resize(w.width(), area.height() + 300);
+        for (int key : {1, 2, 3, 4, 5, 6}) {
+            shown.current(key);
+            QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+        }
+        shown.showWindow();
+        QCOMPARE(w.screen(), QGuiApplication::primaryScreen());
+        QVERIFY2(area.contains(w.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w.frameGeometry().x()).arg(w.frameGeometry().y())
+                                .arg(w.frameGeometry().width()).arg(w.frameGeometry().height())));
+        auto* scroll = w.findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        for (QWidget* part : {static_cast<QWidget*>(w.chartCost), static_cast<QWidget*>(w.chartElements),
+                              static_cast<QWidget*>(w.findChild<QLabel*>("lblElements")),
+                              static_cast<QWidget*>(w.tvDeck)}) {
+            QVERIFY(part);
+            scroll->ensureWidgetVisible(part, 0, 0);
+            QCoreApplication::processEvents();
+            const QRect onScreen(part->mapToGlobal(QPoint(0, 0)), part->size());
+            QVERIFY2(area.contains(onScreen), qPrintable(part->objectName()));
+            const QRect inView(part->mapTo(scroll->viewport(), QPoint(0, 0)), part->size());
+            QVERIFY2(scroll->viewport()->rect().contains(inView), qPrintable(part->objectName()));
+        }
     }
 
     // A 40-card deck of the sample database, printed as PDF: its text holds
