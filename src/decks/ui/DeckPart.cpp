@@ -23,8 +23,8 @@
 #include "Program.h"
 #include "QtText.h"
 #include "RecentDecks.h"
-#include "SystemErrorText.h"
 #include "Registry.h"
+#include "SystemErrorText.h"
 #include "Unit1.h"
 #include "Unit2.h"
 

@@ -272,10 +272,14 @@ void DeckWindow::fitScreen() {
     // owner's stands in for it.
     QMargins frame = frameOf(*this);
     if (frame.isNull() && parentWidget()) frame = frameOf(*parentWidget()->window());
-    resize(size().boundedTo(area.size().shrunkBy(frame)));
-    const QRect outer = geometry().marginsAdded(frame);
-    move(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
-         std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    const QSize size = this->size().boundedTo(area.size().shrunkBy(frame));
+    const QSize outer = size.grownBy(frame);
+    // Where the frame stands, or is to stand when the window is first shown.
+    const QPoint at = frameGeometry().topLeft();
+    const int x = std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
+    const int y = std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
+    // The content's place: the window system puts the frame around it.
+    setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), size));
 }
 
 bool DeckWindow::eventFilter(QObject* watched, QEvent* event) {
