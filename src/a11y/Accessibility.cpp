@@ -181,6 +181,9 @@ AccessibilityPart::AccessibilityPart(Program& program, decks::ui::DeckPart* deck
 
     subscription_ = program_.DataModule2->ADOGlobal.Subscribe([this](db::DataEvent) { cardMoved(); });
     cardMoved();
+    // A page the main window shows for a card the list does not hold (a
+    // deck row's card): the view takes that card's name.
+    connect(program_.Form1.get(), &TForm1::CardPageShown, this, [this](const QString& card) { cardMoved(&card); });
     InstallSelectionBridgeWhenReady();
     new DialogNamer(this);
     // The search field joins the toolbar after the last form.
@@ -338,10 +341,12 @@ void AccessibilityPart::addEscape(QWidget& window, bool hide) {
     });
 }
 
-void AccessibilityPart::cardMoved() {
+void AccessibilityPart::cardMoved(const QString* shown) {
     db::Query& query = program_.DataModule2->ADOGlobal;
     QString card;
-    if (query.Active() && query.RecNo() > 0)
+    if (shown)
+        card = *shown;
+    else if (query.Active() && query.RecNo() > 0)
         if (db::Field* field = query.FindField("card_name")) card = platform::toQString(field->AsString());
     platform::HtmlView* view = program_.Form1->HTMLBrowser;
     const QString viewName = CardViewName(card);

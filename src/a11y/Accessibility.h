@@ -62,7 +62,9 @@ private:
     void nameDeckWindow(decks::ui::DeckPart& decks);
     void addMenuKeys();
     void addEscape(QWidget& window, bool hide);
-    void cardMoved();
+    // Names the card view after the list's current card, or after `shown`,
+    // the card whose page the view shows instead.
+    void cardMoved(const QString* shown = nullptr);
 
     Program& program_;
     QPointer<QWidget> deckSwitch_;

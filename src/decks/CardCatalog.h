@@ -24,6 +24,11 @@ namespace decks {
 inline constexpr int kSilverType = 1;
 inline constexpr int kGoldType = 2;
 
+// What a card is paid in.  Gold and silver are two currencies: their
+// costs are never added together.  A card of any other type is paid in
+// neither.
+enum class Coin { None, Silver, Gold };
+
 struct CardInfo {
     int key = 0;              // Cards.card_index
     std::string name;         // card_name
@@ -34,6 +39,7 @@ struct CardInfo {
     std::string element;      // elem_name; empty when the element is missing
     std::optional<double> cost;  // Fulls.cost; none when empty or missing
     bool gold() const { return typeKey == kGoldType; }
+    Coin coin() const { return typeKey == kGoldType ? Coin::Gold : typeKey == kSilverType ? Coin::Silver : Coin::None; }
 };
 
 // The folded form of a name or a set: lower case, ё -> е, blanks at the

@@ -75,7 +75,7 @@ std::vector<DeckGroup> Deck::Groups() const {
         row.set = card.set;
         row.showSet = rowsNamed[FoldName(card.name)] > 1;
         row.cost = card.cost;
-        row.gold = card.gold();
+        row.coin = card.coin();
         group.rows.push_back(std::move(row));
     }
     std::vector<DeckGroup> out;
@@ -106,8 +106,6 @@ std::vector<DeckGroup> Deck::Groups() const {
 
 DeckStats Deck::Stats() const {
     DeckStats stats;
-    double sum = 0, goldSum = 0, silverSum = 0;
-    int costed = 0, goldCosted = 0, silverCosted = 0;
     std::map<double, CostBar> bars;
     std::map<std::string, int> elements;
     for (const DeckLine& line : lines_) {
@@ -116,25 +114,21 @@ DeckStats Deck::Stats() const {
         const CardInfo& card = *catalog_->ByKey(line.key);
         stats.cards += line.count;
         elements[card.element] += line.count;
-        if (!card.cost) continue;
+        const Coin coin = card.coin();
+        if (!card.cost || coin == Coin::None) {
+            stats.unpriced += line.count;
+            continue;
+        }
         const double cost = *card.cost;
-        sum += cost * line.count;
-        costed += line.count;
+        CoinTotals& totals = coin == Coin::Gold ? stats.gold : stats.silver;
+        totals.cards += line.count;
+        totals.total += cost * line.count;
         CostBar& bar = bars[cost];
         bar.cost = cost;
-        if (card.gold()) {
-            goldSum += cost * line.count;
-            goldCosted += line.count;
-            bar.gold += line.count;
-        } else {
-            silverSum += cost * line.count;
-            silverCosted += line.count;
-            bar.silver += line.count;
-        }
+        (coin == Coin::Gold ? bar.gold : bar.silver) += line.count;
     }
-    if (costed) stats.averageCost = sum / costed;
-    if (goldCosted) stats.averageGold = goldSum / goldCosted;
-    if (silverCosted) stats.averageSilver = silverSum / silverCosted;
+    for (CoinTotals* totals : {&stats.gold, &stats.silver})
+        if (totals->cards) totals->average = totals->total / totals->cards;
 
     if (!bars.empty()) {
         // Whole costs between the lowest and the highest, so a gap shows as

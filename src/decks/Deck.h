@@ -9,8 +9,8 @@
 // without its line break; it is written back as it is.
 //
 // What the window and the printed page show is derived from the lines:
-// groups by card type, the totals, the average cost and the two chart
-// series.  Card texts are Windows-1251 (from the catalogue); the title and
+// groups by card type, the totals and averages in gold and in silver, and
+// the two chart series.  Card texts are Windows-1251 (from the catalogue); the title and
 // kept lines are UTF-8 (from the file).
 
 #include <optional>
@@ -42,7 +42,7 @@ struct DeckRow {
     std::string set;    // Windows-1251
     bool showSet = false;  // another row of the deck has the same name
     std::optional<double> cost;
-    bool gold = false;
+    Coin coin = Coin::None;
 };
 
 // The cards of one type, sorted by name (Russian order), then by set.
@@ -65,15 +65,23 @@ struct ElementCount {
     int count = 0;
 };
 
+// The cards of one coin that have a cost, weighted by their counts.
+struct CoinTotals {
+    int cards = 0;
+    double total = 0;               // their costs added up
+    std::optional<double> average;  // none without such a card
+};
+
 struct DeckStats {
     int cards = 0;          // the counts of the card lines
     int unknownCards = 0;   // the counts of the unknown card lines
-    // Average cost of the cards that have one, weighted by their counts;
-    // none without such a card.  Then of the gold and the silver ones.
-    std::optional<double> averageCost, averageGold, averageSilver;
-    // Every whole cost from the lowest to the highest in the deck (gaps as
-    // zero bars, so the curve keeps its shape), and any cost that is not
-    // whole in its place; rising.
+    // Gold and silver apart: two currencies, never added together.
+    CoinTotals gold, silver;
+    // Cards without a cost, or paid in neither gold nor silver.
+    int unpriced = 0;
+    // Every whole cost of a gold or silver card from the lowest to the
+    // highest in the deck (gaps as zero bars, so the curve keeps its
+    // shape), and any cost that is not whole in its place; rising.
     std::vector<CostBar> curve;
     // Cards per element, most first, then by name.
     std::vector<ElementCount> elements;

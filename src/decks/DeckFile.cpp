@@ -3,14 +3,13 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <fstream>
 #include <iterator>
 #include <unistd.h>
 
 #include "Cp1251.h"
+#include "SystemErrorText.h"
 
 namespace decks {
 
@@ -275,16 +274,23 @@ std::string WriteDeck(const Deck& deck, bool crlf) {
 }
 
 DeckText ReadDeckFile(const std::filesystem::path& path, const CardCatalog& catalog) {
-    std::ifstream in(path, std::ios::binary);
     const std::string shown = utf8(path);
-    if (!in) throw DeckFileError("Не удалось открыть файл колоды «" + shown + "».");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw DeckFileError("Не удалось открыть файл колоды «" + shown + "»: " + SystemErrorText(errno) + ".");
     std::string bytes;
     char buffer[8192];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > kMaxDeckFileBytes) break;
+    while (bytes.size() <= kMaxDeckFileBytes) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            throw DeckFileError("Не удалось прочитать файл колоды «" + shown + "»: " + SystemErrorText(error) + ".");
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    if (in.bad()) throw DeckFileError("Не удалось прочитать файл колоды «" + shown + "».");
+    ::close(fd);
     try {
         return ReadDeck(bytes, catalog);
     } catch (const DeckFileError& e) {
@@ -295,7 +301,7 @@ DeckText ReadDeckFile(const std::filesystem::path& path, const CardCatalog& cata
 void SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::string shown = utf8(path);
     auto fail = [&](int error) {
-        throw DeckFileError("Не удалось сохранить колоду в «" + shown + "»: " + std::strerror(error) + ".");
+        throw DeckFileError("Не удалось сохранить колоду в «" + shown + "»: " + SystemErrorText(error) + ".");
     };
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";

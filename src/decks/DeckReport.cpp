@@ -22,9 +22,27 @@ std::string FormatNumber(double value, int decimals) {
     return text;
 }
 
-std::string CostText(const std::optional<double>& cost, bool gold) {
+std::string CostText(const std::optional<double>& cost, Coin coin) {
     if (!cost) return "—";
-    return FormatNumber(*cost, 2) + (gold ? " зол." : " сер.");
+    const std::string number = FormatNumber(*cost, 2);
+    switch (coin) {
+    case Coin::Gold: return number + " зол.";
+    case Coin::Silver: return number + " сер.";
+    case Coin::None: break;
+    }
+    return number;
+}
+
+std::string CardsText(int count) {
+    const int lastTwo = count % 100, last = count % 10;
+    const char* word = "карт";
+    if (lastTwo < 11 || lastTwo > 14) {
+        if (last == 1)
+            word = "карта";
+        else if (last >= 2 && last <= 4)
+            word = "карты";
+    }
+    return std::to_string(count) + " " + word;
 }
 
 std::string GroupHeading(const DeckGroup& group) {
@@ -38,18 +56,36 @@ std::string RowName(const DeckRow& row) {
     return name;
 }
 
+std::string UnknownHeading(int unknownCards) { return "Нет в базе — " + std::to_string(unknownCards); }
+
+std::string ElementName(const ElementCount& element) {
+    return element.element.empty() ? std::string("без стихии") : cp1251::toUtf8(element.element);
+}
+
 std::string SummaryText(const DeckStats& stats) {
     std::string text = "Карт: " + std::to_string(stats.cards) + ".";
-    if (stats.averageCost) {
-        text += " Средняя цена: " + FormatNumber(*stats.averageCost);
-        std::string parts;
-        if (stats.averageGold) parts = "золото " + FormatNumber(*stats.averageGold);
-        if (stats.averageSilver) parts += (parts.empty() ? "" : "; ") + std::string("серебро ") + FormatNumber(*stats.averageSilver);
-        if (!parts.empty()) text += " (" + parts + ")";
-        text += ".";
-    }
     if (stats.unknownCards) text += " Неизвестных карт: " + std::to_string(stats.unknownCards) + ".";
+    auto coin = [&](const char* name, const CoinTotals& totals, Coin which) {
+        if (!totals.cards) return;
+        text += std::string("\n") + name + ": " + CardsText(totals.cards) + ", всего " + CostText(totals.total, which) +
+                ", в среднем " + FormatNumber(*totals.average) + (which == Coin::Gold ? " зол." : " сер.");
+    };
+    coin("Золото", stats.gold, Coin::Gold);
+    coin("Серебро", stats.silver, Coin::Silver);
+    if (stats.unpriced) text += "\nБез цены: " + CardsText(stats.unpriced) + ".";
     return text;
+}
+
+std::string ElementLegendHtml(const DeckStats& stats, const std::vector<std::string>& colours) {
+    if (stats.elements.empty()) return {};
+    std::string html = "<table cellspacing=\"0\" cellpadding=\"2\">\n";
+    for (std::size_t i = 0; i < stats.elements.size(); ++i) {
+        const std::string colour = i < colours.size() ? colours[i] : std::string("#808080");
+        html += "<tr><td width=\"14\" bgcolor=\"" + EscapeHtml(colour) + "\">&nbsp;</td><td>" +
+                EscapeHtml(ElementName(stats.elements[i])) + "</td><td align=\"right\">" +
+                std::to_string(stats.elements[i].count) + "</td></tr>\n";
+    }
+    return html + "</table>\n";
 }
 
 std::string EscapeHtml(const std::string& text) {
@@ -67,7 +103,8 @@ std::string EscapeHtml(const std::string& text) {
     return out;
 }
 
-std::string DeckReportHtml(const Deck& deck, const std::string& curveImage, const std::string& elementsImage) {
+std::string DeckReportHtml(const Deck& deck, const std::string& curveImage, const std::string& elementsImage,
+                           const std::vector<std::string>& elementColours) {
     const DeckStats stats = deck.Stats();
     std::string html =
         "<html><head><meta charset=\"utf-8\"><style>"
@@ -79,13 +116,15 @@ std::string DeckReportHtml(const Deck& deck, const std::string& curveImage, cons
         html += "<h2>" + EscapeHtml(GroupHeading(group)) + "</h2>\n<table cellspacing=\"0\" cellpadding=\"2\">\n";
         for (const DeckRow& row : group.rows)
             html += "<tr><td class=\"n\">" + std::to_string(row.count) + "</td><td>" + EscapeHtml(RowName(row)) +
-                    "</td><td class=\"n\">" + EscapeHtml(CostText(row.cost, row.gold)) + "</td></tr>\n";
+                    "</td><td class=\"n\">" + EscapeHtml(CostText(row.cost, row.coin)) + "</td></tr>\n";
         html += "</table>\n";
     }
     bool unknownHeading = false;
     for (const DeckLine& line : deck.Lines()) {
         if (!line.isUnknownCard()) continue;
-        if (!unknownHeading) html += "<h2>Нет в базе</h2>\n<table cellspacing=\"0\" cellpadding=\"2\">\n";
+        if (!unknownHeading)
+            html += "<h2>" + EscapeHtml(UnknownHeading(stats.unknownCards)) +
+                    "</h2>\n<table cellspacing=\"0\" cellpadding=\"2\">\n";
         unknownHeading = true;
         std::string name = line.unknownName;
         if (!line.unknownSet.empty()) name += " [" + line.unknownSet + "]";
@@ -93,11 +132,17 @@ std::string DeckReportHtml(const Deck& deck, const std::string& curveImage, cons
                 "</td></tr>\n";
     }
     if (unknownHeading) html += "</table>\n";
-    html += "<p class=\"sum\">" + EscapeHtml(SummaryText(stats)) + "</p>\n";
-    // The two charts side by side, each drawn larger than shown, for a sharp print.
-    html += "<table cellspacing=\"0\" cellpadding=\"4\"><tr><td><img src=\"" + EscapeHtml(curveImage) +
-            "\" width=\"320\" height=\"240\"></td><td><img src=\"" + EscapeHtml(elementsImage) +
-            "\" width=\"320\" height=\"240\"></td></tr></table>\n";
+    // The totals a line each.
+    std::string summary = EscapeHtml(SummaryText(stats));
+    for (std::size_t at = summary.find('\n'); at != std::string::npos; at = summary.find('\n', at))
+        summary.replace(at, 1, "<br>");
+    html += "<p class=\"sum\">" + summary + "</p>\n";
+    // The two charts side by side, each drawn larger than shown, for a sharp
+    // print; the elements' legend under their pie.
+    html += "<table cellspacing=\"0\" cellpadding=\"4\"><tr><td valign=\"top\"><img src=\"" +
+            EscapeHtml(curveImage) + "\" width=\"320\" height=\"240\"></td><td valign=\"top\"><img src=\"" +
+            EscapeHtml(elementsImage) + "\" width=\"320\" height=\"240\">\n" +
+            ElementLegendHtml(stats, elementColours) + "</td></tr></table>\n";
     html += "</body></html>\n";
     return html;
 }

@@ -366,3 +366,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     return QMainWindow::eventFilter(watched, event);
 }
+
+void TForm1::ShowCardByKey(int key, const QString& cardName) {
+    EnsureStarted();
+    const std::string text = std::to_string(key);
+    db::Query& list = program_.DataModule2->ADOGlobal;
+    if (list.Active() && list.Locate("cards.card_index", text, false)) return;
+    HTMLBrowser->Navigate(platform::filePathToUtf16(pages::CardPagePath(PagesFolder(), text)));
+    emit CardPageShown(cardName);
+}

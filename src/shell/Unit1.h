@@ -113,6 +113,17 @@ public:
     // answered by showing the current card's page.
     void DSGlobalDataChange();
 
+    // Shows the card with this key (a whole number): the card list moves to
+    // it when the list holds it, and the card view follows as on any move;
+    // otherwise the card view shows its page from the pages folder and
+    // CardPageShown tells whose page it is.
+    void ShowCardByKey(int key, const QString& cardName);
+
+signals:
+    // The card view shows a card that is not the card list's current one;
+    // `cardName` is that card's name.
+    void CardPageShown(const QString& cardName);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Keys for the grid and the find box: the keyboard layout, then the

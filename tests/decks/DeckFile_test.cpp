@@ -1,6 +1,7 @@
 // Deck files: every tolerated spelling of a card line, lines that name no
 // card kept byte for byte, Windows-1251 files, empty and binary files, and
-// saving: the round trip and a save that fails.
+// saving: the round trip and a save that fails; a file that cannot be
+// read or written is told in Russian words.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "DeckFile.h"
 #include "DeckFixtures.h"
@@ -266,6 +268,43 @@ TEST(DeckFileSave, ASaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile) {
     }
     EXPECT_EQ(testing_support::readFile(path), "3 Искра\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+// Why a file could not be read or written reaches the player in Russian,
+// whole: the file, then the reason; never the system's English text.
+TEST(DeckFileErrors, NameTheFileAndTheReasonInRussian) {
+    const decks::CardCatalog catalog = deck_fixtures::catalog();
+    TempDir dir;
+    testing_support::writeFile(dir.file("plain.txt"), "1 Искра\n");
+    std::filesystem::create_directory(dir.path() / "folder");
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"read a missing file", [&] { decks::ReadDeckFile(dir.file("нет.txt"), catalog); },
+         "Не удалось открыть файл колоды «" + dir.file("нет.txt") + "»: нет такого файла или папки."},
+        {"read a folder", [&] { decks::ReadDeckFile(dir.file("folder"), catalog); },
+         "Не удалось прочитать файл колоды «" + dir.file("folder") + "»: это папка, а не файл."},
+        {"save into a missing folder", [&] { decks::SaveFileAtomically(dir.file("нет/deck.txt"), "1 Буря\n"); },
+         "Не удалось сохранить колоду в «" + dir.file("нет/deck.txt") + "»: нет такого файла или папки."},
+        {"save under a file", [&] { decks::SaveFileAtomically(dir.file("plain.txt/deck.txt"), "1 Буря\n"); },
+         "Не удалось сохранить колоду в «" + dir.file("plain.txt/deck.txt") + "»: часть пути — не папка."},
+        {"save over a folder", [&] { decks::SaveFileAtomically(dir.file("folder"), "1 Буря\n"); },
+         "Не удалось сохранить колоду в «" + dir.file("folder") + "»: это папка, а не файл."},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.run();
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const DeckFileError& e) {
+            EXPECT_EQ(e.what(), c.message) << c.name;
+        }
+    }
+    // Nothing was left behind by the saves that failed.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "folder"));
 }
 
 TEST(DeckFileSave, AWriteThatFailsHalfwayKeepsTheOldFileAndLeavesNoTemporaryFile) {

@@ -1,7 +1,8 @@
 #pragma once
 // A small card catalogue for the deck tests, built in memory: two sets,
 // silver and gold cards, a name printed in both sets, a name with Ё, a
-// card without a cost and one with a cost that is not whole.
+// card without a cost, one with a cost that is not whole, and one of a
+// type paid in neither gold nor silver.
 
 #include <vector>
 
@@ -20,7 +21,7 @@ inline decks::CardInfo card(int key, const char* name, int setKey, int typeKey, 
     c.setKey = setKey;
     c.set = ru(setKey == 1 ? "Первый" : "Второй");
     c.typeKey = typeKey;
-    c.type = ru(typeKey == 1 ? "Серебро" : "Золото");
+    c.type = ru(typeKey == 1 ? "Серебро" : typeKey == 2 ? "Золото" : "Наёмник");
     c.element = ru(element);
     c.cost = cost;
     return c;
@@ -34,6 +35,7 @@ inline decks::CardInfo card(int key, const char* name, int setKey, int typeKey, 
 //  5   Буря        Второй  золото   Ветер    5
 //  6   Бесценная   Второй  золото   Ветер    —
 //  7   Дробная     Второй  серебро  Пламя    2.5
+//  8   Странник    Второй  наёмник  Ветер    4    (type 3: neither coin)
 inline decks::CardCatalog catalog() {
     return decks::CardCatalog({
         card(1, "Искра", 1, 1, "Пламя", 1),
@@ -43,6 +45,7 @@ inline decks::CardCatalog catalog() {
         card(5, "Буря", 2, 2, "Ветер", 5),
         card(6, "Бесценная", 2, 2, "Ветер", std::nullopt),
         card(7, "Дробная", 2, 1, "Пламя", 2.5),
+        card(8, "Странник", 2, 3, "Ветер", 4),
     });
 }
 

@@ -1,13 +1,16 @@
 // Decks as a player meets them: the switch "Колода" and its window in
-// step, Insert in the card grid, the counts, headings and charts following
-// every change, a click on a deck row moving the main list or showing the
-// card's page, the Колода menu's files, the save question on close, and
-// the printed page as PDF.
+// step, the window shown when a command of the main window changes the
+// deck, Insert in the card grid, the counts, headings, totals and charts
+// following every change, a click on a deck row moving the main list or
+// showing the card's page from the database's own pages folder, the
+// Колода menu's files, the save question on close and on a database
+// switch, the window within a small screen, and the printed page as PDF.
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,21 +19,29 @@
 #include <QPieSlice>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWindow>
 #include <filesystem>
 
 #include "../data/CardFixtures.h"
+#include "Accessibility.h"
 #include "CardPages.h"
 #include "DeckCharts.h"
 #include "DeckFile.h"
 #include "DeckPart.h"
 #include "DeckReport.h"
 #include "DeckWindow.h"
+#include "DesktopStart.h"
 #include "Program.h"
 #include "QtText.h"
+#include "RecentDatabases.h"
+#include "Registry.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -51,17 +62,21 @@ INSERT INTO Addit VALUES (6, 1, 1, 1, 1, 1);
 INSERT INTO Fulls (card_index, Author, cost, CostStr) VALUES (6, 1, 1, '1');
 )";
 
-std::string writeCards(const TempDir& dir) {
-    std::string path = dir.file("MyRald.mdb");
-    testing_support::writeDatabase(path, testing_support::cardSchema() + fixtures::kWorkedExample + kSecondSpark);
+std::string writeCards(const TempDir& dir, const std::string& name = "MyRald.mdb", const std::string& more = {}) {
+    std::string path = dir.file(name);
+    testing_support::writeDatabase(path,
+                                   testing_support::cardSchema() + fixtures::kWorkedExample + kSecondSpark + more);
     return path;
 }
 
-// The program with decks attached as the program's entry attaches them.
+// The program with decks and the accessible names attached as the
+// program's entry attaches them.
 struct Shown {
     explicit Shown(const std::string& databaseFile) {
         program.OnCreated = [this](const char* name) {
-            if (std::string_view(name) == "Form9") part = std::make_unique<DeckPart>(program);
+            if (std::string_view(name) != "Form9") return;
+            part = std::make_unique<DeckPart>(program);
+            accessibility = std::make_unique<a11y::AccessibilityPart>(program, part.get());
         };
         program.CreateForms(databaseFile);
         program.Form1->Timer1Timer();
@@ -75,10 +90,14 @@ struct Shown {
         part->prompts.askDeckFile = [this](bool) { return nextFile; };
         part->prompts.askPdfFile = [this] { return nextFile; };
     }
-    ~Shown() { part.reset(); }
+    ~Shown() {
+        accessibility.reset();
+        part.reset();
+    }
     PrivateRegistry registry;
     Program program;
     std::unique_ptr<DeckPart> part;
+    std::unique_ptr<a11y::AccessibilityPart> accessibility;
     int questions = 0;
     DeckPart::SaveAnswer answer = DeckPart::SaveAnswer::Cancel;
     QString nextFile;
@@ -111,6 +130,11 @@ void clickRow(DeckWindow& window, int key) {
     QTest::mouseClick(window.tvDeck->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
+std::vector<std::string> recentDatabases() {
+    platform::Registry registry;
+    return desktop::RecentDatabases(registry).List();
+}
+
 // The cost chart's bars: cost -> (gold, silver).
 QMap<QString, QPair<int, int>> costBars(QChart& chart) {
     QMap<QString, QPair<int, int>> bars;
@@ -128,11 +152,34 @@ QMap<QString, QPair<int, int>> costBars(QChart& chart) {
     return bars;
 }
 
+// The pie's slices as "label colour", and the legend's rows beside it as
+// "name count colour": one row for each slice, in the same order.
 QStringList elementSlices(QChart& chart) {
     QStringList slices;
     for (QAbstractSeries* s : chart.series())
-        for (QPieSlice* slice : qobject_cast<QPieSeries*>(s)->slices()) slices << slice->label();
+        for (QPieSlice* slice : qobject_cast<QPieSeries*>(s)->slices())
+            slices << slice->label() + " " + slice->color().name();
     return slices;
+}
+
+QStringList elementLegend(const DeckWindow& window) {
+    auto* legend = window.findChild<QLabel*>("lblElements");
+    if (!legend) return {q("no legend")};
+    QStringList rows;
+    if (legend->isHidden()) return rows;
+    QTextDocument document;
+    document.setHtml(legend->text());
+    const QStringList cells = document.toPlainText().split(QChar('\n'), Qt::SkipEmptyParts);
+    static const QRegularExpression colour(QStringLiteral("bgcolor=\"(#[0-9a-fA-F]{6})\""));
+    QStringList colours;
+    for (auto it = colour.globalMatch(legend->text()); it.hasNext();) colours << it.next().captured(1).toLower();
+    // Each row: a blank square, the name, the count.
+    QStringList texts;
+    for (const QString& cell : cells)
+        if (!cell.trimmed().isEmpty()) texts << cell.trimmed();
+    for (int i = 0; i + 1 < texts.size(); i += 2)
+        rows << texts[i] + " " + texts[i + 1] + " " + colours.value(i / 2);
+    return rows;
 }
 
 }  // namespace
@@ -203,6 +250,55 @@ private slots:
                  (QStringList{q("# Серебро — 1"), q("1 Ручей | 1 сер."), q("# Золото — 2"), q("2 Голем | 3 зол.")}));
     }
 
+    // A command of the main window that changes the deck while its window
+    // is hidden shows the window, the switch following; one that changes
+    // nothing leaves it hidden.
+    void aDeckChangedWhileItsWindowIsHiddenIsShown() {
+        TempDir dir;
+        const std::string deckFile = dir.file("колода.txt");
+        testing_support::writeFile(deckFile, "2 Голем\n");
+        const std::string database = writeCards(dir);
+        struct Case {
+            const char* name;
+            std::function<void(Shown&)> command;
+            bool shows;
+        };
+        auto menu = [](QAction* DeckPart::*item) {
+            return [item](Shown& s) { clickMenuItem(s.form().menuBar(), s.part->mnuDeck, s.part.get()->*item); };
+        };
+        const Case cases[] = {
+            {"Insert in the list",
+             [](Shown& s) {
+                 s.current(4);
+                 QTest::keyClick(s.form().DBGrid1, Qt::Key_Insert);
+             },
+             true},
+            {"Открыть…", menu(&DeckPart::mnuDeckOpen), true},
+            {"a recent deck",
+             [](Shown& s) { clickMenuItem(s.form().menuBar(), s.part->mnuDeck, s.part->RecentActions()[0]); }, true},
+            {"Новая", menu(&DeckPart::mnuDeckNew), true},
+            {"Открыть… cancelled",
+             [](Shown& s) {
+                 s.nextFile.clear();
+                 clickMenuItem(s.form().menuBar(), s.part->mnuDeck, s.part->mnuDeckOpen);
+             },
+             false},
+            {"Сохранить как… of the deck as it is", menu(&DeckPart::mnuDeckSaveAs), false},
+        };
+        for (const Case& c : cases) {
+            Shown shown(database);
+            // A deck opened before, its window put away since.
+            QVERIFY(shown.part->OpenFile(QString::fromStdString(deckFile)));
+            if (shown.part->chkDeck->isChecked()) QTest::mouseClick(shown.part->chkDeck, Qt::LeftButton);
+            QVERIFY(!shown.window().isVisible());
+            shown.nextFile = QString::fromStdString(c.shows ? deckFile : dir.file("другая.txt"));
+            c.command(shown);
+            QVERIFY2(shown.window().isVisible() == c.shows, c.name);
+            QVERIFY2(shown.part->chkDeck->isChecked() == c.shows, c.name);
+            QVERIFY(errors_->messages.empty());
+        }
+    }
+
     void countsHeadingsTotalsAndChartsFollowEveryChange() {
         TempDir dir;
         Shown shown(writeCards(dir));
@@ -215,9 +311,17 @@ private slots:
         // One name in two sets: two rows, each with its set.
         QCOMPARE(rowTexts(w), (QStringList{q("# Серебро — 2"), q("1 Валун | 2 сер."), q("1 Искра [Второй] | 1 сер."),
                                            q("# Золото — 2"), q("2 Искра [Первый] | 2 зол.")}));
-        QCOMPARE(w.lblSummary->text(), q("Карт: 4. Средняя цена: 1,8 (золото 2; серебро 1,5)."));
+        // Gold and silver apart, never one figure of the two.
+        QCOMPARE(w.lblSummary->text(), q("Карт: 4.\n"
+                                         "Золото: 2 карты, всего 4 зол., в среднем 2 зол.\n"
+                                         "Серебро: 2 карты, всего 3 сер., в среднем 1,5 сер."));
         QCOMPARE(costBars(w.CostChart()), (QMap<QString, QPair<int, int>>{{"1", {0, 1}}, {"2", {2, 1}}}));
-        QCOMPARE(elementSlices(w.ElementChart()), (QStringList{q("Огонь: 3"), q("Земля: 1")}));
+        // Each element in a colour of its own, its count on its slice, its
+        // name in the legend.
+        const QString first = decks::ui::ElementColor(0).name(), second = decks::ui::ElementColor(1).name();
+        QVERIFY(first != second);
+        QCOMPARE(elementSlices(w.ElementChart()), (QStringList{"3 " + first, "1 " + second}));
+        QCOMPARE(elementLegend(w), (QStringList{q("Огонь 3 ") + first, q("Земля 1 ") + second}));
 
         // "+" on the keyboard, then "−" by key and by button.
         w.tvDeck->setFocus();
@@ -227,7 +331,7 @@ private slots:
         QCOMPARE(shown.part->CurrentDeck().Count(2), 3);
         QCOMPARE(rowTexts(w)[0], q("# Серебро — 4"));
         QCOMPARE(costBars(w.CostChart()).value("2"), (QPair<int, int>{2, 3}));
-        QCOMPARE(elementSlices(w.ElementChart()), (QStringList{q("Земля: 3"), q("Огонь: 3")}));
+        QCOMPARE(elementLegend(w), (QStringList{q("Земля 3 ") + first, q("Огонь 3 ") + second}));
         QTest::keyClick(w.tvDeck, Qt::Key_Minus);
         QTest::mouseClick(w.btMinus, Qt::LeftButton);
         QTest::mouseClick(w.btMinus, Qt::LeftButton);
@@ -237,7 +341,8 @@ private slots:
         QCOMPARE(rowTexts(w), (QStringList{q("# Серебро — 1"), q("1 Искра [Второй] | 1 сер."), q("# Золото — 2"),
                                            q("2 Искра [Первый] | 2 зол.")}));
         QCOMPARE(costBars(w.CostChart()), (QMap<QString, QPair<int, int>>{{"1", {0, 1}}, {"2", {2, 0}}}));
-        QCOMPARE(elementSlices(w.ElementChart()), (QStringList{q("Огонь: 3")}));
+        QCOMPARE(elementSlices(w.ElementChart()), (QStringList{"3 " + first}));
+        QCOMPARE(elementLegend(w), (QStringList{q("Огонь 3 ") + first}));
         // The row that took its place is current: "−" goes on with it.
         QCOMPARE(w.CurrentKey(), 6);
         QTest::mouseClick(w.btPlus, Qt::LeftButton);
@@ -255,39 +360,67 @@ private slots:
         QCOMPARE(w.lblSummary->text(), q("Карт: 0."));
         QVERIFY(w.CostChart().series().isEmpty());
         QVERIFY(w.ElementChart().series().isEmpty());
+        QVERIFY(elementLegend(w).isEmpty());
         QVERIFY(errors_->messages.empty());
     }
 
+    // A click on a deck row shows the page from the open database's own
+    // pages folder, wherever it lies: the program folder's HTML/, the same
+    // in a program folder whose path holds characters Windows-1251 lacks,
+    // and a pages folder of the database's own elsewhere (the desktop
+    // part's).  The card view is named after the card it shows.
     void clickingARowMovesTheMainListOrShowsThePageOfACardFilteredOut() {
         TempDir dir;
-        Shown shown(writeCards(dir));
-        shown.showWindow();
-        for (int key : {4, 1}) {
-            shown.current(key);
-            QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
-        }
-        platform::HtmlView& view = *shown.form().HTMLBrowser;
-        auto pageOf = [&](int key) {
-            return QString::fromStdString(cp1251::toUtf8(decks::ui::DeckCardPagePath(shown.form(), key)));
+        const std::string programFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
+        const std::string oddProgram = dir.file("Программа ♣ café") + "/";  // ♣ and é: not in Windows-1251
+        const std::string ownPages = dir.file("страницы ♣ é") + "/";
+        const std::string database = writeCards(dir);
+        struct Case {
+            const char* name;
+            std::string appDir;       // empty: the program's own
+            std::string pagesFolder;  // empty: the program folder's HTML/
+            std::string expected;     // the folder the pages come from
         };
-        QVERIFY(pageOf(4).endsWith("/HTML/4.htm"));
+        for (const Case& c : {Case{"program folder", {}, {}, programFolder + "HTML/"},
+                              Case{"program folder of any name", oddProgram, {}, oddProgram + "HTML/"},
+                              Case{"database's own pages folder", {}, ownPages, ownPages}}) {
+            Shown shown(database);
+            if (!c.appDir.empty()) shown.form().appDir = cp1251::fromFileName(c.appDir);
+            if (!c.pagesFolder.empty())
+                shown.form().PagesFolderHook = [folder = cp1251::fromFileName(c.pagesFolder)] { return folder; };
+            shown.showWindow();
+            for (int key : {4, 1}) {
+                shown.current(key);
+                QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+            }
+            platform::HtmlView& view = *shown.form().HTMLBrowser;
+            auto pageOf = [&](int key) { return QString::fromStdString(c.expected + std::to_string(key) + ".htm"); };
 
-        clickRow(shown.window(), 4);
-        QCOMPARE(shown.currentKey(), std::string("4"));
-        QCOMPARE(view.RequestedUrl().toLocalFile(), pageOf(4));
-        QTRY_COMPARE(shown.form().DBGrid1->currentIndex().row(), shown.list().RecNo() - 1);
+            clickRow(shown.window(), 4);
+            QCOMPARE(shown.currentKey(), std::string("4"));
+            QCOMPARE(view.RequestedUrl().toLocalFile(), pageOf(4));
+            QCOMPARE(view.accessibleName(), q("Карта: Голем"));
+            QTRY_COMPARE(shown.form().DBGrid1->currentIndex().row(), shown.list().RecNo() - 1);
 
-        // Only Ручей is listed: a click on Голем leaves the list where it is
-        // and shows Голем's page all the same.
-        shown.list().SetFilter(cp1251::ru("card_name='Ручей'"));
-        shown.list().SetFiltered(true);
-        QCOMPARE(shown.currentKey(), std::string("1"));
-        QCOMPARE(view.RequestedUrl().toLocalFile(), pageOf(1));
-        clickRow(shown.window(), 4);
-        QCOMPARE(shown.currentKey(), std::string("1"));
-        QCOMPARE(view.RequestedUrl().toLocalFile(), pageOf(4));
-        QTRY_COMPARE(recorder(view).loads.back().toLocalFile(), pageOf(4));
-        QVERIFY(errors_->messages.empty());
+            // Only Ручей is listed: a click on Голем leaves the list where it
+            // is and shows Голем's page all the same, named after Голем.
+            shown.list().SetFilter(cp1251::ru("card_name='Ручей'"));
+            shown.list().SetFiltered(true);
+            QCOMPARE(shown.currentKey(), std::string("1"));
+            QCOMPARE(view.RequestedUrl().toLocalFile(), pageOf(1));
+            QCOMPARE(view.accessibleName(), q("Карта: Ручей"));
+            clickRow(shown.window(), 4);
+            QCOMPARE(shown.currentKey(), std::string("1"));
+            QVERIFY2(view.RequestedUrl().toLocalFile() == pageOf(4),
+                     qPrintable(QString(c.name) + ": " + view.RequestedUrl().toLocalFile()));
+            QTRY_COMPARE(recorder(view).loads.back().toLocalFile(), pageOf(4));
+            QCOMPARE(view.accessibleName(), q("Карта: Голем"));
+            // Back on the listed card: its page and its name again.
+            clickRow(shown.window(), 1);
+            QCOMPARE(view.RequestedUrl().toLocalFile(), pageOf(1));
+            QCOMPARE(view.accessibleName(), q("Карта: Ручей"));
+            QVERIFY(errors_->messages.empty());
+        }
     }
 
     void theMenuOpensSavesAndRemembersDecksKeepingUnknownLines() {
@@ -315,8 +448,9 @@ private slots:
                  (QStringList{q("# Серебро — 2"), q("2 Ручей | 1 сер."), q("# Золото — 2"), q("2 Искра | 2 зол."),
                               q("# Нет в базе — 3"), q("3 Морской змей [Другая база] | ")}));
         QCOMPARE(shown.window().edTitle->text(), q("Огонь и вода"));
-        QCOMPARE(shown.window().lblSummary->text(),
-                 q("Карт: 4. Средняя цена: 1,5 (золото 2; серебро 1). Неизвестных карт: 3."));
+        QCOMPARE(shown.window().lblSummary->text(), q("Карт: 4. Неизвестных карт: 3.\n"
+                                                      "Золото: 2 карты, всего 4 зол., в среднем 2 зол.\n"
+                                                      "Серебро: 2 карты, всего 2 сер., в среднем 1 сер."));
         QVERIFY(!shown.part->Modified());
 
         // One more Ручей, saved: the unknown line and the comment as they were.
@@ -353,6 +487,41 @@ private slots:
         QVERIFY(errors_->messages.empty());
     }
 
+    // Many elements, one with a long name: each its own colour, and every
+    // name whole with its count in a legend that has the room to show it.
+    void everyElementHasItsColourAndItsWholeNameWithItsCount() {
+        TempDir dir;
+        const char* more = R"(
+UPDATE Elements SET elem_name = 'Ёлочный колдовской лес' WHERE elem_index = 2;
+INSERT INTO Elements VALUES (4, 'Ветер'), (5, 'Тень'), (6, 'Свет');
+INSERT INTO Cards VALUES (7, 'Вихрь', 4, 1, 1, 1, '7/7', ''), (8, 'Сумрак', 5, 1, 1, 1, '8/8', ''),
+                         (9, 'Луч', 6, 1, 1, 2, '9/9', '');
+INSERT INTO Addit VALUES (7, 1, 1, 1, 1, 1), (8, 1, 1, 1, 1, 1), (9, 1, 1, 1, 1, 1);
+INSERT INTO Fulls (card_index, Author, cost, CostStr) VALUES (7, 1, 1, '1'), (8, 1, 2, '2'), (9, 1, 3, '3');
+)";
+        Shown shown(writeCards(dir, "MyRald.mdb", more));
+        shown.showWindow();
+        DeckWindow& w = shown.window();
+        for (int key : {2, 2, 2, 4, 1, 3, 7, 8, 9}) {
+            shown.current(key);
+            QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+        }
+        QStringList colours;
+        for (int i = 0; i < 6; ++i) colours << decks::ui::ElementColor(i).name();
+        QCOMPARE(QSet<QString>(colours.begin(), colours.end()).size(), 6);
+        QCOMPARE(elementLegend(w), (QStringList{q("Ёлочный колдовской лес 4 ") + colours[0], q("Ветер 1 ") + colours[1],
+                                                q("Вода 1 ") + colours[2], q("Огонь 1 ") + colours[3],
+                                                q("Свет 1 ") + colours[4], q("Тень 1 ") + colours[5]}));
+        QCOMPARE(elementSlices(w.ElementChart()).size(), 6);
+        // The legend wraps a name too long for its line and is as tall as
+        // its text: nothing of it is cut.
+        QTest::qWait(50);
+        auto* legend = w.findChild<QLabel*>("lblElements");
+        QVERIFY(legend->wordWrap());
+        QVERIFY(legend->height() >= legend->heightForWidth(legend->width()));
+        QVERIFY(legend->width() <= w.chartElements->width());
+    }
+
     void aFileThatCannotBeReadOrWrittenChangesNothing() {
         TempDir dir;
         Shown shown(writeCards(dir));
@@ -371,15 +540,31 @@ private slots:
         QCOMPARE(errors_->captions[0], std::string("Raldoria"));
         QCOMPARE(rowTexts(shown.window()), before);
 
-        // A folder that cannot be written: the error, and the deck unsaved.
-        *errors_ = {};
-        shown.nextFile = QString::fromStdString(dir.file("missing/deck.txt"));
-        clickMenuItem(shown.form().menuBar(), shown.part->mnuDeck, shown.part->mnuDeckSaveAs);
-        QCOMPARE(errors_->messages.size(), size_t(1));
-        QVERIFY(QString::fromStdString(errors_->messages[0]).contains(q("Не удалось сохранить колоду")));
-        QVERIFY(shown.part->Modified());
-        QVERIFY(shown.part->Path().isEmpty());
-        QCOMPARE(rowTexts(shown.window()), before);
+        // A folder that cannot be written: the error, why in Russian words,
+        // and the deck unsaved; the same for the PDF and for a file that
+        // cannot be opened.
+        struct Case {
+            const char* name;
+            QAction* item;
+            std::string file;
+            std::string message;
+        };
+        for (const Case& c :
+             {Case{"save", shown.part->mnuDeckSaveAs, dir.file("missing/deck.txt"),
+                   "Не удалось сохранить колоду в «" + dir.file("missing/deck.txt") + "»: нет такого файла или папки."},
+              Case{"pdf", shown.part->mnuDeckPdf, dir.file("missing/deck.pdf"),
+                   "Не удалось записать PDF «" + dir.file("missing/deck.pdf") + "»: нет такого файла или папки."},
+              Case{"open", shown.part->mnuDeckOpen, dir.file("missing.txt"),
+                   "Не удалось открыть файл колоды «" + dir.file("missing.txt") + "»: нет такого файла или папки."}}) {
+            *errors_ = {};
+            shown.nextFile = QString::fromStdString(c.file);
+            clickMenuItem(shown.form().menuBar(), shown.part->mnuDeck, c.item);
+            QCOMPARE(errors_->messages.size(), size_t(1));
+            QVERIFY2(errors_->messages[0] == c.message, errors_->messages[0].c_str());
+            QVERIFY(shown.part->Modified());
+            QVERIFY(shown.part->Path().isEmpty());
+            QCOMPARE(rowTexts(shown.window()), before);
+        }
     }
 
     void closingWithUnsavedChangesAsksFirst() {
@@ -414,6 +599,48 @@ private slots:
         QVERIFY(errors_->messages.empty());
     }
 
+    // Another database chosen while the deck has unsaved changes: the
+    // question comes first, and its Cancel changes nothing: the program
+    // stays on its database, no other copy starts, the recent list is as
+    // it was.  An answer that lets the window close goes on to the switch.
+    void aCancelledSaveQuestionOnADatabaseSwitchChangesNothing() {
+        struct Case {
+            DeckPart::SaveAnswer answer;
+            bool saveTo;  // the file dialog gives a file
+            bool switches;
+        };
+        std::vector<std::string> restarts;
+        desktop::ui::Seams::restart = [&restarts](const std::string& database) { restarts.push_back(database); };
+        for (const Case& c : {Case{DeckPart::SaveAnswer::Cancel, false, false},
+                              Case{DeckPart::SaveAnswer::Save, false, false},
+                              Case{DeckPart::SaveAnswer::Save, true, true},
+                              Case{DeckPart::SaveAnswer::Discard, false, true}}) {
+            restarts.clear();
+            TempDir dir;
+            const std::string current = writeCards(dir);
+            const std::string other = writeCards(dir, "other.sqlite");
+            Shown shown(current);
+            {
+                platform::Registry registry;
+                desktop::RecentDatabases(registry).Add(current);
+            }
+            shown.current(5);
+            QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+            shown.answer = c.answer;
+            shown.nextFile = c.saveTo ? QString::fromStdString(dir.file("saved.txt")) : QString();
+
+            platform::Application::Guard([&] { desktop::ui::OpenDatabase(other); });
+            QCOMPARE(shown.questions, 1);
+            QCOMPARE(restarts, c.switches ? std::vector<std::string>{other} : std::vector<std::string>{});
+            QCOMPARE(shown.form().isVisible(), !c.switches);
+            QCOMPARE(recentDatabases(), c.switches ? (std::vector<std::string>{other, current})
+                                                   : std::vector<std::string>{current});
+            QCOMPARE(shown.part->Modified(), !c.saveTo);
+            QVERIFY(errors_->messages.empty());
+        }
+        desktop::ui::Seams::restart = {};
+    }
+
     void opensAndNewAskFirstToo() {
         TempDir dir;
         Shown shown(writeCards(dir));
@@ -434,6 +661,39 @@ private slots:
         QCOMPARE(shown.part->CurrentDeck().Count(5), 0);
     }
 
+    // A window taller than the screen (as a player left it on a larger
+    // one) opens within the screen's free area, and its content scrolls:
+    // the list, the charts and the legend are all reached.
+    void theWindowFitsASmallScreenAndScrollsToItsCharts() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        DeckWindow& w = shown.window();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        w.resize(w.width(), area.height() + 300);
+        for (int key : {1, 2, 3, 4, 5, 6}) {
+            shown.current(key);
+            QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+        }
+        shown.showWindow();
+        QCOMPARE(w.screen(), QGuiApplication::primaryScreen());
+        QVERIFY2(area.contains(w.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w.frameGeometry().x()).arg(w.frameGeometry().y())
+                                .arg(w.frameGeometry().width()).arg(w.frameGeometry().height())));
+        auto* scroll = w.findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        for (QWidget* part : {static_cast<QWidget*>(w.chartCost), static_cast<QWidget*>(w.chartElements),
+                              static_cast<QWidget*>(w.findChild<QLabel*>("lblElements")),
+                              static_cast<QWidget*>(w.tvDeck)}) {
+            QVERIFY(part);
+            scroll->ensureWidgetVisible(part, 0, 0);
+            QCoreApplication::processEvents();
+            const QRect onScreen(part->mapToGlobal(QPoint(0, 0)), part->size());
+            QVERIFY2(area.contains(onScreen), qPrintable(part->objectName()));
+            const QRect inView(part->mapTo(scroll->viewport(), QPoint(0, 0)), part->size());
+            QVERIFY2(scroll->viewport()->rect().contains(inView), qPrintable(part->objectName()));
+        }
+    }
+
     // A 40-card deck of the sample database, printed as PDF: its text holds
     // the names and the totals.  With RALDORIA_SHOTS_DIR set, the window and
     // the PDF are also left there to be looked at.
@@ -443,7 +703,8 @@ private slots:
         DeckWindow& w = shown.window();
         const std::string file =
             "# Название: Пламя и камень\n"
-            "3 Искра-саламандра\n3 Кузнец из Горнила\n3 Огненный плясун\n2 Жрица пепла\n3 Огнекрылый сокол\n";
+            "3 Искра-саламандра\n3 Кузнец из Горнила\n3 Огненный плясун\n2 Жрица пепла\n3 Огнекрылый сокол\n"
+            "4 Карта другой базы\n";
         TempDir dir;
         std::string deckFile = file;
         // Fill up to 40 with cards of the sample database, two of each.
@@ -476,7 +737,8 @@ private slots:
         QCOMPARE(pdftotext.exitCode(), 0);
         const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
         for (const QString& part : {q("Пламя и камень"), q("Искра-саламандра"), q("Кузнец из Горнила"),
-                                    q("Жрица пепла"), q("Карт: 40."), q("Средняя цена")})
+                                    q("Жрица пепла"), q("Карт: 40."), q("Неизвестных карт: 4."),
+                                    q("Нет в базе — 4"), q("Золото: "), q("Серебро: "), q("в среднем")})
             QVERIFY2(text.contains(part), qPrintable(part + "\n" + text));
         for (const decks::DeckGroup& group : shown.part->CurrentDeck().Groups())
             QVERIFY2(text.contains(QString::fromStdString(decks::GroupHeading(group))),

@@ -1,5 +1,5 @@
 // The deck model: adding and removing cards, groups and their order,
-// totals, the average cost and the two chart series.
+// totals and averages in gold and in silver, and the two chart series.
 
 #include <gtest/gtest.h>
 
@@ -78,11 +78,12 @@ TEST(DeckGroups, GroupedByTypeSortedByRussianNameWithTotalsAndSetsWhereANameRepe
         for (const auto& row : group.rows) EXPECT_FALSE(row.showSet) << row.key;
 }
 
-TEST(DeckStats, TotalsAveragesAndChartSeries) {
+TEST(DeckStats, GoldAndSilverApartAndTheChartSeries) {
     const decks::CardCatalog catalog = deck_fixtures::catalog();
     Deck deck(catalog);
-    // 2x Искра (s1), 1x Дробная (s2.5), 3x Буря (g5), 1x Бесценная (g —), 1x Страж (g3)
-    for (int key : {1, 1, 7, 5, 5, 5, 6, 3}) deck.Add(key);
+    // 2x Искра (s1), 1x Дробная (s2.5), 3x Буря (g5), 1x Бесценная (g —),
+    // 1x Страж (g3), 2x Странник (neither, 4)
+    for (int key : {1, 1, 7, 5, 5, 5, 6, 3, 8, 8}) deck.Add(key);
     decks::DeckLine unknown;
     unknown.raw = "2 Неведомая";
     unknown.unknownCount = 2;
@@ -90,36 +91,49 @@ TEST(DeckStats, TotalsAveragesAndChartSeries) {
     deck.AppendKept(unknown);
 
     const decks::DeckStats stats = deck.Stats();
-    EXPECT_EQ(stats.cards, 8);
+    EXPECT_EQ(stats.cards, 10);
     EXPECT_EQ(stats.unknownCards, 2);
-    // Costs of the 7 cards that have one: 1+1+2.5+5+5+5+3 = 22.5.
-    ASSERT_TRUE(stats.averageCost);
-    EXPECT_DOUBLE_EQ(*stats.averageCost, 22.5 / 7);
-    EXPECT_DOUBLE_EQ(*stats.averageGold, 18.0 / 4);
-    EXPECT_DOUBLE_EQ(*stats.averageSilver, 4.5 / 3);
+    // Two currencies, never added: gold 5+5+5+3 over 4 cards, silver
+    // 1+1+2.5 over 3.  Бесценная has no cost and Странник is paid in
+    // neither: both are unpriced.
+    EXPECT_EQ(stats.gold.cards, 4);
+    EXPECT_DOUBLE_EQ(stats.gold.total, 18);
+    ASSERT_TRUE(stats.gold.average);
+    EXPECT_DOUBLE_EQ(*stats.gold.average, 18.0 / 4);
+    EXPECT_EQ(stats.silver.cards, 3);
+    EXPECT_DOUBLE_EQ(stats.silver.total, 4.5);
+    ASSERT_TRUE(stats.silver.average);
+    EXPECT_DOUBLE_EQ(*stats.silver.average, 4.5 / 3);
+    EXPECT_EQ(stats.unpriced, 1 + 2);
 
-    // Every whole cost from 1 to 5, the gap at 4 as zero, 2.5 in its place.
+    // Every whole cost from 1 to 5, the gap at 4 as zero (Странник's 4 is
+    // neither gold nor silver), 2.5 in its place.
     std::vector<std::tuple<double, int, int>> curve;
     for (const auto& bar : stats.curve) curve.emplace_back(bar.cost, bar.gold, bar.silver);
     EXPECT_EQ(curve, (std::vector<std::tuple<double, int, int>>{
                          {1, 0, 2}, {2, 0, 0}, {2.5, 0, 1}, {3, 1, 0}, {4, 0, 0}, {5, 3, 0}}));
 
-    // Most first, then by name: Ветер 4, Пламя 3, Камень 1.
+    // Most first, then by name: Ветер 6, Пламя 3, Камень 1.
     std::vector<std::pair<std::string, int>> elements;
     for (const auto& e : stats.elements) elements.emplace_back(e.element, e.count);
-    EXPECT_EQ(elements, (std::vector<std::pair<std::string, int>>{{ru("Ветер"), 4}, {ru("Пламя"), 3}, {ru("Камень"), 1}}));
+    EXPECT_EQ(elements, (std::vector<std::pair<std::string, int>>{{ru("Ветер"), 6}, {ru("Пламя"), 3}, {ru("Камень"), 1}}));
 }
 
 TEST(DeckStats, AnEmptyDeckOrOneWithoutCostsHasNoAverageAndNoCurve) {
     const decks::CardCatalog catalog = deck_fixtures::catalog();
     Deck deck(catalog);
     EXPECT_EQ(deck.Stats().cards, 0);
-    EXPECT_FALSE(deck.Stats().averageCost);
+    EXPECT_FALSE(deck.Stats().gold.average);
+    EXPECT_FALSE(deck.Stats().silver.average);
     EXPECT_TRUE(deck.Stats().curve.empty());
     EXPECT_TRUE(deck.Stats().elements.empty());
     deck.Add(6);
-    EXPECT_EQ(deck.Stats().cards, 1);
-    EXPECT_FALSE(deck.Stats().averageCost);
+    deck.Add(8);
+    EXPECT_EQ(deck.Stats().cards, 2);
+    EXPECT_EQ(deck.Stats().unpriced, 2);
+    EXPECT_EQ(deck.Stats().gold.cards + deck.Stats().silver.cards, 0);
+    EXPECT_FALSE(deck.Stats().gold.average);
+    EXPECT_FALSE(deck.Stats().silver.average);
     EXPECT_TRUE(deck.Stats().curve.empty());
 }
 

@@ -8,15 +8,30 @@
 #include <QPieSlice>
 #include <QValueAxis>
 #include <algorithm>
+#include <iterator>
 
-#include "Cp1251.h"
 #include "DeckReport.h"
-#include "QtText.h"
 
 namespace decks::ui {
 
 QString GoldSetName() { return QString::fromUtf8("Золото"); }
 QString SilverSetName() { return QString::fromUtf8("Серебро"); }
+
+QColor ElementColor(int index) {
+    static const QRgb kDistinct[] = {0x4E79A7, 0xF28E2B, 0xE15759, 0x59A14F, 0xB07AA1,
+                                     0x76B7B2, 0xEDC948, 0x9C755F, 0xFF9DA7, 0x7F7F7F};
+    constexpr int kCount = static_cast<int>(std::size(kDistinct));
+    if (index >= 0 && index < kCount) return QColor(kDistinct[index]);
+    // Past them, hues a golden angle apart, so neighbours differ most.
+    return QColor::fromHsv((index * 137 + 20) % 360, 150, 200);
+}
+
+std::vector<std::string> ElementColours(const DeckStats& stats) {
+    std::vector<std::string> colours;
+    for (std::size_t i = 0; i < stats.elements.size(); ++i)
+        colours.push_back(ElementColor(static_cast<int>(i)).name().toStdString());
+    return colours;
+}
 
 namespace {
 
@@ -81,12 +96,17 @@ void FillElementChart(QChart& chart, const DeckStats& stats) {
         return;
     }
     auto* series = new QPieSeries;
-    for (const ElementCount& e : stats.elements) {
-        const QString name = e.element.empty() ? QString::fromUtf8("без стихии") : platform::toQString(e.element);
-        QPieSlice* slice = series->append(name + QStringLiteral(": ") + QString::number(e.count), e.count);
+    for (std::size_t i = 0; i < stats.elements.size(); ++i) {
+        const ElementCount& e = stats.elements[i];
+        // The count alone on the slice: short enough never to be cut; the
+        // name is the legend's.
+        QPieSlice* slice = series->append(QString::number(e.count), e.count);
+        slice->setColor(ElementColor(static_cast<int>(i)));
+        slice->setBorderColor(Qt::white);
         slice->setLabelVisible(true);
+        slice->setLabelPosition(QPieSlice::LabelOutside);
     }
-    series->setPieSize(0.6);
+    series->setPieSize(0.7);
     chart.addSeries(series);
     chart.legend()->hide();
 }

@@ -16,14 +16,15 @@
 #include <QTreeWidget>
 
 #include "Application.h"
-#include "CardPages.h"
 #include "Cp1251.h"
 #include "DeckFile.h"
 #include "DeckPrinter.h"
 #include "DeckWindow.h"
 #include "Program.h"
+#include "QtText.h"
 #include "RecentDecks.h"
 #include "Registry.h"
+#include "SystemErrorText.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -44,10 +45,6 @@ QSettings recentStore() {
 std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
 }  // namespace
-
-std::string DeckCardPagePath(const TForm1& form1, int key) {
-    return pages::CardPagePath(pages::HtmlFolder(form1.appDir), std::to_string(key));
-}
 
 DeckPart::DeckPart(Program& program) : program_(program), form1_(*program.Form1) {
     // The catalogue is read when decks are first used, so a program that
@@ -160,6 +157,15 @@ void DeckPart::changed(bool modified) {
     updateTitle();
 }
 
+void DeckPart::reveal() {
+    if (window_->isVisible()) return;
+    // Shown beside the main window without taking the keyboard from it, so
+    // that the next Insert in the list still adds a card.
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    chkDeck->setChecked(true);
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
 void DeckPart::updateTitle() {
     QString name = deck_->title.empty() ? QString() : QString::fromStdString(deck_->title);
     if (name.isEmpty() && !path_.isEmpty()) name = QFileInfo(path_).fileName();
@@ -184,6 +190,7 @@ bool DeckPart::New() {
     crlf_ = false;
     path_.clear();
     changed(false);
+    reveal();
     return true;
 }
 
@@ -206,6 +213,7 @@ bool DeckPart::openFile(const QString& path) {
         return false;
     }
     adoptFile(path);
+    reveal();
     return true;
 }
 
@@ -267,8 +275,8 @@ bool DeckPart::SavePdf() {
 }
 
 bool DeckPart::SavePdfTo(const QString& path) {
-    if (!WriteDeckPdf(printable(), path)) {
-        showError("Не удалось записать PDF «" + path.toStdString() + "».");
+    if (const std::error_code error = WriteDeckPdf(printable(), path)) {
+        showError("Не удалось записать PDF «" + path.toStdString() + "»: " + SystemErrorText(error) + ".");
         return false;
     }
     return true;
@@ -288,6 +296,7 @@ void DeckPart::AddCurrentCard() {
     if (!catalog_->ByKey(value)) return;
     deck_->Add(value);
     changed();
+    reveal();
     if (QTreeWidgetItem* row = window_->RowOf(value)) window_->tvDeck->setCurrentItem(row);
 }
 
@@ -302,12 +311,8 @@ void DeckPart::Minus(int key) {
 }
 
 void DeckPart::ShowCard(int key) {
-    // The card list is composed by the deferred start-up; before its tick,
-    // it runs now, as the main window's own commands do.
-    if (form1_.Timer1.isActive()) form1_.Timer1Timer();
-    db::Query& list = program_.DataModule2->ADOGlobal;
-    if (list.Active() && list.Locate("cards.card_index", std::to_string(key), false)) return;
-    form1_.HTMLBrowser->Navigate(cp1251::toUtf16(DeckCardPagePath(form1_, key)));
+    const CardInfo* card = catalog_->ByKey(key);
+    form1_.ShowCardByKey(key, card ? platform::toQString(card->name) : QString());
 }
 
 const CardCatalog& DeckPart::Catalog() {

@@ -31,10 +31,6 @@ namespace decks::ui {
 
 class DeckWindow;
 
-// The page the card view opens for a card: the one place that knows where
-// card pages lie.
-std::string DeckCardPagePath(const TForm1& form1, int key);
-
 class DeckPart : public QObject {
     Q_OBJECT
 public:
@@ -78,7 +74,7 @@ public:
     void Plus(int key);
     void Minus(int key);
     // The card current in the main list if the list holds it; otherwise
-    // its page in the card view.
+    // its page in the card view (the main window's ShowCardByKey).
     void ShowCard(int key);
     // Asks whether to save unsaved changes; false when the player
     // cancelled (or chose to save and the save did not happen).
@@ -115,6 +111,9 @@ private:
     // The deck as printed: a deck without a title takes its file's name.
     Deck printable() const;
     void changed(bool modified = true);
+    // A deck changed by a command of the main window (Insert, the menu) is
+    // shown: a hidden window appears, its switch following.
+    void reveal();
     void showError(const std::string& utf8Message);
     void setRecent(const QStringList& recent);
     void rebuildRecentMenu();

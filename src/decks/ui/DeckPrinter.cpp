@@ -8,6 +8,9 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <QUrl>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "DeckCharts.h"
 #include "DeckReport.h"
@@ -48,7 +51,8 @@ void BuildDeckDocument(const Deck& deck, QTextDocument& document) {
     const DeckStats stats = deck.Stats();
     document.addResource(QTextDocument::ImageResource, QUrl(kCurve), CostChartImage(stats));
     document.addResource(QTextDocument::ImageResource, QUrl(kElements), ElementChartImage(stats));
-    document.setHtml(QString::fromStdString(DeckReportHtml(deck, kCurve.toStdString(), kElements.toStdString())));
+    document.setHtml(QString::fromStdString(
+        DeckReportHtml(deck, kCurve.toStdString(), kElements.toStdString(), ElementColours(stats))));
 }
 
 void PrintDeck(const Deck& deck, QPrinter& printer) {
@@ -57,11 +61,13 @@ void PrintDeck(const Deck& deck, QPrinter& printer) {
     document.print(&printer);
 }
 
-bool WriteDeckPdf(const Deck& deck, const QString& path) {
+std::error_code WriteDeckPdf(const Deck& deck, const QString& path) {
     {
-        // QPrinter says nothing when it cannot write its file; try first.
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) return false;
+        // QPrinter says nothing when it cannot write its file; try first,
+        // for the system's reason.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return std::error_code(errno, std::generic_category());
+        ::close(fd);
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -69,7 +75,8 @@ bool WriteDeckPdf(const Deck& deck, const QString& path) {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(QString::fromStdString(deck.title));
     PrintDeck(deck, printer);
-    return QFile(path).size() > 0;
+    if (QFile(path).size() == 0) return std::make_error_code(std::errc::io_error);
+    return {};
 }
 
 }  // namespace decks::ui

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <system_error>
 
 #include "Deck.h"
 
@@ -24,7 +25,8 @@ void BuildDeckDocument(const Deck& deck, QTextDocument& document);
 // Prints the page on `printer`, as set up by the print dialog.
 void PrintDeck(const Deck& deck, QPrinter& printer);
 
-// Writes the page as a PDF file; false when the file cannot be written.
-bool WriteDeckPdf(const Deck& deck, const QString& path);
+// Writes the page as a PDF file; the error that stopped it when the file
+// cannot be written, none when it was.
+std::error_code WriteDeckPdf(const Deck& deck, const QString& path);
 
 }  // namespace decks::ui

@@ -2,14 +2,19 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Application.h"
 #include "DeckCharts.h"
@@ -24,11 +29,29 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 enum Column { CountColumn, NameColumn, CostColumn };
 
+// What the window system adds around a window's content; nothing before
+// the window has first been shown.
+QMargins frameOf(const QWidget& window) {
+    const QRect outer = window.frameGeometry(), inner = window.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
 }  // namespace
 
 DeckWindow::DeckWindow(QWidget* owner, QCheckBox& deckSwitch) : SwitchedToolWindow(owner, deckSwitch) {
     setObjectName("DeckWindow");
     setWindowTitle(u("Колода"));
+
+    // Everything stands in a scrolling area, for a screen smaller than the
+    // window's content.
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName("scrollArea");
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    auto* content = new QWidget(scrollArea);
+    content->setObjectName("content");
 
     auto* titleRow = new QHBoxLayout;
     auto* titleLabel = new QLabel(u("Название:"), this);
@@ -52,6 +75,7 @@ DeckWindow::DeckWindow(QWidget* owner, QCheckBox& deckSwitch) : SwitchedToolWind
     tvDeck->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     tvDeck->header()->setSectionResizeMode(CostColumn, QHeaderView::ResizeToContents);
     tvDeck->installEventFilter(this);
+    tvDeck->setMinimumHeight(160);
 
     btAdd = new QPushButton(u("Добавить карту из списка"), this);
     btAdd->setObjectName("btAdd");
@@ -83,17 +107,29 @@ DeckWindow::DeckWindow(QWidget* owner, QCheckBox& deckSwitch) : SwitchedToolWind
     };
     chartCost = makeChart("chartCost");
     chartElements = makeChart("chartElements");
+    lblElements = new QLabel(this);
+    lblElements->setObjectName("lblElements");
+    lblElements->setWordWrap(true);
+    lblElements->setTextFormat(Qt::RichText);
+    lblElements->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* pie = new QVBoxLayout;
+    pie->addWidget(chartElements, 1);
+    pie->addWidget(lblElements);
     auto* charts = new QHBoxLayout;
     charts->addWidget(chartCost, 1);
-    charts->addWidget(chartElements, 1);
+    charts->addLayout(pie, 1);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(content);
     layout->addLayout(titleRow);
     layout->addWidget(tvDeck, 1);
     layout->addLayout(buttons);
     layout->addWidget(lblSummary);
     layout->addLayout(charts);
-    resize(600, 760);
+    scrollArea->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scrollArea);
+    resize(600, 820);
 
     auto guard = [](auto handler) { return [handler] { platform::Application::Guard(handler); }; };
     connect(btAdd, &QPushButton::clicked, this, guard([this] {
@@ -150,7 +186,7 @@ void DeckWindow::ShowDeck(const Deck& deck) {
             item->setText(CountColumn, QString::number(row.count));
             item->setTextAlignment(CountColumn, Qt::AlignRight | Qt::AlignVCenter);
             item->setText(NameColumn, u(RowName(row)));
-            item->setText(CostColumn, u(CostText(row.cost, row.gold)));
+            item->setText(CostColumn, u(CostText(row.cost, row.coin)));
             item->setTextAlignment(CostColumn, Qt::AlignRight | Qt::AlignVCenter);
             item->setData(CountColumn, KeyRole, row.key);
         }
@@ -172,7 +208,7 @@ void DeckWindow::ShowDeck(const Deck& deck) {
         item->setToolTip(NameColumn, u("Этой карты нет в открытой базе; строка сохранится в файле как есть"));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
-    if (unknown) unknown->setText(CountColumn, u("Нет в базе — ") + QString::number(unknownTotal));
+    if (unknown) unknown->setText(CountColumn, u(UnknownHeading(unknownTotal)));
     tvDeck->expandAll();
 
     QTreeWidgetItem* select = RowOf(current);
@@ -193,6 +229,8 @@ void DeckWindow::ShowDeck(const Deck& deck) {
     lblSummary->setText(u(SummaryText(stats)));
     FillCostChart(CostChart(), stats);
     FillElementChart(ElementChart(), stats);
+    lblElements->setText(u(ElementLegendHtml(stats, ElementColours(stats))));
+    lblElements->setVisible(!stats.elements.empty());
 }
 
 int DeckWindow::CurrentKey() const {
@@ -215,6 +253,33 @@ void DeckWindow::plus() {
 void DeckWindow::minus() {
     const int key = CurrentKey();
     if (key >= 0 && OnMinus) OnMinus(key);
+}
+
+void DeckWindow::showEvent(QShowEvent* event) {
+    SwitchedToolWindow::showEvent(event);
+    // Before the window system maps the window, so it never appears where
+    // it does not fit.
+    if (!event->spontaneous()) fitScreen();
+}
+
+void DeckWindow::fitScreen() {
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen && parentWidget()) screen = parentWidget()->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // Before its first showing the window's frame is not known: the
+    // owner's stands in for it.
+    QMargins frame = frameOf(*this);
+    if (frame.isNull() && parentWidget()) frame = frameOf(*parentWidget()->window());
+    const QSize size = this->size().boundedTo(area.size().shrunkBy(frame));
+    const QSize outer = size.grownBy(frame);
+    // Where the frame stands, or is to stand when the window is first shown.
+    const QPoint at = frameGeometry().topLeft();
+    const int x = std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
+    const int y = std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
+    // The content's place: the window system puts the frame around it.
+    setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), size));
 }
 
 bool DeckWindow::eventFilter(QObject* watched, QEvent* event) {

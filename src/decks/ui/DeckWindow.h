@@ -5,7 +5,8 @@
 // player asked for; the deck itself lives in DeckPart.
 //
 // Shown and hidden through the toolbar switch "Колода", in step with it as
-// the filter and sort windows are with theirs.
+// the filter and sort windows are with theirs.  It opens within the screen
+// it opens on, smaller where the screen is; its content then scrolls.
 
 #include <QPointer>
 #include <functional>
@@ -18,6 +19,7 @@ class QChartView;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -44,8 +46,11 @@ public:
     QLabel* lblSummary;
     QChartView* chartCost;
     QChartView* chartElements;
+    QLabel* lblElements;  // the elements' legend: colour, name, count
     QChart& CostChart() const;
     QChart& ElementChart() const;
+    // Holds all the controls above, and scrolls them on a small screen.
+    QScrollArea* scrollArea;
 
     // What the player asks for.
     std::function<void()> OnAdd;
@@ -60,10 +65,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void plus();
     void minus();
+    // Shrinks the window to the screen's free area where it is larger, and
+    // moves it inside that area, its frame included.
+    void fitScreen();
     bool showing_ = false;  // ShowDeck is filling the tree
 };
 

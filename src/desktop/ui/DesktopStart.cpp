@@ -58,14 +58,20 @@ void showNotice(const QString& text) {
     box.exec();
 }
 
+void addRecent(const std::string& database);
+
+// Ends this run and starts the program on `database`.  The main window
+// closes first: it puts the browser setting back before the next run reads
+// it, and its parts may ask first (a deck with unsaved changes).  A close
+// they cancel leaves everything as it was: this run goes on, no other
+// starts, and the recent list is unchanged.
 void restartOn(const std::string& database) {
+    if (QWidget* main = platform::Application::MainForm(); main && !main->close()) return;
+    addRecent(database);
     if (Seams::restart) {
         Seams::restart(database);
         return;
     }
-    // The window closes first, so that it puts the browser setting back
-    // before the next run reads it.
-    if (QWidget* main = platform::Application::MainForm()) main->close();
     QProcess::startDetached(QCoreApplication::applicationFilePath(), {fromBytes(database)}, QDir::currentPath());
 }
 
@@ -218,7 +224,6 @@ void OpenDatabase(const std::string& database) {
             message = ru("Не удалось открыть базу данных ") + path + ":\n" + message;
         throw std::runtime_error(message + ru("\nОткрытой остаётся прежняя база."));
     }
-    addRecent(database);
     restartOn(database);
 }
 
