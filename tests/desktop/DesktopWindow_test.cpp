@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 #include <filesystem>
 
 #include "../data/CardFixtures.h"
@@ -124,6 +125,7 @@ private slots:
         registry_ = std::make_unique<PrivateRegistry>();
         dataHome_ = std::make_unique<PrivateDataHome>();
         desktop::ui::Seams::progressDelayMs = 500;
+        desktop::ui::Seams::now = {};
     }
     void cleanup() {
         dataHome_.reset();
@@ -356,6 +358,46 @@ private slots:
             QVERIFY(fs::is_regular_file(p.Form8->Rule3Browser.RequestedUrl().toLocalFile().toStdString()));
             form.close();
         }
+    }
+
+    // Whatever makes the database fail to open, the start leaves nothing
+    // in the per-user data folder: no pages folder, no links.
+    void aDatabaseThatFailsToOpenLeavesNothingBehind() {
+        TempDir dir;
+        testing_support::writeFile(dir.file("noise.mdb"), std::string(4096, '\x5a'));
+        testing_support::writeFile(dir.file("empty.mdb"), "");
+        testing_support::writeDatabase(dir.file("no cards.sqlite"), "CREATE TABLE Common (\"index\" INTEGER, data TEXT);");
+        for (const char* file : {"noise.mdb", "empty.mdb", "no cards.sqlite"}) {
+            *errors_ = {};
+            desktop::ui::Start start = desktop::ui::PrepareStart({QString::fromStdString(dir.file(file))});
+            QVERIFY(start.ended);
+            QCOMPARE(errors_->messages.size(), size_t(1));
+            QVERIFY2(fs::is_empty(dataHome_->dir.path()), file);
+        }
+    }
+
+    // A pages folder whose database has been gone for 30 days is removed
+    // at a start, on whatever database; before that it stays.
+    void pagesFoldersOfDatabasesGoneForThirtyDaysGoAtAStart() {
+        TempDir dir;
+        const std::string kept = writeCards(dir, "kept.sqlite", 2);
+        const std::string gone = writeCards(dir, "gone.sqlite", 2);
+        auto now = std::chrono::system_clock::now();
+        desktop::ui::Seams::now = [&] { return now; };
+        auto startOn = [](const std::string& db) {
+            return fs::path(cp1251::toFileName(desktop::ui::PrepareStart({QString::fromStdString(db)}).pagesFolder));
+        };
+        const fs::path goneFolder = startOn(gone);
+        const fs::path keptFolder = startOn(kept);
+        QVERIFY(fs::is_regular_file(goneFolder / "1.htm"));
+        fs::remove(gone);
+        for (int days : {0, 29, 1}) {
+            now += std::chrono::hours(24 * days);
+            QCOMPARE(startOn(kept), keptFolder);
+            QCOMPARE(fs::exists(goneFolder), days != 1);
+        }
+        QVERIFY(fs::is_regular_file(keptFolder / "1.htm"));
+        QVERIFY(errors_->messages.empty());
     }
 };
 
