@@ -29,6 +29,11 @@ std::string CardPagePath(const std::string& htmlDir, db::Query& cardList) {
     return CardPagePath(htmlDir, cardList.FieldByName("cards.card_index").AsString());
 }
 
+std::string CardViewPath(const std::string& htmlDir, db::Query& cardList) {
+    if (!cardList.Active() || cardList.RecNo() < 1) return {};
+    return CardPagePath(htmlDir, cardList);
+}
+
 int GenerateCardPages(TDataModule2& dataModule, const std::string& htmlDir, TextBuffer& memo,
                       const Progress& progress) {
     db::Query& cards = dataModule.ADOGlobal;

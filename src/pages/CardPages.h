@@ -74,6 +74,11 @@ std::string CardPagePath(const std::string& htmlDir, std::string_view key);
 // read as text), as the card view opens it.
 std::string CardPagePath(const std::string& htmlDir, db::Query& cardList);
 
+// What the card view shows for the card list: the page of its current row,
+// or nothing (the empty path) when the list has no row, as after a search
+// that finds nothing or blocks that leave no card.
+std::string CardViewPath(const std::string& htmlDir, db::Query& cardList);
+
 // Page generation: from the first row of the card list to its end, writes
 // each card's page to CardPagePath(htmlDir, key).  Returns the number of
 // pages written.  The list is left on its last row; after an error, on the

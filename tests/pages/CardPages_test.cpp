@@ -137,6 +137,8 @@ TEST_F(PagesTest, AnEmptyListWritesNoPageAndTheSkeletonForCatalogueAndBook) {
     EXPECT_EQ(memo.Text(), page(ru(kBookHeading)));
     // The card view of an empty list: the key reads empty.
     EXPECT_EQ(pages::CardPagePath(htmlDir, dm->ADOGlobal), appDir + "HTML/.htm");
+    // What the card view shows of it: nothing, not that page no command writes.
+    EXPECT_EQ(pages::CardViewPath(htmlDir, dm->ADOGlobal), "");
 }
 
 TEST_F(PagesTest, PageGenerationWritesThePageOfEveryListedCardAndStaysOnTheLast) {
@@ -416,6 +418,7 @@ TEST_F(PagesTest, ACardWhoseKeyIsNoNumberStopsEveryCommandAndNoFileLeavesTheFold
         EXPECT_EQ(filesIn(program / "HTML"), c.files);
         // The card view is sent to a page inside HTML that no command writes.
         EXPECT_EQ(pages::CardPagePath(htmlDir, dm->ADOGlobal), htmlDir + ".htm");
+        EXPECT_EQ(pages::CardViewPath(htmlDir, dm->ADOGlobal), htmlDir + ".htm");
     }
     // Nothing was written anywhere else under the temporary folder.
     std::set<std::string> all;
