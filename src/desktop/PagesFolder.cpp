@@ -383,8 +383,7 @@ std::vector<fs::path> RemoveForgottenPagesFolders(const fs::path& dataHome, cons
         const fs::path database = readAll(ownerFile);
         if (!database.is_absolute()) continue;
         const fs::path goneFile = folder / kGoneFile;
-        fs::status(database, e);
-        if (!e) {
+        if (fs::exists(fs::status(database, e))) {
             fs::remove(goneFile, e);  // back again
             continue;
         }
@@ -430,7 +429,16 @@ int WriteCardPages(TDataModule2& dataModule, const fs::path& folder, const pages
     cardList.SetupFilterSets({}, nullptr);
     cardList.ComposeInitialList();
     pages::TextBuffer memo;
-    return pages::GenerateCardPages(dataModule, CorePath(folder), memo, progress);
+    const int written = pages::GenerateCardPages(dataModule, CorePath(folder), memo, progress);
+    pages::WriteNoCardPage(CorePath(folder), memo);
+    return written;
+}
+
+void EnsureNoCardPage(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(folder / ".htm", ec))) return;
+    pages::TextBuffer memo;
+    pages::WriteNoCardPage(CorePath(folder), memo);
 }
 
 std::string CorePath(const fs::path& folder) {

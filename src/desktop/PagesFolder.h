@@ -150,11 +150,17 @@ inline constexpr std::chrono::hours kForgetGoneDatabaseAfter{24 * 30};
 
 // Writes the page of every card of `database` into `folder`, through a
 // connection and card list of its own (unfiltered, by name), exactly as
-// "Генерация карт" writes them.  Returns the number of pages written.
+// "Генерация карт" writes them, and the page of no card (".htm", what the
+// card view shows of an empty list).  Returns the number of card pages
+// written.
 int WriteCardPages(const std::string& database, const std::filesystem::path& folder, const pages::Progress& progress);
 // The same over a data module already open (its card list is composed
 // afresh).
 int WriteCardPages(TDataModule2& dataModule, const std::filesystem::path& folder, const pages::Progress& progress);
+
+// Writes the page of no card into `folder` when it is not there (a folder
+// written by an older program lacks it).
+void EnsureNoCardPage(const std::filesystem::path& folder);
 
 // The folder as the page commands take it: a core path with its '/'.
 std::string CorePath(const std::filesystem::path& folder);

@@ -19,6 +19,9 @@
 // written.  The stamp is written first as "being written", and as complete
 // at the end.
 //
+// Beside the card pages it writes ".htm", the page of no card, which the
+// card view opens for an empty list: the page skeleton with nothing in it.
+//
 // Progress and errors go to standard error as UTF-8.  Exit status: 0 done,
 // 1 a failure or a refused folder (the files written before a failure
 // stay), 2 a wrong command line.
@@ -224,6 +227,7 @@ int run(const Options& options) {
 
     pages::TextBuffer memo;
     int written = pages::GenerateCardPages(dataModule, htmlDir, memo, progressOf("страницы карт: "));
+    pages::WriteNoCardPage(htmlDir, memo);
     say(ru("записано страниц карт: ") + std::to_string(written));
     say(ru("записан каталог: "), pages::WriteCatalog(dataModule, htmlDir, memo, progressOf("каталог: ")));
     say(ru("записана книга ЧАВО: "), pages::WriteFaqBook(dataModule, htmlDir, memo, progressOf("книга ЧАВО: ")));

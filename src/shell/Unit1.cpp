@@ -139,8 +139,7 @@ void TForm1::AttachDataModule(TDataModule2& dataModule) {
 std::string TForm1::BuildCardHtml() { return pages::BuildCardHtml(*program_.DataModule2); }
 
 void TForm1::DSGlobalDataChange() {
-    // An empty list shows an empty view, not the missing page of no card.
-    HTMLBrowser->Navigate(platform::filePathToUtf16(pages::CardViewPath(PagesFolder(), program_.DataModule2->ADOGlobal)));
+    HTMLBrowser->Navigate(platform::filePathToUtf16(pages::CardPagePath(PagesFolder(), program_.DataModule2->ADOGlobal)));
 }
 
 void TForm1::Timer1Timer() {
@@ -163,7 +162,7 @@ void TForm1::ShowCardAfterFailedStart() {
     const std::string folder =
         PagesFolderHook ? PagesFolderHook()
                         : pages::HtmlFolder(appDir.empty() ? cp1251::fromFileName(platform::programFolder()) : appDir);
-    HTMLBrowser->Navigate(platform::filePathToUtf16(pages::CardViewPath(folder, list)));
+    HTMLBrowser->Navigate(platform::filePathToUtf16(pages::CardPagePath(folder, list)));
 }
 
 void TForm1::StartUp() {

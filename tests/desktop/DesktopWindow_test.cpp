@@ -5,6 +5,7 @@
 // a program folder of any name.
 
 #include <QProgressDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "Program.h"
 #include "RecentDatabases.h"
 #include "Registry.h"
+#include "SearchBar.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -397,6 +399,30 @@ private slots:
             QCOMPARE(fs::exists(goneFolder), days != 1);
         }
         QVERIFY(fs::is_regular_file(keptFolder / "1.htm"));
+        QVERIFY(errors_->messages.empty());
+    }
+
+    // A search that finds nothing leaves the card list empty: the card view
+    // opens the page of no card, which the pages folder holds, an empty
+    // page rather than a note of a missing page that tells the player to
+    // write the pages.  A folder of an older program gets it at a start.
+    void anEmptyListShowsAnEmptyPage() {
+        TempDir dir;
+        const std::string db = writeCards(dir, "cards.sqlite", 3);
+        const desktop::ui::Start start = desktop::ui::PrepareStart({QString::fromStdString(db)});
+        const fs::path folder = cp1251::toFileName(start.pagesFolder);
+        QVERIFY(fs::is_regular_file(folder / ".htm"));
+        fs::remove(folder / ".htm");
+        Running run(desktop::ui::PrepareStart({QString::fromStdString(db)}));
+        search::SearchBar& bar = *run.program.Search;
+        QTRY_VERIFY_WITH_TIMEOUT(bar.IndexReady(), 20000);
+        bar.edSearch->setText(q("саламандра"));
+        bar.RunSearch();
+        QCOMPARE(run.program.DataModule2->ADOGlobal.RecordCount(), 0);
+        const std::string shown = run.form->HTMLBrowser->RequestedUrl().toLocalFile().toStdString();
+        QCOMPARE(shown, (folder / ".htm").string());
+        const std::string page = testing_support::readFile(shown);
+        QVERIFY2(page.starts_with("<html>") && page.find("<body>\r\n\t</body>") != std::string::npos, page.c_str());
         QVERIFY(errors_->messages.empty());
     }
 };

@@ -170,11 +170,15 @@ TEST(PagesFolder, OverlappingKeysNeverShowEachOthersPages) {
     int compared = 0;
     for (const auto& shipped : fs::directory_iterator(RALDORIA_SHIPPED_PAGES)) {
         const std::string name = shipped.path().filename().string();
-        if (name == "catalog.htm" || name == "faq_all.htm" || name == ".raldoria-pages") continue;
+        // The stamp and the page of no card are the folder's own.
+        if (name == "catalog.htm" || name == "faq_all.htm" || name.starts_with(".")) continue;
         EXPECT_TRUE(readFile((sample.folder / name).string()) == readFile(shipped.path().string())) << name;
         ++compared;
     }
     EXPECT_EQ(compared, 160);
+    // The page of no card, which the card view shows of an empty list.
+    EXPECT_TRUE(readFile((sample.folder / ".htm").string()) == readFile(std::string(RALDORIA_SHIPPED_PAGES) + "/.htm"));
+    EXPECT_NE(readFile((sample.folder / ".htm").string()).find("<body>\r\n\t</body>"), std::string::npos);
 }
 
 TEST(PagesFolder, PagesAreStaleUntilWrittenAndAgainWhenTheDatabaseChanges) {

@@ -137,8 +137,10 @@ TEST_F(PagesTest, AnEmptyListWritesNoPageAndTheSkeletonForCatalogueAndBook) {
     EXPECT_EQ(memo.Text(), page(ru(kBookHeading)));
     // The card view of an empty list: the key reads empty.
     EXPECT_EQ(pages::CardPagePath(htmlDir, dm->ADOGlobal), appDir + "HTML/.htm");
-    // What the card view shows of it: nothing, not that page no command writes.
-    EXPECT_EQ(pages::CardViewPath(htmlDir, dm->ADOGlobal), "");
+    // The page of no card, which the pages folders hold so that the view
+    // of an empty list is empty: the skeleton, as an empty catalogue.
+    EXPECT_EQ(pages::WriteNoCardPage(htmlDir, memo), appDir + "HTML/.htm");
+    EXPECT_EQ(file(".htm"), kSkeleton);
 }
 
 TEST_F(PagesTest, PageGenerationWritesThePageOfEveryListedCardAndStaysOnTheLast) {
@@ -418,7 +420,6 @@ TEST_F(PagesTest, ACardWhoseKeyIsNoNumberStopsEveryCommandAndNoFileLeavesTheFold
         EXPECT_EQ(filesIn(program / "HTML"), c.files);
         // The card view is sent to a page inside HTML that no command writes.
         EXPECT_EQ(pages::CardPagePath(htmlDir, dm->ADOGlobal), htmlDir + ".htm");
-        EXPECT_EQ(pages::CardViewPath(htmlDir, dm->ADOGlobal), htmlDir + ".htm");
     }
     // Nothing was written anywhere else under the temporary folder.
     std::set<std::string> all;

@@ -50,12 +50,12 @@ Outcome run(const fs::path& cwd, const std::vector<std::string>& args, const std
 // The export's stamp beside the pages, which names their database.
 constexpr const char* kStamp = ".raldoria-pages";
 
-// Every file of a folder but its stamp: name -> bytes (folders as
-// "<folder>").
+// Every file of a folder but the export's own hidden ones (its stamp and
+// ".htm", the page of no card): name -> bytes (folders as "<folder>").
 std::map<std::string, std::string> contents(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& e : fs::directory_iterator(folder))
-        if (e.path().filename() != kStamp)
+        if (!e.path().filename().string().starts_with("."))
             files[e.path().filename().string()] = e.is_directory() ? "<folder>" : readFile(e.path().string());
     return files;
 }

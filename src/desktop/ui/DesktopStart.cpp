@@ -258,7 +258,14 @@ Start PrepareStart(const QStringList& arguments) {
             start.pagesFolder = CorePath(location.folder);
             LinkSupportFiles(location.folder, choice.path, programFolder / "HTML");
         }
-        if (!PagesStale(location.folder, choice.path)) return start;
+        if (!PagesStale(location.folder, choice.path)) {
+            // Only what the view of an empty list shows: never worth an error.
+            try {
+                EnsureNoCardPage(location.folder);
+            } catch (const std::exception&) {
+            }
+            return start;
+        }
     } catch (const std::exception& e) {
         // The card view then notes a missing page; it never shows the
         // program folder's pages, which belong to another database.
