@@ -2,13 +2,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "CardList.h"
 #include "DatabaseChoice.h"
@@ -26,6 +29,8 @@ namespace {
 
 constexpr const char* kOwnerFile = ".raldoria-database";
 constexpr const char* kStampFile = ".raldoria-pages";
+constexpr const char* kGoneFile = ".raldoria-gone";
+constexpr const char* kStampFormat = "raldoria-pages=2";
 
 std::runtime_error failure(const std::string& what, const fs::path& path, const std::error_code& ec) {
     return std::runtime_error(ru(what) + cp1251::fromUtf8(path.string()) + ": " + cp1251::fromUtf8(ec.message()));
@@ -74,16 +79,126 @@ void writeAll(const fs::path& file, const std::string& text) {
     if (ec) throw failure("Cannot write file ", file, ec);
 }
 
-// What the stamp records of the database as it is now.
-std::string stampOf(const fs::path& database) {
-    std::error_code ec;
-    const fs::path canonical = canonicalOf(database);
-    const auto size = fs::file_size(canonical, ec);
-    const auto modified = fs::last_write_time(canonical, ec).time_since_epoch().count();
+std::string versionText() {
     const platform::FixedFileInfo version = platform::ProductVersion();
-    return "database=" + canonical.string() + "\nsize=" + std::to_string(size) +
-           "\nmodified=" + std::to_string(modified) + "\nversion=" + std::to_string(version.dwProductVersionMS) + "." +
-           std::to_string(version.dwProductVersionLS) + "\n";
+    return std::to_string(version.dwProductVersionMS) + "." + std::to_string(version.dwProductVersionLS);
+}
+
+std::optional<std::string> modifiedOf(const fs::path& file) {
+    std::error_code ec;
+    const auto time = fs::last_write_time(file, ec);
+    if (ec) return std::nullopt;
+    return std::to_string(time.time_since_epoch().count());
+}
+
+// FNV-1a over the file's bytes taken eight at a time (little-endian), then
+// the bytes left; 16 hex digits.  Only tells copies from other files: it
+// is no defence against a file made to collide.
+std::optional<std::string> hashOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    std::vector<char> buffer(1 << 20);
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const size_t got = static_cast<size_t>(in.gcount());
+        size_t at = 0;
+        for (; at + 8 <= got; at += 8) {
+            std::uint64_t word = 0;
+            for (int i = 7; i >= 0; --i) word = word << 8 | static_cast<unsigned char>(buffer[at + static_cast<size_t>(i)]);
+            hash ^= word;
+            hash *= 0x100000001b3ull;
+        }
+        for (; at < got; ++at) {
+            hash ^= static_cast<unsigned char>(buffer[at]);
+            hash *= 0x100000001b3ull;
+        }
+        // A chunk that ends off a multiple of eight only ends the file.
+    }
+    if (in.bad()) return std::nullopt;
+    return hex16(hash);
+}
+
+// A folder's stamp as read back.
+struct Stamp {
+    std::optional<fs::path> database;  // absolute, lexically normal
+    std::optional<std::uintmax_t> size;
+    std::optional<std::string> hash, modified;
+    std::string version;
+    bool complete = true;
+};
+
+// The stamp of `folder`: nullopt when it has none (or it cannot be read,
+// or it is of a format this program does not know).
+std::optional<Stamp> readStamp(const fs::path& folder) {
+    const fs::path file = folder / kStampFile;
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return std::nullopt;
+    std::istringstream text(readAll(file));
+    Stamp stamp;
+    std::string line;
+    bool first = true, newFormat = false;
+    while (std::getline(text, line)) {
+        if (first && line.starts_with("raldoria-pages=")) {
+            if (line != kStampFormat) return std::nullopt;
+            newFormat = true;
+        }
+        first = false;
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        if (key == "database" && !value.empty()) {
+            // The older format holds an absolute path, which `/` keeps.
+            stamp.database = (canonicalOf(folder) / value).lexically_normal();
+        } else if (key == "size") {
+            char* end = nullptr;
+            const unsigned long long size = std::strtoull(value.c_str(), &end, 10);
+            if (!value.empty() && *end == '\0') stamp.size = size;
+        } else if (key == "hash") {
+            stamp.hash = value;
+        } else if (key == "modified") {
+            stamp.modified = value;
+        } else if (key == "version") {
+            stamp.version = value;
+        } else if (key == "complete") {
+            stamp.complete = value == "yes";
+        }
+    }
+    // The older format has neither hash nor "complete": its pages were all
+    // written, and only its path and time name its database.
+    if (!newFormat) stamp.hash.reset();
+    return stamp;
+}
+
+// The stamp that names `database` as it is now.
+std::string stampOf(const fs::path& folder, const fs::path& database, StampTime time, bool complete) {
+    const fs::path canonical = canonicalOf(database);
+    std::error_code ec;
+    const auto size = fs::file_size(canonical, ec);
+    const std::optional<std::string> hash = ec ? std::nullopt : hashOf(canonical);
+    if (!hash) throw std::runtime_error(ru("Не удалось прочитать файл базы данных ") + cp1251::fromUtf8(canonical.string()));
+    std::string text = std::string(kStampFormat) + "\n";
+    // The path as the folder sees it, so that a folder copied with its
+    // database keeps naming it.  A name with a line break is left out: the
+    // bytes still name the database.
+    fs::path relative = canonical.lexically_relative(canonicalOf(folder));
+    if (relative.empty()) relative = canonical;
+    if (relative.string().find('\n') == std::string::npos) text += "database=" + relative.string() + "\n";
+    text += "size=" + std::to_string(size) + "\nhash=" + *hash + "\n";
+    if (time == StampTime::Recorded)
+        if (const auto modified = modifiedOf(canonical)) text += "modified=" + *modified + "\n";
+    text += "version=" + versionText() + "\ncomplete=" + (complete ? "yes" : "no") + "\n";
+    return text;
+}
+
+// Whether the stamp names `database` (however it was reached, or a copy of
+// its bytes).
+bool stampNames(const Stamp& stamp, const fs::path& database) {
+    const fs::path canonical = canonicalOf(database);
+    if (stamp.database && *stamp.database == canonical) return true;
+    std::error_code ec;
+    const auto size = fs::file_size(canonical, ec);
+    return !ec && stamp.hash && stamp.size == size && hashOf(canonical) == stamp.hash;
 }
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
@@ -148,20 +263,36 @@ PagesLocation LocatePages(const fs::path& database, const fs::path& programFolde
     if (programFolderWritable) {
         const fs::path own = programFolder / kDefaultDatabase;
         if (fs::exists(own, ec) && fs::equivalent(own, canonical, ec) && fs::is_directory(programFolder / "HTML", ec))
-            return {programFolder / "HTML", true};
+            return {programFolder / "HTML", true, {}};
     }
     const fs::path first = PerUserFolder(canonical, dataHome);
     for (int suffix = 1;; ++suffix) {
         const fs::path folder = suffix == 1 ? first : fs::path(first.string() + "-" + std::to_string(suffix));
         const fs::path owner = folder / kOwnerFile;
         if (fs::exists(owner, ec)) {
-            if (readAll(owner) == canonical.string()) return {folder, false};
+            if (readAll(owner) == canonical.string()) return {folder, false, {}};
             continue;  // another database's folder
+        }
+        PagesLocation location{folder, false, {}};
+        for (fs::path missing = folder; !missing.empty() && !fs::exists(fs::symlink_status(missing, ec));
+             missing = missing.parent_path()) {
+            location.created.insert(location.created.begin(), missing);
+            if (missing == missing.parent_path()) break;
         }
         fs::create_directories(folder, ec);
         if (ec) throw failure("Не удалось создать папку страниц ", folder, ec);
         writeAll(owner, canonical.string());
-        return {folder, false};
+        return location;
+    }
+}
+
+void RemoveNewPagesFolder(const PagesLocation& location) {
+    std::error_code ec;
+    for (auto it = location.created.rbegin(); it != location.created.rend(); ++it) {
+        if (*it == location.folder)
+            fs::remove_all(*it, ec);  // removes links, never what they name
+        else
+            fs::remove(*it, ec);  // only while empty
     }
 }
 
@@ -198,13 +329,94 @@ void LinkSupportFiles(const fs::path& folder, const fs::path& database, const fs
 }
 
 bool PagesStale(const fs::path& folder, const fs::path& database) {
+    const std::optional<Stamp> stamp = readStamp(folder);
+    if (!stamp || !stamp->complete || stamp->version != versionText()) return true;
+    const fs::path canonical = canonicalOf(database);
     std::error_code ec;
-    if (!fs::exists(folder / kStampFile, ec)) return true;
-    return readAll(folder / kStampFile) != stampOf(database);
+    const auto size = fs::file_size(canonical, ec);
+    if (ec || stamp->size != size) return true;
+    if (stamp->database && *stamp->database == canonical && stamp->modified)
+        return modifiedOf(canonical) != stamp->modified;
+    return !stamp->hash || hashOf(canonical) != stamp->hash;
 }
 
-void MarkPagesWritten(const fs::path& folder, const fs::path& database) {
-    writeAll(folder / kStampFile, stampOf(database));
+void MarkPagesWritten(const fs::path& folder, const fs::path& database, StampTime time) {
+    writeAll(folder / kStampFile, stampOf(folder, database, time, true));
+}
+
+void ClaimPagesFolder(const fs::path& folder, const fs::path& database, StampTime time) {
+    writeAll(folder / kStampFile, stampOf(folder, database, time, false));
+}
+
+PagesOwner OwnerOfPages(const fs::path& folder, const fs::path& database) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(folder / kStampFile, ec))) {
+        const std::optional<Stamp> stamp = readStamp(folder);
+        if (!stamp) return {PagesOwner::Unknown, {}};
+        if (stampNames(*stamp, database)) return {PagesOwner::Same, {}};
+        PagesOwner other{PagesOwner::Other, {}};
+        if (stamp->database && fs::is_regular_file(*stamp->database, ec)) other.database = *stamp->database;
+        return other;
+    }
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code fileEc;
+        if (it->path().extension() == ".htm" && it->is_regular_file(fileEc)) return {PagesOwner::Unknown, {}};
+    }
+    return {PagesOwner::None, {}};
+}
+
+std::vector<fs::path> RemoveForgottenPagesFolders(const fs::path& dataHome, const fs::path& programFolder,
+                                                  std::chrono::system_clock::time_point now) {
+    using std::chrono::seconds;
+    std::vector<fs::path> removed;
+    const fs::path pages = dataHome / "raldoria" / "pages";
+    std::error_code ec;
+    const fs::path programHtml = fs::weakly_canonical(programFolder / "HTML", ec);
+    const auto nowSeconds = std::chrono::duration_cast<seconds>(now.time_since_epoch()).count();
+    for (auto it = fs::directory_iterator(pages, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path folder = it->path();
+        std::error_code e;
+        // A link is no folder of ours, wherever it points.
+        if (!fs::is_directory(fs::symlink_status(folder, e))) continue;
+        const fs::path ownerFile = folder / kOwnerFile;
+        if (!fs::is_regular_file(fs::symlink_status(ownerFile, e))) continue;
+        const fs::path database = readAll(ownerFile);
+        if (!database.is_absolute()) continue;
+        const fs::path goneFile = folder / kGoneFile;
+        if (fs::exists(fs::status(database, e))) {
+            fs::remove(goneFile, e);  // back again
+            continue;
+        }
+        // Only a file that is not there counts as gone, not one that
+        // cannot be looked at.
+        if (e != std::errc::no_such_file_or_directory && e != std::errc::not_a_directory) continue;
+
+        std::optional<long long> since;
+        if (fs::is_regular_file(fs::symlink_status(goneFile, e))) {
+            const std::string text = readAll(goneFile);
+            char* end = nullptr;
+            const long long value = std::strtoll(text.c_str(), &end, 10);
+            if (end != text.c_str() && (*end == '\n' || *end == '\0')) since = value;
+        }
+        // A time ahead of the clock (the clock was put back) starts again.
+        if (!since || *since > nowSeconds) {
+            try {
+                if (!fs::exists(fs::symlink_status(goneFile, e)) || fs::is_regular_file(fs::symlink_status(goneFile, e)))
+                    writeAll(goneFile, std::to_string(nowSeconds) + "\n");
+            } catch (const std::exception&) {
+            }
+            continue;
+        }
+        if (seconds(nowSeconds - *since) < kForgetGoneDatabaseAfter) continue;
+        const fs::path real = fs::weakly_canonical(folder, e);
+        if (e) continue;
+        // Never the program's own pages, should the program lie in here.
+        const auto mismatch = std::mismatch(real.begin(), real.end(), programHtml.begin(), programHtml.end());
+        if (mismatch.first == real.end()) continue;
+        fs::remove_all(folder, e);
+        if (!e) removed.push_back(folder);
+    }
+    return removed;
 }
 
 int WriteCardPages(const std::string& database, const fs::path& folder, const pages::Progress& progress) {
@@ -217,7 +429,16 @@ int WriteCardPages(TDataModule2& dataModule, const fs::path& folder, const pages
     cardList.SetupFilterSets({}, nullptr);
     cardList.ComposeInitialList();
     pages::TextBuffer memo;
-    return pages::GenerateCardPages(dataModule, CorePath(folder), memo, progress);
+    const int written = pages::GenerateCardPages(dataModule, CorePath(folder), memo, progress);
+    pages::WriteNoCardPage(CorePath(folder), memo);
+    return written;
+}
+
+void EnsureNoCardPage(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(folder / ".htm", ec))) return;
+    pages::TextBuffer memo;
+    pages::WriteNoCardPage(CorePath(folder), memo);
 }
 
 std::string CorePath(const fs::path& folder) {

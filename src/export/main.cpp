@@ -13,8 +13,18 @@
 // match QUERY are printed, one per line ("key<TAB>name", UTF-8), in the
 // card list's order.
 //
+// The folder is written only when it is new or holds no pages, or when its
+// stamp (".raldoria-pages") says its pages are this database's; the pages
+// of another database, or pages of no stamp, are refused before anything is
+// written.  The stamp is written first as "being written", and as complete
+// at the end.
+//
+// Beside the card pages it writes ".htm", the page of no card, which the
+// card view opens for an empty list: the page skeleton with nothing in it.
+//
 // Progress and errors go to standard error as UTF-8.  Exit status: 0 done,
-// 1 a failure (the files written before it stay), 2 a wrong command line.
+// 1 a failure or a refused folder (the files written before a failure
+// stay), 2 a wrong command line.
 
 #include <cstring>
 #include <exception>
@@ -30,6 +40,7 @@
 #include "CardSearch.h"
 #include "ExportFolder.h"
 #include "Cp1251.h"
+#include "PagesFolder.h"
 #include "ProgramFolder.h"
 #include "TextBuffer.h"
 #include "Unit2.h"
@@ -51,7 +62,8 @@ constexpr const char* kHelp =
     "                (по умолчанию MyRald.mdb в текущей папке)\n"
     "  --out ПАПКА   куда писать страницы; папка должна существовать, файлы\n"
     "                с теми же именами заменяются (по умолчанию папка HTML\n"
-    "                рядом с программой)\n"
+    "                рядом с программой); в папку со страницами другой базы\n"
+    "                ничего не пишется\n"
     "  --with-files  скопировать в папку и всё, на что ссылаются страницы:\n"
     "                style.css, значки и картинки карт (сначала из папки HTML\n"
     "                рядом с базой, затем из папки HTML программы), чтобы\n"
@@ -123,18 +135,25 @@ Options parse(int argc, char** argv) {
     return options;
 }
 
-// The output folder as the page functions take it: absolute, a core path
-// (cp1251::fromFileName), with a trailing '/'.  It must exist; it is never
-// created.
-std::string htmlFolder(const std::optional<std::string>& out) {
+// The output folder: absolute, as the file system names it.  It must
+// exist; it is never created.
+std::filesystem::path outputFolder(const std::optional<std::string>& out) {
     namespace fs = std::filesystem;
     fs::path folder = out ? fs::absolute(*out) : fs::path(platform::programFolder() + "HTML");
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        std::string bytes = folder.string();
+        if (bytes.back() != '/') bytes += '/';
+        throw std::runtime_error(cp1251::ru("Нет папки для страниц: ") + cp1251::fromUtf8(bytes));
+    }
+    return folder;
+}
+
+// The folder as the page functions take it: a core path with a trailing
+// '/'.  Any file name, also one Windows-1251 cannot hold, is kept exactly.
+std::string htmlFolder(const std::filesystem::path& folder) {
     std::string bytes = folder.string();
     if (bytes.back() != '/') bytes += '/';
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec))
-        throw std::runtime_error(cp1251::ru("Нет папки для страниц: ") + cp1251::fromUtf8(bytes));
-    // Any file name, also one Windows-1251 cannot hold, is kept exactly.
     return cp1251::fromFileName(bytes);
 }
 
@@ -173,23 +192,47 @@ int runSearch(const Options& options) {
     return 0;
 }
 
+// Why the folder is not written, for the database's pages; empty when it
+// may be (UTF-8).
+std::string refusal(const std::filesystem::path& folder, const std::string& database) {
+    const desktop::PagesOwner owner = desktop::OwnerOfPages(folder, database);
+    std::string why;
+    if (owner.kind == desktop::PagesOwner::Other) {
+        why = "в папке " + folder.string() + " страницы другой базы данных";
+        if (!owner.database.empty()) why += " (" + owner.database.string() + ")";
+    } else if (owner.kind == desktop::PagesOwner::Unknown) {
+        why = "в папке " + folder.string() + " уже есть страницы, и не отмечено, какой они базы данных";
+    } else {
+        return {};
+    }
+    return why + "; ничего не записано. Укажите новую или пустую папку: --out ПАПКА";
+}
+
 int run(const Options& options) {
     if (options.search) return runSearch(options);
     using cp1251::ru;
-    const std::string htmlDir = htmlFolder(options.out);
+    namespace fs = std::filesystem;
+    const fs::path folder = outputFolder(options.out);
+    const std::string htmlDir = htmlFolder(folder);
 
     TDataModule2 dataModule(options.database);
+    if (const std::string why = refusal(folder, options.database); !why.empty()) {
+        std::cerr << kProgram << ": " << why << '\n';
+        return 1;
+    }
+    desktop::ClaimPagesFolder(folder, options.database, desktop::StampTime::LeftOut);
     CardList cardList(dataModule);
     cardList.SetupFilterSets({}, nullptr);
     cardList.ComposeInitialList();
 
     pages::TextBuffer memo;
     int written = pages::GenerateCardPages(dataModule, htmlDir, memo, progressOf("страницы карт: "));
+    pages::WriteNoCardPage(htmlDir, memo);
     say(ru("записано страниц карт: ") + std::to_string(written));
     say(ru("записан каталог: "), pages::WriteCatalog(dataModule, htmlDir, memo, progressOf("каталог: ")));
     say(ru("записана книга ЧАВО: "), pages::WriteFaqBook(dataModule, htmlDir, memo, progressOf("книга ЧАВО: ")));
+    desktop::MarkPagesWritten(folder, options.database, desktop::StampTime::LeftOut);
     if (options.withFiles) {
-        namespace fs = std::filesystem;
         std::error_code ec;
         fs::path database = fs::canonical(options.database, ec);
         if (ec) database = fs::absolute(options.database);

@@ -29,6 +29,13 @@ std::string CardPagePath(const std::string& htmlDir, db::Query& cardList) {
     return CardPagePath(htmlDir, cardList.FieldByName("cards.card_index").AsString());
 }
 
+std::string WriteNoCardPage(const std::string& htmlDir, TextBuffer& memo) {
+    const std::string path = CardPagePath(htmlDir, std::string_view());
+    memo.SetText(kPageHead + kPageTail);
+    memo.SaveToFile(path);
+    return path;
+}
+
 int GenerateCardPages(TDataModule2& dataModule, const std::string& htmlDir, TextBuffer& memo,
                       const Progress& progress) {
     db::Query& cards = dataModule.ADOGlobal;

@@ -64,7 +64,8 @@ std::string HtmlFolder(const std::string& appDir);
 
 // The page of a card with this key: htmlDir + key + ".htm".  For a key
 // that is not a whole number, the empty key of an empty list included, it
-// is htmlDir + ".htm", a file inside the folder that no command writes.
+// is htmlDir + ".htm", a file inside the folder that no command writes
+// (the page of no card, see WriteNoCardPage).
 //   ("/p/HTML/", "1234") -> "/p/HTML/1234.htm"
 //   ("/p/HTML/", "")     -> "/p/HTML/.htm"
 //   ("/p/HTML/", "../x") -> "/p/HTML/.htm"
@@ -73,6 +74,14 @@ std::string CardPagePath(const std::string& htmlDir, std::string_view key);
 // The page of the current row of the card list (field "cards.card_index"
 // read as text), as the card view opens it.
 std::string CardPagePath(const std::string& htmlDir, db::Query& cardList);
+
+// The page of no card, CardPagePath(htmlDir, ""), which the card view opens
+// when the card list has no row (a search that finds nothing, blocks that
+// leave no card): the page skeleton with nothing in it, so that the view
+// is empty rather than a note of a missing page.  The page commands never
+// write it; the program's pages folders and the export do.  Returns its
+// path.
+std::string WriteNoCardPage(const std::string& htmlDir, TextBuffer& memo);
 
 // Page generation: from the first row of the card list to its end, writes
 // each card's page to CardPagePath(htmlDir, key).  Returns the number of

@@ -5,8 +5,10 @@
 // a program folder of any name.
 
 #include <QProgressDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 #include <filesystem>
 
 #include "../data/CardFixtures.h"
@@ -16,6 +18,7 @@
 #include "Program.h"
 #include "RecentDatabases.h"
 #include "Registry.h"
+#include "SearchBar.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -124,6 +127,7 @@ private slots:
         registry_ = std::make_unique<PrivateRegistry>();
         dataHome_ = std::make_unique<PrivateDataHome>();
         desktop::ui::Seams::progressDelayMs = 500;
+        desktop::ui::Seams::now = {};
     }
     void cleanup() {
         dataHome_.reset();
@@ -356,6 +360,70 @@ private slots:
             QVERIFY(fs::is_regular_file(p.Form8->Rule3Browser.RequestedUrl().toLocalFile().toStdString()));
             form.close();
         }
+    }
+
+    // Whatever makes the database fail to open, the start leaves nothing
+    // in the per-user data folder: no pages folder, no links.
+    void aDatabaseThatFailsToOpenLeavesNothingBehind() {
+        TempDir dir;
+        testing_support::writeFile(dir.file("noise.mdb"), std::string(4096, '\x5a'));
+        testing_support::writeFile(dir.file("empty.mdb"), "");
+        testing_support::writeDatabase(dir.file("no cards.sqlite"), "CREATE TABLE Common (\"index\" INTEGER, data TEXT);");
+        for (const char* file : {"noise.mdb", "empty.mdb", "no cards.sqlite"}) {
+            *errors_ = {};
+            desktop::ui::Start start = desktop::ui::PrepareStart({QString::fromStdString(dir.file(file))});
+            QVERIFY(start.ended);
+            QCOMPARE(errors_->messages.size(), size_t(1));
+            QVERIFY2(fs::is_empty(dataHome_->dir.path()), file);
+        }
+    }
+
+    // A pages folder whose database has been gone for 30 days is removed
+    // at a start, on whatever database; before that it stays.
+    void pagesFoldersOfDatabasesGoneForThirtyDaysGoAtAStart() {
+        TempDir dir;
+        const std::string kept = writeCards(dir, "kept.sqlite", 2);
+        const std::string gone = writeCards(dir, "gone.sqlite", 2);
+        auto now = std::chrono::system_clock::now();
+        desktop::ui::Seams::now = [&] { return now; };
+        auto startOn = [](const std::string& db) {
+            return fs::path(cp1251::toFileName(desktop::ui::PrepareStart({QString::fromStdString(db)}).pagesFolder));
+        };
+        const fs::path goneFolder = startOn(gone);
+        const fs::path keptFolder = startOn(kept);
+        QVERIFY(fs::is_regular_file(goneFolder / "1.htm"));
+        fs::remove(gone);
+        for (int days : {0, 29, 1}) {
+            now += std::chrono::hours(24 * days);
+            QCOMPARE(startOn(kept), keptFolder);
+            QCOMPARE(fs::exists(goneFolder), days != 1);
+        }
+        QVERIFY(fs::is_regular_file(keptFolder / "1.htm"));
+        QVERIFY(errors_->messages.empty());
+    }
+
+    // A search that finds nothing leaves the card list empty: the card view
+    // opens the page of no card, which the pages folder holds, an empty
+    // page rather than a note of a missing page that tells the player to
+    // write the pages.  A folder of an older program gets it at a start.
+    void anEmptyListShowsAnEmptyPage() {
+        TempDir dir;
+        const std::string db = writeCards(dir, "cards.sqlite", 3);
+        const desktop::ui::Start start = desktop::ui::PrepareStart({QString::fromStdString(db)});
+        const fs::path folder = cp1251::toFileName(start.pagesFolder);
+        QVERIFY(fs::is_regular_file(folder / ".htm"));
+        fs::remove(folder / ".htm");
+        Running run(desktop::ui::PrepareStart({QString::fromStdString(db)}));
+        search::SearchBar& bar = *run.program.Search;
+        QTRY_VERIFY_WITH_TIMEOUT(bar.IndexReady(), 20000);
+        bar.edSearch->setText(q("саламандра"));
+        bar.RunSearch();
+        QCOMPARE(run.program.DataModule2->ADOGlobal.RecordCount(), 0);
+        const std::string shown = run.form->HTMLBrowser->RequestedUrl().toLocalFile().toStdString();
+        QCOMPARE(shown, (folder / ".htm").string());
+        const std::string page = testing_support::readFile(shown);
+        QVERIFY2(page.starts_with("<html>") && page.find("<body>\r\n\t</body>") != std::string::npos, page.c_str());
+        QVERIFY(errors_->messages.empty());
     }
 };
 

@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "../data/CardFixtures.h"
 #include "CardPages.h"
 #include "PagesFolder.h"
 #include "TestSupport.h"
+#include "VersionInfo.h"
 
 namespace {
 
@@ -165,19 +170,25 @@ TEST(PagesFolder, OverlappingKeysNeverShowEachOthersPages) {
     int compared = 0;
     for (const auto& shipped : fs::directory_iterator(RALDORIA_SHIPPED_PAGES)) {
         const std::string name = shipped.path().filename().string();
-        if (name == "catalog.htm" || name == "faq_all.htm") continue;
+        // The stamp and the page of no card are the folder's own.
+        if (name == "catalog.htm" || name == "faq_all.htm" || name.starts_with(".")) continue;
         EXPECT_TRUE(readFile((sample.folder / name).string()) == readFile(shipped.path().string())) << name;
         ++compared;
     }
     EXPECT_EQ(compared, 160);
+    // The page of no card, which the card view shows of an empty list.
+    EXPECT_TRUE(readFile((sample.folder / ".htm").string()) == readFile(std::string(RALDORIA_SHIPPED_PAGES) + "/.htm"));
+    EXPECT_NE(readFile((sample.folder / ".htm").string()).find("<body>\r\n\t</body>"), std::string::npos);
 }
 
 TEST(PagesFolder, PagesAreStaleUntilWrittenAndAgainWhenTheDatabaseChanges) {
     TempDir dir;
     const fs::path db = dir.path() / "MyRald.mdb";
+    const fs::path other = dir.path() / "other.mdb";
     const fs::path folder = dir.path() / "pages";
     fs::create_directories(folder);
     writeFile(db.string(), "first");
+    writeFile(other.string(), "other");
     EXPECT_TRUE(desktop::PagesStale(folder, db));  // never written
     desktop::MarkPagesWritten(folder, db);
     EXPECT_FALSE(desktop::PagesStale(folder, db));
@@ -195,6 +206,10 @@ TEST(PagesFolder, PagesAreStaleUntilWrittenAndAgainWhenTheDatabaseChanges) {
              fs::last_write_time(db, time);
          }},
         {"pages folder emptied", [&] { fs::remove(folder / ".raldoria-pages"); }},
+        {"stamped for another database", [&] { desktop::MarkPagesWritten(folder, other); }},
+        {"being written again", [&] { desktop::ClaimPagesFolder(folder, db); }},
+        {"an older program's stamp of another database",
+         [&] { writeFile((folder / ".raldoria-pages").string(), "database=" + other.string() + "\nsize=5\n"); }},
     };
     for (const auto& c : changes) {
         c.change();
@@ -245,6 +260,201 @@ TEST(PagesFolder, PicturesAreFoundBesideTheDatabaseThenInTheProgramFolder) {
     writeFile((beside / "img/002.gif").string(), "player");
     desktop::LinkSupportFiles(folder, db, program);
     EXPECT_EQ(fs::read_symlink(folder / "img/002.gif"), beside / "img/002.gif");
+}
+
+// The database a stamp names is one file however it is reached: by its
+// path, or by its size and bytes, so that a folder copied with its
+// database (as the install copies the shipped pages with the sample)
+// keeps its pages; a stamp of the older format still counts.
+TEST(PagesFolder, AStampNamesItsDatabaseByPathOrByItsBytes) {
+    TempDir dir;
+    const fs::path program = dir.path() / "program";
+    fs::create_directories(program);
+    fs::copy(RALDORIA_SHIPPED_PAGES, program / "HTML", fs::copy_options::recursive);
+    fs::copy_file(RALDORIA_SAMPLE_DB, program / "MyRald.mdb");
+    // The shipped stamp holds neither the build's folders nor a time, so
+    // every build ships the same one; it names the sample beside the folder.
+    const std::string shipped = readFile((program / "HTML" / ".raldoria-pages").string());
+    EXPECT_NE(shipped.find("\ndatabase=../MyRald.mdb\n"), std::string::npos) << shipped;
+    EXPECT_EQ(shipped.find(fs::path(RALDORIA_SAMPLE_DB).parent_path().string()), std::string::npos) << shipped;
+    EXPECT_EQ(shipped.find("modified="), std::string::npos) << shipped;
+    EXPECT_FALSE(desktop::PagesStale(program / "HTML", program / "MyRald.mdb"));
+
+    // Another database of the very same size is still another.
+    std::string bytes = readFile(RALDORIA_SAMPLE_DB);
+    bytes[bytes.size() / 2] ^= 1;
+    writeFile(dir.file("same size.mdb"), bytes);
+    EXPECT_TRUE(desktop::PagesStale(program / "HTML", dir.file("same size.mdb")));
+
+    // Copied again, with a new time: the bytes decide.
+    fs::copy(program, dir.path() / "copy", fs::copy_options::recursive);
+    fs::last_write_time(dir.path() / "copy" / "MyRald.mdb", fs::file_time_type::clock::now() + std::chrono::hours(1));
+    EXPECT_FALSE(desktop::PagesStale(dir.path() / "copy" / "HTML", dir.path() / "copy" / "MyRald.mdb"));
+
+    // The older stamp, of this database as it is now, and as it was.
+    const fs::path db = program / "MyRald.mdb";
+    const platform::FixedFileInfo version = platform::ProductVersion();
+    auto olderStamp = [&](std::uintmax_t size) {
+        writeFile((program / "HTML" / ".raldoria-pages").string(),
+                  "database=" + fs::canonical(db).string() + "\nsize=" + std::to_string(size) +
+                      "\nmodified=" + std::to_string(fs::last_write_time(db).time_since_epoch().count()) +
+                      "\nversion=" + std::to_string(version.dwProductVersionMS) + "." +
+                      std::to_string(version.dwProductVersionLS) + "\n");
+    };
+    olderStamp(fs::file_size(db));
+    EXPECT_FALSE(desktop::PagesStale(program / "HTML", db));
+    olderStamp(fs::file_size(db) + 1);
+    EXPECT_TRUE(desktop::PagesStale(program / "HTML", db));
+}
+
+// Whose pages a folder holds, as the export asks before it writes.
+TEST(PagesFolder, TheOwnerOfAFoldersPages) {
+    TempDir dir;
+    const fs::path db = dir.path() / "cards.mdb", copy = dir.path() / "copy.mdb", other = dir.path() / "other.mdb";
+    writeFile(db.string(), "the cards");
+    writeFile(copy.string(), "the cards");
+    writeFile(other.string(), "other cards");
+    using Kind = desktop::PagesOwner::Kind;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, std::string>> files;  // besides the stamps below
+        std::function<void(const fs::path& folder)> stamp;
+        Kind kind;
+        fs::path named;  // the other database the answer names
+    } cases[] = {
+        {"empty", {}, {}, Kind::None, {}},
+        {"support files and rules", {{"style.css", "css"}, {"Rules/r.htm", "rules"}}, {}, Kind::None, {}},
+        {"pages of no stamp", {{"1.htm", "page"}}, {}, Kind::Unknown, {}},
+        {"stamped for it", {{"1.htm", "page"}}, [&](const fs::path& f) { desktop::MarkPagesWritten(f, db); },
+         Kind::Same, {}},
+        {"stamped for a copy of it", {}, [&](const fs::path& f) { desktop::ClaimPagesFolder(f, copy); }, Kind::Same, {}},
+        {"stamped for another", {}, [&](const fs::path& f) { desktop::MarkPagesWritten(f, other); }, Kind::Other, other},
+        {"stamped for another, gone since",
+         {},
+         [&](const fs::path& f) { writeFile((f / ".raldoria-pages").string(), "database=/gone/cards.mdb\n"); },
+         Kind::Other,
+         {}},
+        {"a stamp of a later format",
+         {},
+         [&](const fs::path& f) { writeFile((f / ".raldoria-pages").string(), "raldoria-pages=3\n"); },
+         Kind::Unknown,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = dir.path() / c.what;
+        fs::create_directories(folder);
+        for (const auto& [name, bytes] : c.files) {
+            fs::create_directories((folder / name).parent_path());
+            writeFile((folder / name).string(), bytes);
+        }
+        if (c.stamp) c.stamp(folder);
+        const desktop::PagesOwner owner = desktop::OwnerOfPages(folder, db);
+        EXPECT_EQ(owner.kind, c.kind);
+        EXPECT_EQ(owner.database, c.named);
+    }
+}
+
+// A pages folder made for a database that then fails to open is taken
+// back with the folders made for it; one that was there stays.
+TEST(PagesFolder, ANewFolderIsTakenBackWhole) {
+    TempDir dir;
+    const fs::path home = dir.path() / "data";
+    const fs::path programHtml = dir.path() / "program" / "HTML";
+    fs::create_directories(programHtml / "img");
+    writeFile((programHtml / "style.css").string(), "css");
+    writeFile((programHtml / "img" / "001.gif").string(), "gif");
+    writeFile(dir.file("broken.mdb"), "not a database");
+
+    const auto location = desktop::LocatePages(dir.file("broken.mdb"), dir.path() / "program", false, home);
+    EXPECT_EQ(location.created,
+              (std::vector<fs::path>{home, home / "raldoria", home / "raldoria" / "pages", location.folder}));
+    desktop::LinkSupportFiles(location.folder, dir.file("broken.mdb"), programHtml);
+    desktop::RemoveNewPagesFolder(location);
+    EXPECT_FALSE(fs::exists(home));
+    EXPECT_EQ(readFile((programHtml / "img" / "001.gif").string()), "gif");  // a link's target stays
+
+    // A folder that was there already stays, as does what holds others.
+    const auto first = desktop::LocatePages(dir.file("broken.mdb"), dir.path() / "program", false, home);
+    const auto again = desktop::LocatePages(dir.file("broken.mdb"), dir.path() / "program", false, home);
+    EXPECT_TRUE(again.created.empty());
+    desktop::RemoveNewPagesFolder(again);
+    EXPECT_TRUE(fs::is_directory(first.folder));
+    writeFile(dir.file("other.mdb"), "x");
+    const auto other = desktop::LocatePages(dir.file("other.mdb"), dir.path() / "program", false, home);
+    EXPECT_EQ(other.created, std::vector<fs::path>{other.folder});
+    desktop::RemoveNewPagesFolder(other);
+    EXPECT_FALSE(fs::exists(other.folder));
+    EXPECT_TRUE(fs::is_directory(first.folder));
+}
+
+// Pages folders of databases gone for 30 days go at a start, counted from
+// the start that first found the database gone; nothing else goes.
+TEST(PagesFolder, FoldersOfDatabasesGoneForThirtyDaysAreRemoved) {
+    TempDir dir;
+    const fs::path home = dir.path() / "data";
+    const fs::path program = dir.path() / "program";
+    const fs::path pages = home / "raldoria" / "pages";
+    fs::create_directories(program / "HTML");
+    writeFile((program / "HTML" / "style.css").string(), "css");
+    auto folderOf = [&](const std::string& name) {
+        writeFile(dir.file(name), "cards");
+        const fs::path folder = desktop::LocatePages(dir.file(name), program, false, home).folder;
+        desktop::LinkSupportFiles(folder, dir.file(name), program / "HTML");
+        writeFile((folder / "1.htm").string(), "page");
+        return folder;
+    };
+    const fs::path kept = folderOf("kept.mdb");
+    const fs::path gone = folderOf("gone.mdb");
+    const fs::path back = folderOf("back.mdb");
+    // Not ours to judge: a folder of no record, one whose record is no
+    // absolute path, a link to a folder elsewhere, a file, and a folder
+    // that holds the program's own pages.
+    fs::create_directories(pages / "no record");
+    fs::create_directories(pages / "relative record");
+    writeFile((pages / "relative record" / ".raldoria-database").string(), "gone.mdb");
+    const fs::path elsewhere = dir.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    writeFile((elsewhere / ".raldoria-database").string(), dir.file("gone.mdb"));
+    fs::create_directory_symlink(elsewhere, pages / "a link");
+    writeFile((pages / "a file").string(), dir.file("gone.mdb"));
+    const fs::path inside = pages / "program inside";
+    fs::create_directories(inside / "HTML");
+    writeFile((inside / ".raldoria-database").string(), dir.file("gone.mdb"));
+    fs::remove(dir.file("gone.mdb"));
+
+    const auto day0 = std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000));
+    auto at = [&](int days, int hours = 0) {
+        return desktop::RemoveForgottenPagesFolders(home, inside, day0 + std::chrono::hours(24 * days + hours));
+    };
+    struct Step {
+        int day, hour;
+        std::function<void()> before;
+        std::vector<fs::path> removed;
+    } steps[] = {
+        {0, 0, {}, {}},                                         // "gone.mdb" seen gone
+        {5, 0, [&] { fs::rename(dir.file("back.mdb"), dir.file("away.mdb")); }, {}},
+        {10, 0, [&] { fs::rename(dir.file("away.mdb"), dir.file("back.mdb")); }, {}},  // back again
+        {12, 0, [&] { fs::rename(dir.file("back.mdb"), dir.file("away.mdb")); }, {}},  // gone again
+        {29, 23, {}, {}},
+        {30, 0, {}, {gone}},
+        {41, 23, {}, {}},
+        {42, 0, {}, {back}},
+        {400, 0, {}, {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.day);
+        if (step.before) step.before();
+        EXPECT_EQ(at(step.day, step.hour), step.removed);
+    }
+    EXPECT_TRUE(fs::is_regular_file(kept / "1.htm"));
+    EXPECT_FALSE(fs::exists(kept / ".raldoria-gone"));
+    for (const char* name : {"no record", "relative record", "a link", "a file", "program inside"})
+        EXPECT_TRUE(fs::exists(pages / name)) << name;
+    EXPECT_TRUE(fs::is_regular_file(elsewhere / ".raldoria-database"));
+    EXPECT_EQ(readFile((program / "HTML" / "style.css").string()), "css");  // the links' target
+    // No pages folder at all: nothing to do.
+    EXPECT_TRUE(desktop::RemoveForgottenPagesFolders(dir.path() / "nowhere", program, day0).empty());
 }
 
 }  // namespace

@@ -137,6 +137,10 @@ TEST_F(PagesTest, AnEmptyListWritesNoPageAndTheSkeletonForCatalogueAndBook) {
     EXPECT_EQ(memo.Text(), page(ru(kBookHeading)));
     // The card view of an empty list: the key reads empty.
     EXPECT_EQ(pages::CardPagePath(htmlDir, dm->ADOGlobal), appDir + "HTML/.htm");
+    // The page of no card, which the pages folders hold so that the view
+    // of an empty list is empty: the skeleton, as an empty catalogue.
+    EXPECT_EQ(pages::WriteNoCardPage(htmlDir, memo), appDir + "HTML/.htm");
+    EXPECT_EQ(file(".htm"), kSkeleton);
 }
 
 TEST_F(PagesTest, PageGenerationWritesThePageOfEveryListedCardAndStaysOnTheLast) {

@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "../data/CardFixtures.h"
 #include "CardList.h"
 #include "CardPages.h"
 #include "JetWriter.h"
@@ -45,11 +47,24 @@ Outcome run(const fs::path& cwd, const std::vector<std::string>& args, const std
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(capture.file("out")), readFile(capture.file("err"))};
 }
 
-// Every file of a folder: name -> bytes (folders as "<folder>").
+// The export's stamp beside the pages, which names their database.
+constexpr const char* kStamp = ".raldoria-pages";
+
+// Every file of a folder but the export's own hidden ones (its stamp and
+// ".htm", the page of no card): name -> bytes (folders as "<folder>").
 std::map<std::string, std::string> contents(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& e : fs::directory_iterator(folder))
-        files[e.path().filename().string()] = e.is_directory() ? "<folder>" : readFile(e.path().string());
+        if (!e.path().filename().string().starts_with("."))
+            files[e.path().filename().string()] = e.is_directory() ? "<folder>" : readFile(e.path().string());
+    return files;
+}
+
+// Every file under a folder, its stamp too, with its bytes.
+std::map<std::string, std::string> everything(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        files[e.path().lexically_relative(folder).string()] = e.is_directory() ? "<folder>" : readFile(e.path().string());
     return files;
 }
 
@@ -170,6 +185,125 @@ TEST(Export, AJetDatabaseGivesTheSamePagesAsItsSqliteOriginal) {
     EXPECT_TRUE(readFile(jet.string()) == before);
     EXPECT_EQ(contents(installed.work).size(), 1u);
     EXPECT_TRUE(fs::is_empty(temporary));
+}
+
+// The export writes into a folder of pages only when they are this
+// database's, as the folder's stamp says (the same file, or a copy of its
+// bytes with a copy of the folder), or when the folder holds no page.
+// Otherwise it refuses on one line and writes nothing, so that the program
+// folder's pages stay those of its own database.
+TEST(Export, WritesOnlyIntoAFolderOfItsOwnDatabasesPages) {
+    struct Case {
+        const char* what;
+        // Lays out the program folder and the work folder (the sample as
+        // MyRald.mdb and another database as other.sqlite are there).
+        std::function<void(const fs::path& program, const fs::path& work)> prepare;
+        std::vector<std::string> args;  // run in the work folder
+        const char* folder;             // written or left, from the test's folder
+        const char* says;               // why it is refused; nullptr: written
+        const char* from;               // the database the pages are then of
+    };
+    // The pages of the sample, written by the export as a player runs it.
+    auto exported = [](const fs::path& program, const fs::path& work) {
+        Outcome o = run(work, {}, (program / "raldoria-export").string());
+        ASSERT_EQ(o.status, 0) << o.err;
+    };
+    auto oldStamp = [](const fs::path& program, const std::string& database) {
+        testing_support::writeFile((program / "HTML" / "1.htm").string(), "an older page");
+        testing_support::writeFile((program / "HTML" / kStamp).string(),
+                                   "database=" + database + "\nsize=1\nmodified=1\nversion=0.0\n");
+    };
+    const Case cases[] = {
+        {"another database where the sample's pages are", exported, {"--db", "other.sqlite"}, "программа/HTML",
+         "страницы другой базы данных (", nullptr},
+        {"the same database again", exported, {}, "программа/HTML", nullptr, "MyRald.mdb"},
+        {"the same file, changed since",
+         [&](const fs::path& program, const fs::path& work) {
+             exported(program, work);
+             fs::copy_file(work / "other.sqlite", work / "MyRald.mdb", fs::copy_options::overwrite_existing);
+         },
+         {},
+         "программа/HTML",
+         nullptr,
+         "other.sqlite"},
+        {"a copy of the folder with a copy of its database",
+         [&](const fs::path& program, const fs::path& work) {
+             exported(program, work);
+             fs::copy(program, work / "copy", fs::copy_options::recursive);
+             fs::copy_file(work / "MyRald.mdb", work / "copy" / "MyRald.mdb");
+         },
+         {"--db", "copy/MyRald.mdb", "--out", "copy/HTML"},
+         "work/copy/HTML",
+         nullptr,
+         "MyRald.mdb"},
+        {"a copy of the folder, for another database",
+         [&](const fs::path& program, const fs::path& work) {
+             exported(program, work);
+             fs::copy(program, work / "copy", fs::copy_options::recursive);
+         },
+         {"--db", "other.sqlite", "--out", "copy/HTML"},
+         "work/copy/HTML",
+         "страницы другой базы данных",
+         nullptr},
+        {"support files and rules, no page",
+         [](const fs::path& program, const fs::path&) {
+             fs::create_directories(program / "HTML" / "img");
+             fs::create_directories(program / "HTML" / "Rules");
+             testing_support::writeFile((program / "HTML" / "style.css").string(), "css");
+             testing_support::writeFile((program / "HTML" / "img" / "001.gif").string(), "gif");
+             testing_support::writeFile((program / "HTML" / "Rules" / "rules.htm").string(), "rules");
+         },
+         {"--db", "other.sqlite"},
+         "программа/HTML",
+         nullptr,
+         "other.sqlite"},
+        {"pages that no stamp names",
+         [](const fs::path& program, const fs::path&) {
+             testing_support::writeFile((program / "HTML" / "1.htm").string(), "an older page");
+         },
+         {},
+         "программа/HTML",
+         "уже есть страницы, и не отмечено, какой они базы данных",
+         nullptr},
+        {"an older program's stamp of this database",
+         [&](const fs::path& program, const fs::path& work) { oldStamp(program, (work / "MyRald.mdb").string()); },
+         {},
+         "программа/HTML",
+         nullptr,
+         "MyRald.mdb"},
+        {"an older program's stamp of another database",
+         [&](const fs::path& program, const fs::path& work) { oldStamp(program, (work / "gone.mdb").string()); },
+         {},
+         "программа/HTML",
+         "страницы другой базы данных;",
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Installed installed;
+        fs::copy_file(RALDORIA_SAMPLE_DB, installed.work / "MyRald.mdb");
+        testing_support::writeDatabase((installed.work / "other.sqlite").string(),
+                                       testing_support::cardSchema() + fixtures::kWorkedExample);
+        c.prepare(installed.program, installed.work);
+        const fs::path folder = installed.dir.path() / c.folder;
+        const auto before = everything(folder);
+
+        Outcome o = run(installed.work, c.args, installed.exe());
+        EXPECT_EQ(o.out, "");
+        if (c.says) {
+            EXPECT_EQ(o.status, 1);
+            EXPECT_TRUE(o.err.starts_with("raldoria-export: в папке " + folder.string() + " ")) << o.err;
+            EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+            EXPECT_TRUE(o.err.ends_with("; ничего не записано. Укажите новую или пустую папку: --out ПАПКА\n")) << o.err;
+            EXPECT_EQ(lines(o.err), 1u) << o.err;
+            EXPECT_TRUE(everything(folder) == before);
+        } else {
+            EXPECT_EQ(o.status, 0) << o.err;
+            const auto expected = writtenByTheLibrary((installed.work / c.from).string());
+            auto written = contents(folder);
+            for (const auto& [name, bytes] : expected) EXPECT_TRUE(written[name] == bytes) << name;
+        }
+    }
 }
 
 TEST(Export, ReportsProgressOnLongRuns) {

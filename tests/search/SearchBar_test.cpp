@@ -15,6 +15,7 @@
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Unit6.h"
 #include "WindowSupport.h"
 
 using namespace window_support;
@@ -136,6 +137,64 @@ private slots:
         QCOMPARE(dm_->ADOGlobal.RecordCount(), 2);
         QCOMPARE(currentKey(), QString("1"));  // Огнекрылый ястреб comes first now
         verifyViewFollows();
+    }
+
+    // Blocks and unblocks in the filter window compose the narrowed list
+    // afresh: the count says what the list holds after each, and the card
+    // view follows the list, to the page of no card when it is empty.
+    void theCountAndTheCardViewFollowTheFilters() {
+        QTest::mouseClick(form_->chkFilter, Qt::LeftButton);
+        TForm6& filters = *program_->Form6;
+        QVERIFY(QTest::qWaitForWindowExposed(&filters));
+        auto click = [&](QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); };
+        auto clickRow = [](platform::DBGrid& grid, const QString& text) {
+            for (int r = 0; r < grid.model()->rowCount(); ++r)
+                if (grid.model()->index(r, 0).data().toString() == text) {
+                    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                                      grid.visualRect(grid.model()->index(r, 0)).center());
+                    return;
+                }
+            QFAIL(qPrintable(text));
+        };
+        auto clickFirstEntry = [](QListWidget& box) {
+            QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.visualItemRect(box.item(0)).center());
+        };
+        auto verifyCount = [&](int rows, const QString& label) {
+            QCOMPARE(dm_->ADOGlobal.RecordCount(), rows);
+            QCOMPARE(form_->DBGrid1->model()->rowCount(), rows);
+            QCOMPARE(bar_->lblSearchCount->text(), label);
+            if (rows > 0)
+                verifyViewFollows();
+            else
+                QCOMPARE(form_->HTMLBrowser->RequestedUrl().fileName(), QString(".htm"));
+        };
+
+        enter(q("врагов"));  // Болотный герой (gold) and Ёжик-воитель (silver), both of Топь
+        verifyCount(2, q("Найдено: 2"));
+        clickRow(*filters.DBGType, q("Золото"));
+        click(filters.btTypeFor);
+        verifyCount(1, q("Найдено: 1"));
+        clickRow(*filters.DBGElem, q("Топь"));
+        click(filters.btElemFor);
+        verifyCount(0, q("Ничего не найдено"));
+        clickFirstEntry(*filters.LBElem);
+        click(filters.btElemBack);
+        verifyCount(1, q("Найдено: 1"));
+        clickFirstEntry(*filters.LBType);
+        click(filters.btTypeBack);
+        verifyCount(2, q("Найдено: 2"));
+
+        // A search that finds nothing.
+        enter(q("дракон"));
+        verifyCount(0, q("Ничего не найдено"));
+        // Blocks that leave no card, without a search: no count at all.
+        QTest::keyClick(bar_->edSearch, Qt::Key_Escape);
+        clickRow(*filters.DBGElem, q("Пламя"));
+        click(filters.btElemFor);
+        clickRow(*filters.DBGElem, q("Топь"));
+        click(filters.btElemFor);
+        verifyCount(0, QString());
+        QVERIFY(errors_->messages.empty());
     }
 };
 

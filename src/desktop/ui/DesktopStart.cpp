@@ -38,6 +38,7 @@ std::function<QString(QWidget*)> Seams::chooseFile;
 std::function<void(const std::string&)> Seams::restart;
 std::function<void(const QString&)> Seams::notice;
 int Seams::progressDelayMs = 500;
+std::function<std::chrono::system_clock::time_point()> Seams::now;
 
 namespace {
 
@@ -227,12 +228,26 @@ void OpenDatabase(const std::string& database) {
     restartOn(database);
 }
 
+namespace {
+
+// Housekeeping: it never costs the start.
+void removeForgottenFolders(const fs::path& programFolder) {
+    try {
+        RemoveForgottenPagesFolders(DataHome(), programFolder,
+                                    Seams::now ? Seams::now() : std::chrono::system_clock::now());
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
 Start PrepareStart(const QStringList& arguments) {
     Start start;
     std::optional<std::string> argument;
     if (!arguments.isEmpty()) argument = toBytes(arguments.first());
     const std::vector<std::string> recent = recentList();
     const fs::path programFolder = platform::programFolder();
+    removeForgottenFolders(programFolder);
     std::error_code ec;
     const fs::path here = fs::current_path(ec);
     const DatabaseChoice choice =
@@ -248,7 +263,14 @@ Start PrepareStart(const QStringList& arguments) {
             start.pagesFolder = CorePath(location.folder);
             LinkSupportFiles(location.folder, choice.path, programFolder / "HTML");
         }
-        if (!PagesStale(location.folder, choice.path)) return start;
+        if (!PagesStale(location.folder, choice.path)) {
+            // Only what the view of an empty list shows: never worth an error.
+            try {
+                EnsureNoCardPage(location.folder);
+            } catch (const std::exception&) {
+            }
+            return start;
+        }
     } catch (const std::exception& e) {
         // The card view then notes a missing page; it never shows the
         // program folder's pages, which belong to another database.
@@ -261,6 +283,8 @@ Start PrepareStart(const QStringList& arguments) {
     try {
         dataModule = std::make_unique<TDataModule2>(choice.path);
     } catch (...) {
+        // A database that never opened leaves no folder of pages behind.
+        RemoveNewPagesFolder(location);
         platform::Application::ShowError(platform::Application::CurrentExceptionMessage());
         start.ended = true;
         return start;

@@ -5,6 +5,7 @@
 // their progress.
 
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -27,8 +28,10 @@ struct Start {
 // program's own name), finds its pages folder, and when its pages are
 // missing or stale writes them, with the progress dialog, over a
 // connection of its own.  A database that cannot be opened shows the
-// error box and ends the start (ended).  Other trouble with the pages
-// folder is shown and the program goes on.
+// error box and ends the start (ended), and takes back the pages folder
+// made for it.  Other trouble with the pages folder is shown and the
+// program goes on.  First, the per-user pages folders of databases gone
+// for 30 days are removed (RemoveForgottenPagesFolders).
 Start PrepareStart(const QStringList& arguments);
 
 // Hooks the start's choices into the program's main window as it is
@@ -59,6 +62,8 @@ struct Seams {
     // An information box (the result of a cancelled command).
     static std::function<void(const QString& text)> notice;
     static int progressDelayMs;
+    // The clock that tells how long a database has been gone.
+    static std::function<std::chrono::system_clock::time_point()> now;
 };
 
 }  // namespace desktop::ui

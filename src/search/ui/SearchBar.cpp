@@ -98,6 +98,10 @@ SearchBar::SearchBar(QMainWindow& window, QToolBar& toolbar, QWidget* after, pla
     // page to show, a while after the composition).  So the build never
     // delays either; it runs on a thread of lower priority besides.
     subscription_ = cardList_.Subscribe([this](db::DataEvent event) {
+        // The count follows the list: blocks, unblocks and sorts compose it
+        // afresh, still narrowed to the cards found.
+        if (searching_ && (event == db::DataEvent::Opened || event == db::DataEvent::Filtered))
+            showCount(cardList_.Active() ? cardList_.RecordCount() : 0);
         if (event != db::DataEvent::Opened || started_ || waiting_) return;
         waiting_ = true;
         auto start = [this] {

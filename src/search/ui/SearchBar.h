@@ -47,7 +47,7 @@ public:
     ~SearchBar() override;
 
     QLineEdit* edSearch;      // the search field
-    QLabel* lblSearchCount;   // "Найдено: N", "Ничего не найдено", or empty
+    QLabel* lblSearchCount;   // "Найдено: N" (the rows of the list), "Ничего не найдено", or empty
     QTimer* searchPause;      // runs the search after a pause in typing
 
     // Builds the index now (normally started by the first composition of
