@@ -54,8 +54,8 @@ void name(QWidget* widget, const QString& accessibleName, const QString& descrip
     if (!description.isEmpty()) widget->setAccessibleDescription(description);
 }
 
-// One dimension of the filter window, in the order the eye reads a tab:
-// tab by tab, the left column from the top, then the right one.
+// One dimension of the filter window, by tab, the left column from the
+// top, then the right one.
 struct Dimension {
     const char* title;  // UTF-8, the grid's column title
     platform::DBGrid* TForm6::*grid;
@@ -229,7 +229,7 @@ void AccessibilityPart::nameFilterWindow() {
     for (int i = 0; i < form.PageControl1->count(); ++i)
         name(form.PageControl1->widget(i), form.PageControl1->tabText(i));
 
-    QWidget* previous = form.PageControl1;
+    // The window keeps its own Tab order; the part names and adds Enter.
     for (const Dimension& d : kDimensions) {
         const QString title = u(d.title);
         platform::DBGrid* grid = form.*d.grid;
@@ -240,13 +240,6 @@ void AccessibilityPart::nameFilterWindow() {
         name(forward, u("Блокировать: ") + title, u("Скрывает карты с текущим значением"));
         name(back, u("Вернуть: ") + title, u("Возвращает выбранное заблокированное значение"));
         name(box, u("Заблокировано: ") + title, u("Заблокированные значения; Enter возвращает выбранное"));
-
-        // Within a dimension: the values, the two buttons, the blocked ones.
-        for (QWidget* next : {static_cast<QWidget*>(grid), static_cast<QWidget*>(forward),
-                              static_cast<QWidget*>(back), static_cast<QWidget*>(box)}) {
-            QWidget::setTabOrder(previous, next);
-            previous = next;
-        }
         enterPresses_[grid] = forward;
         enterPresses_[box] = back;
         grid->installEventFilter(this);

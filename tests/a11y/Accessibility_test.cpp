@@ -252,6 +252,61 @@ private slots:
         }
     }
 
+    // Tab walks the filter window as it reads, on every tab: from the tab
+    // row through each dimension as it stands (the values, "Блокировать",
+    // "Вернуть", the blocked ones), the left column from the top, then the
+    // right one, and back to the tab row; Shift+Tab the same way back.  Each
+    // control Tab reaches is in sight, in a window that fits the screen.
+    void tabWalksTheFilterWindowAsItReads_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("dimensions");
+        QTest::newRow("Базовые") << 0 << QStringList{q("Стихия"), q("Тип карты"), q("Редкость"), q("Сет")};
+        QTest::newRow("Цена/Автор") << 1 << QStringList{q("Золото"), q("Серебро"), q("Автор")};
+        QTest::newRow("Дополнительные") << 2
+                                        << QStringList{q("Местности"), q("Герои"), q("Симбиоты"), q("Бестелесные"),
+                                                       q("Артефакты")};
+    }
+    void tabWalksTheFilterWindowAsItReads() {
+        QFETCH(int, tab);
+        QFETCH(QStringList, dimensions);
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        shown.showFilters();
+        TForm6& f = shown.filters();
+        QWidget* tabRow = f.PageControl1->tabBar();
+        f.PageControl1->setCurrentIndex(tab);
+        tabRow->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), tabRow);
+
+        QStringList expected;
+        for (const QString& title : dimensions)
+            expected << title << q("Блокировать: ") + title << q("Вернуть: ") + title << q("Заблокировано: ") + title;
+        auto focusName = [] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus ? focus->accessibleName() : QString();
+        };
+        auto inSight = [&f](QWidget* widget) {
+            const QRect shown = widget->visibleRegion().boundingRect();
+            return shown.size() == widget->size() && f.rect().contains(QRect(widget->mapTo(&f, QPoint()), widget->size()));
+        };
+        for (const QString& next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_COMPARE(focusName(), next);
+            QVERIFY2(inSight(QApplication::focusWidget()), qPrintable(next));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), tabRow);
+        QCOMPARE(f.PageControl1->currentIndex(), tab);
+
+        for (qsizetype i = expected.size() - 1; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_COMPARE(focusName(), expected[i]);
+            QVERIFY2(inSight(QApplication::focusWidget()), qPrintable(expected[i]));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), tabRow);
+    }
+
     // Qt's own dialogs as the program opens them: every control a user can
     // reach has a Russian name once the dialog shows.
     void qtDialogsNameEveryControlInRussian_data() {
