@@ -1,11 +1,13 @@
 #include "Accessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QChartView>
+#include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +121,25 @@ public:
 private:
     QHash<QString, qsizetype> letters_;
 };
+
+// A row selected without becoming current (an assistive tool selects
+// through the accessibility interface, which touches the selection only)
+// becomes current as after a click, so that what acts on the current row
+// (the deck's "+" and "−") acts on it.
+void selectedRowBecomesCurrent(QAbstractItemView& view) {
+    QItemSelectionModel* selection = view.selectionModel();
+    QObject::connect(selection, &QItemSelectionModel::selectionChanged, &view,
+                     [&view, selection](const QItemSelection& selected, const QItemSelection&) {
+                         if (selected.isEmpty()) return;
+                         const QModelIndex row = selected.indexes().first();
+                         const QModelIndex current = view.currentIndex();
+                         if (current.isValid() && current.row() == row.row() && current.parent() == row.parent())
+                             return;
+                         const int column = current.isValid() ? current.column() : 0;
+                         selection->setCurrentIndex(row.siblingAtColumn(column),
+                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                     });
+}
 
 void nameDialog(QDialog& dialog) {
     // Qt's dialogs speak Russian through Qt's translations; these are the
@@ -274,6 +295,7 @@ void AccessibilityPart::nameDeckWindow(decks::ui::DeckPart& decks) {
     if (!window) return;
     name(window->edTitle, u("Название колоды"));
     name(window->tvDeck, u("Карты колоды"), u("Карты по типам: количество, название, цена"));
+    selectedRowBecomesCurrent(*window->tvDeck);
     name(window->btAdd, window->btAdd->text(), u("Добавляет в колоду текущую карту списка"));
     name(window->btPlus, u("Ещё одна такая карта"), u("Добавляет в колоду ещё одну карту текущей строки"));
     name(window->btMinus, u("Одной картой меньше"), u("Убирает из колоды одну карту текущей строки"));
