@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,6 +123,24 @@ private:
     QHash<QString, qsizetype> letters_;
 };
 
+void nameToolBar(QToolBar& bar) {
+    // Qt names a toolbar on the bus after its window title, as the title
+    // stood when the toolbar was first reached there, whatever name is set
+    // for it.  So the title says it too (it shows nowhere else: the
+    // toolbar's entry in the window's menu is hidden), and an object made
+    // under the old title is made anew.
+    const QString title = u("Панель инструментов");
+    bar.setWindowTitle(title);
+    name(&bar, title);
+    if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&bar);
+        node && node->text(QAccessible::Name) != title)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(node));
+    // The button Qt shows at the toolbar's end when the window is too
+    // narrow for it, which opens the rest.
+    if (auto* more = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        name(more, u("Остальные элементы панели"), u("Показывает элементы панели, которым не хватило места"));
+}
+
 // A row selected without becoming current (an assistive tool selects
 // through the accessibility interface, which touches the selection only)
 // becomes current as after a click, so that what acts on the current row
@@ -241,7 +260,7 @@ void AccessibilityPart::nameMainWindow() {
     name(form.chkSort, form.chkSort->text(), u("Показывает и скрывает окно сортировки"));
     // The layout note reads its own text ("РУС"); what it means comes after.
     form.lblLayout->setAccessibleDescription(form.lblLayout->toolTip());
-    name(form.ToolBar1, u("Панель инструментов"));
+    nameToolBar(*form.ToolBar1);
 }
 
 void AccessibilityPart::nameFilterWindow() {

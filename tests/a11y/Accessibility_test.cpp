@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,12 +18,16 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "../data/CardFixtures.h"
 #include "Accessibility.h"
+#include "Cp1251.h"
 #include "DeckPart.h"
 #include "DeckWindow.h"
+#include "DesktopStart.h"
 #include "Program.h"
 #include "QtText.h"
 #include "SearchBar.h"
@@ -401,6 +406,41 @@ private slots:
         QVERIFY(tree.topLevelItem(0)->child(1)->isSelected());
         QVERIFY(!tree.topLevelItem(1)->child(0)->isSelected());
         QVERIFY(!a11y::UnselectRow(*node, 9));
+    }
+
+    // The toolbar, its button for what does not fit, the search field's
+    // clear button and the start-up's progress bar read their names
+    // through the accessibility interface, as the bus does.
+    void theToolbarAndTheFewUnnamedControlsReadTheirNames() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        auto spoken = [](QWidget* widget) {
+            QAccessibleInterface* node = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+            return node ? node->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(spoken(shown.form().ToolBar1), q("Панель инструментов"));
+        QCOMPARE(spoken(shown.form().ToolBar1->findChild<QToolButton*>("qt_toolbar_ext_button")),
+                 q("Остальные элементы панели"));
+        QLineEdit* search = shown.program.Search->edSearch;
+        search->setText(q("полёт"));
+        QToolButton* clear = search->findChild<QToolButton*>();
+        QVERIFY(clear);
+        QCOMPARE(spoken(clear), q("Очистить поиск"));
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QTRY_VERIFY(search->text().isEmpty());
+
+        // The start-up's progress window, before any part of the program
+        // that names dialogs exists.
+        shown.part.reset();
+        QString bar;
+        desktop::ui::RunWithProgress(nullptr, cp1251::ru("Запись страниц карт"), true,
+                                     [&](const pages::Progress& progress) {
+                                         progress(1, 2);
+                                         for (QWidget* top : QApplication::topLevelWidgets())
+                                             if (auto* dialog = qobject_cast<QProgressDialog*>(top))
+                                                 bar = spoken(dialog->findChild<QProgressBar*>());
+                                     });
+        QCOMPARE(bar, q("Ход работы"));
     }
 
     // Qt's own dialogs as the program opens them: every control a user can

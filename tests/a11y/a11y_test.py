@@ -271,6 +271,9 @@ def run(proc):
     find(main_window, "Колода", pyatspi.ROLE_CHECK_BOX)
     for menu in ("Файл", "Карты", "Правила", "База", "Колода"):
         find(main_window, menu, {pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM})
+    # The toolbar reads its Russian name, not an internal one.
+    find(main_window, "Панель инструментов", pyatspi.ROLE_TOOL_BAR)
+    check(not any(n.name == "ToolBar1" for n in walk(main_window)), "no control reads \"ToolBar1\"")
 
     # --- A row of the main grid made current through the Table interface:
     # the card view follows and is named after it, and its page reads.
