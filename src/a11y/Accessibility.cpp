@@ -1,11 +1,14 @@
 #include "Accessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QChartView>
+#include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,8 +57,8 @@ void name(QWidget* widget, const QString& accessibleName, const QString& descrip
     if (!description.isEmpty()) widget->setAccessibleDescription(description);
 }
 
-// One dimension of the filter window, in the order the eye reads a tab:
-// tab by tab, the left column from the top, then the right one.
+// One dimension of the filter window, by tab, the left column from the
+// top, then the right one.
 struct Dimension {
     const char* title;  // UTF-8, the grid's column title
     platform::DBGrid* TForm6::*grid;
@@ -119,6 +122,43 @@ public:
 private:
     QHash<QString, qsizetype> letters_;
 };
+
+void nameToolBar(QToolBar& bar) {
+    // Qt names a toolbar on the bus after its window title, as the title
+    // stood when the toolbar was first reached there, whatever name is set
+    // for it.  So the title says it too (it shows nowhere else: the
+    // toolbar's entry in the window's menu is hidden), and an object made
+    // under the old title is made anew.
+    const QString title = u("Панель инструментов");
+    bar.setWindowTitle(title);
+    name(&bar, title);
+    if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&bar);
+        node && node->text(QAccessible::Name) != title)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(node));
+    // The button Qt shows at the toolbar's end when the window is too
+    // narrow for it, which opens the rest.
+    if (auto* more = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        name(more, u("Остальные элементы панели"), u("Показывает элементы панели, которым не хватило места"));
+}
+
+// A row selected without becoming current (an assistive tool selects
+// through the accessibility interface, which touches the selection only)
+// becomes current as after a click, so that what acts on the current row
+// (the deck's "+" and "−") acts on it.
+void selectedRowBecomesCurrent(QAbstractItemView& view) {
+    QItemSelectionModel* selection = view.selectionModel();
+    QObject::connect(selection, &QItemSelectionModel::selectionChanged, &view,
+                     [&view, selection](const QItemSelection& selected, const QItemSelection&) {
+                         if (selected.isEmpty()) return;
+                         const QModelIndex row = selected.indexes().first();
+                         const QModelIndex current = view.currentIndex();
+                         if (current.isValid() && current.row() == row.row() && current.parent() == row.parent())
+                             return;
+                         const int column = current.isValid() ? current.column() : 0;
+                         selection->setCurrentIndex(row.siblingAtColumn(column),
+                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                     });
+}
 
 void nameDialog(QDialog& dialog) {
     // Qt's dialogs speak Russian through Qt's translations; these are the
@@ -223,7 +263,7 @@ void AccessibilityPart::nameMainWindow() {
     name(form.chkSort, form.chkSort->text(), u("Показывает и скрывает окно сортировки"));
     // The layout note reads its own text ("РУС"); what it means comes after.
     form.lblLayout->setAccessibleDescription(form.lblLayout->toolTip());
-    name(form.ToolBar1, u("Панель инструментов"));
+    nameToolBar(*form.ToolBar1);
 }
 
 void AccessibilityPart::nameFilterWindow() {
@@ -232,7 +272,7 @@ void AccessibilityPart::nameFilterWindow() {
     for (int i = 0; i < form.PageControl1->count(); ++i)
         name(form.PageControl1->widget(i), form.PageControl1->tabText(i));
 
-    QWidget* previous = form.PageControl1;
+    // The window keeps its own Tab order; the part names and adds Enter.
     for (const Dimension& d : kDimensions) {
         const QString title = u(d.title);
         platform::DBGrid* grid = form.*d.grid;
@@ -243,13 +283,6 @@ void AccessibilityPart::nameFilterWindow() {
         name(forward, u("Блокировать: ") + title, u("Скрывает карты с текущим значением"));
         name(back, u("Вернуть: ") + title, u("Возвращает выбранное заблокированное значение"));
         name(box, u("Заблокировано: ") + title, u("Заблокированные значения; Enter возвращает выбранное"));
-
-        // Within a dimension: the values, the two buttons, the blocked ones.
-        for (QWidget* next : {static_cast<QWidget*>(grid), static_cast<QWidget*>(forward),
-                              static_cast<QWidget*>(back), static_cast<QWidget*>(box)}) {
-            QWidget::setTabOrder(previous, next);
-            previous = next;
-        }
         enterPresses_[grid] = forward;
         enterPresses_[box] = back;
         grid->installEventFilter(this);
@@ -284,6 +317,7 @@ void AccessibilityPart::nameDeckWindow(decks::ui::DeckPart& decks) {
     if (!window) return;
     name(window->edTitle, u("Название колоды"));
     name(window->tvDeck, u("Карты колоды"), u("Карты по типам: количество, название, цена"));
+    selectedRowBecomesCurrent(*window->tvDeck);
     name(window->btAdd, window->btAdd->text(), u("Добавляет в колоду текущую карту списка"));
     name(window->btPlus, u("Ещё одна такая карта"), u("Добавляет в колоду ещё одну карту текущей строки"));
     name(window->btMinus, u("Одной картой меньше"), u("Убирает из колоды одну карту текущей строки"));

@@ -10,6 +10,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QTimer>
+#include <QTreeView>
 #include <QVersionNumber>
 #include <algorithm>
 
@@ -57,6 +58,8 @@ const QString kNullPath = QStringLiteral("/org/a11y/atspi/null");
 
 const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 const QString kSelection = QStringLiteral("org.a11y.atspi.Selection");
+const QString kTable = QStringLiteral("org.a11y.atspi.Table");
+const QString kComponent = QStringLiteral("org.a11y.atspi.Component");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 
 QAccessibleInterface* objectAt(const QString& path) {
@@ -92,12 +95,33 @@ QStringList interfacesOf(QAccessibleInterface& object) {
     return names;
 }
 
+bool isTree(const QAccessibleInterface& object) { return object.role() == QAccessible::Tree; }
+
+// The tree's row `row`, counted top to bottom over the open branches as
+// the bus counts it; invalid past the last.
+QModelIndex treeRow(const QTreeView& tree, int row) {
+    if (!tree.model() || row < 0) return {};
+    QModelIndex index = tree.model()->index(0, 0, tree.rootIndex());
+    for (int i = 0; i < row && index.isValid(); ++i) index = tree.indexBelow(index);
+    return index;
+}
+
 // The selected children by their index among the object's children, in
-// order: the cells of the selected rows.
+// order: the cells of the selected rows.  Qt's list of a tree's selected
+// cells takes each cell's place among its siblings for its row, so a
+// tree's cells are found by row.
 QList<int> selectedChildren(QAccessibleInterface& object) {
+    QAccessibleTableInterface& table = *object.tableInterface();
+    QList<QAccessibleInterface*> cells;
+    if (isTree(object)) {
+        for (int row : SelectedRows(object))
+            for (int column = 0; column < table.columnCount(); ++column) cells << table.cellAt(row, column);
+    } else {
+        cells = table.selectedCells();
+    }
     QList<int> indexes;
-    for (QAccessibleInterface* cell : object.tableInterface()->selectedCells()) {
-        const int index = object.indexOfChild(cell);
+    for (QAccessibleInterface* cell : cells) {
+        const int index = cell ? object.indexOfChild(cell) : -1;
         if (index >= 0) indexes << index;
     }
     std::sort(indexes.begin(), indexes.end());
@@ -118,6 +142,47 @@ int intArgument(const QDBusMessage& message) {
 }
 
 }  // namespace
+
+QList<int> SelectedRows(QAccessibleInterface& object) {
+    QAccessibleTableInterface* table = object.tableInterface();
+    if (!table) return {};
+    if (!isTree(object)) {
+        QList<int> rows = table->selectedRows();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    // Qt tells whether a tree's row is selected by the row as it stands.
+    QList<int> rows;
+    if (table->selectedCellCount() == 0) return rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->isRowSelected(row)) rows << row;
+    return rows;
+}
+
+bool UnselectRow(QAccessibleInterface& object, int row) {
+    QAccessibleTableInterface* table = object.tableInterface();
+    if (!table) return false;
+    auto* tree = isTree(object) ? qobject_cast<QTreeView*>(object.object()) : nullptr;
+    if (!tree) return table->unselectRow(row);
+    const QModelIndex index = treeRow(*tree, row);
+    if (!index.isValid() || !tree->selectionModel()) return false;
+    // As Qt does for a table: the one selected row of a view that holds
+    // one stays, as a user cannot take it away either.
+    const auto mode = tree->selectionMode();
+    if ((mode == QAbstractItemView::SingleSelection || mode == QAbstractItemView::ContiguousSelection) &&
+        SelectedRows(object).size() == 1)
+        return false;
+    tree->selectionModel()->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    return true;
+}
+
+bool GrabFocus(QAccessibleInterface& object) {
+    auto* view = qobject_cast<QWidget*>(object.object());
+    if (!view || !view->isVisible() || !view->isEnabled() || view->focusPolicy() == Qt::NoFocus) return false;
+    view->activateWindow();
+    view->setFocus(Qt::OtherFocusReason);
+    return true;
+}
 
 SelectionBridge::SelectionBridge(QDBusVirtualObject* qtObject) : QDBusVirtualObject(qtObject), qtObject_(qtObject) {}
 
@@ -153,6 +218,14 @@ bool SelectionBridge::handleMessage(const QDBusMessage& message, const QDBusConn
         if (message.interface() == kAccessible && message.member() == QLatin1String("GetInterfaces"))
             return connection.send(message.createReply(interfacesOf(*object)));
         if (message.interface() == kProperties && answerProperties(message, connection, *object)) return true;
+        if (message.interface() == kComponent && message.member() == QLatin1String("GrabFocus"))
+            return connection.send(message.createReply(GrabFocus(*object)));
+        if (message.interface() == kTable && isTree(*object)) {
+            if (message.member() == QLatin1String("GetSelectedRows"))
+                return connection.send(message.createReply(QVariant::fromValue(SelectedRows(*object))));
+            if (message.member() == QLatin1String("RemoveRowSelection"))
+                return connection.send(message.createReply(UnselectRow(*object, intArgument(message))));
+        }
     }
     return qtObject_ && qtObject_->handleMessage(message, connection);
 }
@@ -172,12 +245,12 @@ bool SelectionBridge::answerSelection(const QDBusMessage& message, const QDBusCo
         reply = row >= 0 && table.selectRow(row);
     } else if (member == QLatin1String("DeselectChild")) {
         const int row = rowOfChild(object, intArgument(message));
-        reply = row >= 0 && table.unselectRow(row);
+        reply = row >= 0 && UnselectRow(object, row);
     } else if (member == QLatin1String("DeselectSelectedChild")) {
         const QList<int> selected = selectedChildren(object);
         const int n = intArgument(message);
         const int row = n >= 0 && n < selected.size() ? rowOfChild(object, selected[n]) : -1;
-        reply = row >= 0 && table.unselectRow(row);
+        reply = row >= 0 && UnselectRow(object, row);
     } else if (member == QLatin1String("IsChildSelected")) {
         const int index = intArgument(message);
         QAccessibleInterface* child = index >= 0 && index < object.childCount() ? object.child(index) : nullptr;
@@ -191,7 +264,7 @@ bool SelectionBridge::answerSelection(const QDBusMessage& message, const QDBusCo
         if (several) view->selectAll();
         reply = several;
     } else if (member == QLatin1String("ClearSelection")) {
-        for (int row : table.selectedRows()) table.unselectRow(row);
+        for (int row : SelectedRows(object)) UnselectRow(object, row);
         reply = table.selectedCellCount() == 0;
     } else {
         return connection.send(message.createErrorReply(QDBusError::UnknownMethod,

@@ -1,5 +1,6 @@
 #pragma once
-// The AT-SPI Selection interface for the program's tables and lists.
+// The AT-SPI Selection interface for the program's tables, lists and
+// trees, and what Qt 6.4 gets wrong about them on the bus.
 //
 // Qt 6.4 puts every widget on the accessibility bus through one object of
 // its own at /org/a11y/atspi/accessible (and below), which knows Table but
@@ -10,9 +11,20 @@
 // Selecting a child selects its row through the table interface, exactly
 // as Table's AddRowSelection does, so the grids make it current.
 //
+// For the same objects it also answers two things Qt's object gets wrong:
+//   - a tree's selected rows: Qt's table interface of a tree counts rows
+//     top to bottom over every open branch (Table's IsRowSelected and
+//     AddRowSelection agree), but reports a selected row by its place
+//     among its siblings, and takes a row out of the selection by that
+//     place too; the bridge reports and removes rows as they stand;
+//   - Component's GrabFocus: Qt's table, list and tree objects offer no
+//     focus action, so Qt answers false; the bridge gives the view the
+//     focus, as for any other control.
+//
 // Newer Qt offers Selection itself; there the bridge stays out of the way.
 
 #include <QDBusVirtualObject>
+#include <QList>
 #include <QPointer>
 
 class QAccessibleInterface;
@@ -40,6 +52,17 @@ private:
 
     QPointer<QDBusVirtualObject> qtObject_;
 };
+
+// The bridge's answers, from an object with Qt's table interface (a grid,
+// a list, a tree); rows are 0-based, as the bus counts them.
+//   SelectedRows: the selected rows, in order.
+//   UnselectRow: takes `row` out of the selection; false where a user
+//     could not either (the one selected row of a single-selection view).
+//   GrabFocus: gives the view the keyboard focus and its window the
+//     input; false for a view that is hidden, disabled or takes no focus.
+QList<int> SelectedRows(QAccessibleInterface& object);
+bool UnselectRow(QAccessibleInterface& object, int row);
+bool GrabFocus(QAccessibleInterface& object);
 
 // Starts trying to install the bridge: now, on a timer until Qt's object
 // is on the bus (for up to a minute), and whenever accessibility is

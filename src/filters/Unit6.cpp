@@ -1,18 +1,22 @@
 #include "Unit6.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
-#include <QScreen>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "Application.h"
 #include "BlockedValues.h"
 #include "Cp1251.h"
 #include "QtText.h"
+#include "ScrollSheet.h"
 #include "Unit2.h"
 
 namespace {
@@ -69,29 +73,35 @@ constexpr int kButtonWidth = 52;
 constexpr int kBoxWidth = 140;
 constexpr int kPageWidth = 860;
 constexpr int kPageHeight = 680;
+// The rows a grid or a list keeps in sight however small the page: below
+// that the page scrolls instead.
+constexpr int kRowsInSight = 4;
 
 // The sizes above are for the usual 9-point font (12 pixels).  A larger
 // font, as a reader with weak sight sets, widens and heightens the page
-// in proportion so that its texts and rows keep their room, as far as the
-// screen allows; a font of the usual size keeps the sizes as they are.
+// in proportion so that its texts and rows keep their room; a font of the
+// usual size keeps the sizes as they are.  The window then shrinks the
+// page to the screen it opens on, and the page scrolls where it must.
 double fontScale(const QWidget& widget) { return std::max(1.0, QFontInfo(widget.font()).pixelSize() / 12.0); }
 
 QSize pageSize(const QWidget& widget) {
     const double scale = fontScale(widget);
-    QSize size(static_cast<int>(kPageWidth * scale), static_cast<int>(kPageHeight * scale));
-    if (const QScreen* screen = widget.screen()) {
-        // Room for the window's frame and the tab row.
-        const QSize room = screen->availableSize() - QSize(40, 120);
-        size = size.boundedTo(room).expandedTo(QSize(kPageWidth, kPageHeight));
-    }
-    return size;
+    return {static_cast<int>(kPageWidth * scale), static_cast<int>(kPageHeight * scale)};
+}
+
+// The height of a view that shows a title row (if any) and `rows` rows.
+int heightForRows(const QAbstractItemView& view, int rows, int titleHeight) {
+    return titleHeight + rows * (view.fontMetrics().height() + 6) + 2 * view.frameWidth();
 }
 
 }  // namespace
 
 TForm6::TForm6(QWidget* owner, QCheckBox& chkFilter, CardList& cards, TDataModule2& dataModule,
                std::function<void()> enableTimer)
-    : SwitchedToolWindow(owner, chkFilter), cards_(cards), dataModule_(dataModule), enableTimer_(std::move(enableTimer)) {
+    : SwitchedToolWindow(owner, chkFilter, Sizing::Fixed),
+      cards_(cards),
+      dataModule_(dataModule),
+      enableTimer_(std::move(enableTimer)) {
     setWindowTitle(ruText("Фильтры"));
     createControls();
     FormCreate();
@@ -109,15 +119,25 @@ void TForm6::createControls() {
     PageControl1->addTab(TabSheet1, ruText("Базовые"));
     PageControl1->addTab(TabSheet2, ruText("Цена/Автор"));
     PageControl1->addTab(TabSheet3, ruText("Дополнительные"));
-    PageControl1->setFixedSize(pageSize(*this));
 
-    // Each column of a tab: the two labels, then its dimensions one under
-    // the other, sharing the column's height evenly.
+    // Each tab's controls stand on a sheet that fills the tab and scrolls
+    // when the window, kept within the screen, is smaller than the page
+    // size.  Each column of a sheet: the two labels, then its dimensions
+    // one under the other, sharing the column's height evenly.
     QWidget* tabs[] = {TabSheet1, TabSheet2, TabSheet3};
+    QWidget* sheets[3];
     QHBoxLayout* tabLayouts[3];
     QGridLayout* columns[3][2];
     for (int t = 0; t < 3; ++t) {
-        auto* tabLayout = new QHBoxLayout(tabs[t]);
+        sheets[t] = new QWidget;
+        sheets[t]->setObjectName(QString("%1Sheet").arg(tabs[t]->objectName()));
+        auto* scroller = new ScrollSheet(sheets[t], tabs[t]);
+        scroller->SetNaturalSize(pageSize(*this));
+        auto* tabFrame = new QVBoxLayout(tabs[t]);
+        tabFrame->setContentsMargins(0, 0, 0, 0);
+        tabFrame->addWidget(scroller);
+
+        auto* tabLayout = new QHBoxLayout(sheets[t]);
         tabLayouts[t] = tabLayout;
         tabLayout->setSpacing(16);
         for (int c = 0; c < 2; ++c) {
@@ -144,19 +164,20 @@ void TForm6::createControls() {
     for (const Dimension& d : kDimensions) {
         QGridLayout* column = columns[d.tab][d.column];
         const int row = 1 + d.row;
-        QWidget* tab = tabs[d.tab];
+        QWidget* sheet = sheets[d.tab];
 
-        auto* grid = new platform::DBGrid(tab);
+        auto* grid = new platform::DBGrid(sheet);
         grid->setObjectName(d.gridName);
         grid->SetDataSource(dataModule_.*d.source, {{d.field, ruText(d.title)}});
         grid->setMinimumWidth(kGridWidth);
+        grid->setMinimumHeight(heightForRows(*grid, kRowsInSight, grid->horizontalHeader()->sizeHint().height()));
         this->*d.grid = grid;
 
-        auto* forward = new QPushButton(">>>", tab);
+        auto* forward = new QPushButton(">>>", sheet);
         forward->setObjectName(QString("bt%1For").arg(d.stem));
         forward->setFixedWidth(buttonWidth);
         this->*d.forward = forward;
-        auto* back = new QPushButton("<<<", tab);
+        auto* back = new QPushButton("<<<", sheet);
         back->setObjectName(QString("bt%1Back").arg(d.stem));
         back->setFixedWidth(buttonWidth);
         this->*d.back = back;
@@ -166,9 +187,10 @@ void TForm6::createControls() {
         buttons->addWidget(back);
         buttons->addStretch(1);
 
-        auto* box = new BlockedListBox(tab);
+        auto* box = new BlockedListBox(sheet);
         box->setObjectName(QString("LB%1").arg(d.stem));
         box->setMinimumWidth(kBoxWidth);
+        box->setMinimumHeight(heightForRows(*box, kRowsInSight, 0));
         this->*d.box = box;
 
         column->addWidget(grid, row, 0);
@@ -200,11 +222,60 @@ void TForm6::createControls() {
     columns[2][1]->setRowStretch(2, 2);
     columns[2][1]->setRowStretch(3, 3);
 
+    // Qt's focus chain in the order Tab takes (see focusNextPrevChild), so
+    // that a tab opened while a control of the tab before held the focus
+    // hands it to its own first control.
+    QWidget* previous = PageControl1->tabBar();
+    for (int t = 0; t < PageControl1->count(); ++t)
+        for (QWidget* next : tabChain(t)) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
-    // The window takes the page control's size and cannot be resized.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The window takes the size it asks for as far as the screen allows,
+    // and cannot be resized (SwitchedToolWindow).
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     PageControl1->setCurrentWidget(TabSheet3);
+}
+
+QList<QWidget*> TForm6::tabChain(int tab) const {
+    // The dimensions of the tab as the eye reads it: the left column from
+    // the top, then the right one; each as it stands, from the values
+    // through its two buttons to the blocked ones.
+    std::vector<const Dimension*> onTab;
+    for (const Dimension& d : kDimensions)
+        if (d.tab == tab) onTab.push_back(&d);
+    std::sort(onTab.begin(), onTab.end(), [](const Dimension* a, const Dimension* b) {
+        return std::pair(a->column, a->row) < std::pair(b->column, b->row);
+    });
+    QList<QWidget*> chain;
+    for (const Dimension* d : onTab) chain << this->*d->grid << this->*d->forward << this->*d->back << this->*d->box;
+    return chain;
+}
+
+bool TForm6::focusNextPrevChild(bool next) {
+    // Tab goes from the tab row through the open tab's controls and back to
+    // the tab row; Shift+Tab the other way.  The other tabs' controls are
+    // hidden and out of the way.
+    QList<QWidget*> chain{PageControl1->tabBar()};
+    chain << tabChain(PageControl1->currentIndex());
+    const auto reachable = [](const QWidget* w) {
+        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    const qsizetype count = chain.size();
+    const qsizetype at = chain.indexOf(QApplication::focusWidget());
+    // From outside the chain, Tab starts at its head and Shift+Tab at its tail.
+    qsizetype i = at >= 0 ? at : (next ? count - 1 : 0);
+    for (qsizetype step = 0; step < count; ++step) {
+        i = (i + (next ? 1 : count - 1)) % count;
+        if (reachable(chain[i])) {
+            chain[i]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TForm6::FormCreate() {

@@ -8,6 +8,12 @@
 // the grid's current value; "<<<" or a double click on the list box
 // unblocks the selected entry.  The work is done by BlockValue and
 // UnblockValue of BlockedValues.h; the window only wires its controls.
+//
+// Keys: Tab goes from the tab row through the open tab's dimensions as
+// they stand (the left column from the top, then the right one; in each,
+// the values, ">>>", "<<<" and the blocked values), then back to the tab
+// row; Shift+Tab the other way.  A tab whose page has less room than it
+// wants, in a window kept within the screen, scrolls.
 
 #include <QLabel>
 #include <QPushButton>
@@ -81,8 +87,13 @@ public:
     void btSymbBackClick();
     void btGhostBackClick();
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void createControls();
+    // The controls of tab `tab` (0-based) in the order Tab takes them.
+    QList<QWidget*> tabChain(int tab) const;
 
     CardList& cards_;
     TDataModule2& dataModule_;

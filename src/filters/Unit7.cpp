@@ -5,27 +5,36 @@
 
 #include "Cp1251.h"
 #include "QtText.h"
+#include "ScrollSheet.h"
 
 namespace {
 QString ruText(const char* utf8) { return platform::toQString(cp1251::ru(utf8)); }
 }  // namespace
 
-TForm7::TForm7(QWidget* owner, QCheckBox& chkSort, CardList& cards) : SwitchedToolWindow(owner, chkSort), cards_(cards) {
+TForm7::TForm7(QWidget* owner, QCheckBox& chkSort, CardList& cards)
+    : SwitchedToolWindow(owner, chkSort, Sizing::Fixed), cards_(cards) {
     setWindowTitle(ruText("Сортировка"));
 
+    // The two groups stand on a sheet that scrolls should the screen be
+    // smaller than they are.
+    auto* sheet = new QWidget;
     rgField = new RadioGroup(ruText("Поле сортировки"),
-                             {ruText("названию"), ruText("цене"), ruText("жизням"), ruText("ходам")}, this);
+                             {ruText("названию"), ruText("цене"), ruText("жизням"), ruText("ходам")}, sheet);
     rgField->setObjectName("rgField");
-    rgDir = new RadioGroup(ruText("Направление сортировки"), {ruText("по возрастанию"), ruText("по убыванию")}, this);
+    rgDir = new RadioGroup(ruText("Направление сортировки"), {ruText("по возрастанию"), ruText("по убыванию")}, sheet);
     rgDir->setObjectName("rgDir");
     rgField->SetItemIndex(0);
     rgDir->SetItemIndex(0);
+    auto* groups = new QVBoxLayout(sheet);
+    groups->addWidget(rgField);
+    groups->addWidget(rgDir);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(rgField);
-    layout->addWidget(rgDir);
-    // The window takes the size its groups need and cannot be resized.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new ScrollSheet(sheet, this));
+    // The window takes the size its groups need, as far as the screen
+    // allows, and cannot be resized (SwitchedToolWindow).
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
 
     FormCreate();
     rgField->OnClick = [this] { rgFieldClick(); };

@@ -358,7 +358,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
     }
 
-    if (watched == edFind && !text.isEmpty()) {
+    // The find box's key handler hears the keys that type a character or
+    // change the text (Backspace, Delete, cut, paste, undo), and Esc.  Tab,
+    // Backtab, Enter and the other keys that do neither carry a control
+    // character too ("\t", "\r"), but they move the focus or press a
+    // button: a find after them would move the list for nothing.
+    const auto typesOrEdits = [&] {
+        const QChar c = text[0];
+        return c.isPrint() || c == QLatin1Char('\b') || c == QChar(0x7f) || c == QChar(0x1b) ||
+               key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) ||
+               key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
+    };
+    if (watched == edFind && !text.isEmpty() && typesOrEdits()) {
         bool consumed = false;
         std::string typed = platform::fromQString(text);
         if (typed.size() == 1) platform::Application::Guard([&] { consumed = edFindKeyPress(typed[0]); });

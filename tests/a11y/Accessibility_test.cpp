@@ -8,7 +8,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,14 +18,20 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
 
 #include "../data/CardFixtures.h"
 #include "Accessibility.h"
+#include "Cp1251.h"
 #include "DeckPart.h"
 #include "DeckWindow.h"
+#include "DesktopStart.h"
 #include "Program.h"
 #include "QtText.h"
 #include "SearchBar.h"
+#include "SelectionBridge.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -250,6 +258,189 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             QTRY_COMPARE(QApplication::focusWidget(), expected[i]);
         }
+    }
+
+    // Tab walks the filter window as it reads, on every tab: from the tab
+    // row through each dimension as it stands (the values, "Блокировать",
+    // "Вернуть", the blocked ones), the left column from the top, then the
+    // right one, and back to the tab row; Shift+Tab the same way back.  Each
+    // control Tab reaches is in sight, in a window that fits the screen.
+    void tabWalksTheFilterWindowAsItReads_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("dimensions");
+        QTest::newRow("Базовые") << 0 << QStringList{q("Стихия"), q("Тип карты"), q("Редкость"), q("Сет")};
+        QTest::newRow("Цена/Автор") << 1 << QStringList{q("Золото"), q("Серебро"), q("Автор")};
+        QTest::newRow("Дополнительные") << 2
+                                        << QStringList{q("Местности"), q("Герои"), q("Симбиоты"), q("Бестелесные"),
+                                                       q("Артефакты")};
+    }
+    void tabWalksTheFilterWindowAsItReads() {
+        QFETCH(int, tab);
+        QFETCH(QStringList, dimensions);
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        shown.showFilters();
+        TForm6& f = shown.filters();
+        QWidget* tabRow = f.PageControl1->tabBar();
+        f.PageControl1->setCurrentIndex(tab);
+        tabRow->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), tabRow);
+
+        QStringList expected;
+        for (const QString& title : dimensions)
+            expected << title << q("Блокировать: ") + title << q("Вернуть: ") + title << q("Заблокировано: ") + title;
+        auto focusName = [] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus ? focus->accessibleName() : QString();
+        };
+        auto inSight = [&f](QWidget* widget) {
+            const QRect shown = widget->visibleRegion().boundingRect();
+            return shown.size() == widget->size() && f.rect().contains(QRect(widget->mapTo(&f, QPoint()), widget->size()));
+        };
+        for (const QString& next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_COMPARE(focusName(), next);
+            QVERIFY2(inSight(QApplication::focusWidget()), qPrintable(next));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), tabRow);
+        QCOMPARE(f.PageControl1->currentIndex(), tab);
+
+        for (qsizetype i = expected.size() - 1; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_COMPARE(focusName(), expected[i]);
+            QVERIFY2(inSight(QApplication::focusWidget()), qPrintable(expected[i]));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), tabRow);
+    }
+
+    // A screen reader's GrabFocus on a grid or a list gives it the focus,
+    // as it does for a button; a view that cannot take it says so.
+    void aViewTakesTheFocusAnAssistiveToolAsksFor() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        shown.showFilters();
+        TForm6& f = shown.filters();
+        f.PageControl1->setCurrentIndex(2);
+        for (QWidget* view : {static_cast<QWidget*>(f.DBGArtef), static_cast<QWidget*>(f.LBArtef)}) {
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(view);
+            QVERIFY(node && node->state().focusable);
+            QVERIFY(a11y::GrabFocus(*node));
+            QTRY_COMPARE(QApplication::focusWidget(), view);
+            QVERIFY(node->state().focused);
+        }
+        // The grids of a tab not open are hidden.
+        QVERIFY(!a11y::GrabFocus(*QAccessible::queryAccessibleInterface(f.DBGElem)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.LBArtef));
+    }
+
+    // A deck row picked by an assistive tool, through the tree's table
+    // interface as the bus's AddRowSelection does, becomes current, so
+    // "Ещё одна такая карта" adds that card; the tree then reports that
+    // row as the selected one (Qt reports its place in its group).
+    void aDeckRowPickedByAnAssistiveToolIsTheOneReportedAndAdded() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        decks::ui::DeckPart& part = *shown.decks;
+        part.Catalog();
+        // Silver: Ручей, Валун; gold: Искра, Голем, Прилив.
+        for (int key : {1, 2, 3, 4, 5}) part.Plus(key);
+        decks::ui::DeckWindow& window = *part.Window();
+        part.chkDeck->setChecked(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTreeWidget& tree = *window.tvDeck;
+
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&tree);
+        QVERIFY(node && node->tableInterface());
+        QAccessibleTableInterface& table = *node->tableInterface();
+        // The rows as they stand: each heading, then its cards.
+        QList<int> keys;
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            keys << (*it)->data(0, decks::ui::DeckWindow::KeyRole).toInt();
+        QCOMPARE(table.rowCount(), int(keys.size()));
+        // The second card of the second group: not the first row of its group.
+        const int second = int(keys.lastIndexOf(-1));
+        QVERIFY(second > 0);
+        const int row = second + 2;
+        QVERIFY(row < keys.size() && keys[row] >= 0);
+        const int key = keys[row];
+        tree.setCurrentItem(tree.topLevelItem(0)->child(0));
+
+        QVERIFY(table.selectRow(row));
+        QVERIFY(table.isRowSelected(row));
+        QCOMPARE(window.CurrentKey(), key);
+        QCOMPARE(a11y::SelectedRows(*node), QList<int>{row});
+        const int before = part.CurrentDeck().Count(key);
+        QTest::mouseClick(window.btPlus, Qt::LeftButton);
+        QCOMPARE(part.CurrentDeck().Count(key), before + 1);
+
+        // Another row picked: that one is current and reported.
+        QVERIFY(table.selectRow(row - 1));
+        QCOMPARE(window.CurrentKey(), keys[row - 1]);
+        QCOMPARE(a11y::SelectedRows(*node), QList<int>{row - 1});
+    }
+
+    // In a tree whose rows can be picked several at once, the rows the bus
+    // reports and takes out of the selection are the rows as they stand,
+    // over every open branch, not a row's place among its siblings.
+    void aTreesSelectedRowsAreCountedAsTheyStand() {
+        QTreeWidget tree;
+        tree.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        // Rows: 0 А, 1 А1, 2 А2, 3 Б, 4 Б1, 5 Б2.
+        for (const char* group : {"А", "Б"}) {
+            auto* top = new QTreeWidgetItem(&tree, {q(group)});
+            for (const char* n : {"1", "2"}) new QTreeWidgetItem(top, {q(group) + n});
+        }
+        tree.expandAll();
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&tree);
+        QAccessibleTableInterface& table = *node->tableInterface();
+        QCOMPARE(table.rowCount(), 6);
+        QVERIFY(table.selectRow(2));
+        QVERIFY(table.selectRow(4));
+        QCOMPARE(a11y::SelectedRows(*node), (QList<int>{2, 4}));
+        QVERIFY(a11y::UnselectRow(*node, 4));
+        QCOMPARE(a11y::SelectedRows(*node), QList<int>{2});
+        QVERIFY(tree.topLevelItem(0)->child(1)->isSelected());
+        QVERIFY(!tree.topLevelItem(1)->child(0)->isSelected());
+        QVERIFY(!a11y::UnselectRow(*node, 9));
+    }
+
+    // The toolbar, its button for what does not fit, the search field's
+    // clear button and the start-up's progress bar read their names
+    // through the accessibility interface, as the bus does.
+    void theToolbarAndTheFewUnnamedControlsReadTheirNames() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        auto spoken = [](QWidget* widget) {
+            QAccessibleInterface* node = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+            return node ? node->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(spoken(shown.form().ToolBar1), q("Панель инструментов"));
+        QCOMPARE(spoken(shown.form().ToolBar1->findChild<QToolButton*>("qt_toolbar_ext_button")),
+                 q("Остальные элементы панели"));
+        QLineEdit* search = shown.program.Search->edSearch;
+        search->setText(q("полёт"));
+        QToolButton* clear = search->findChild<QToolButton*>();
+        QVERIFY(clear);
+        QCOMPARE(spoken(clear), q("Очистить поиск"));
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QTRY_VERIFY(search->text().isEmpty());
+
+        // The start-up's progress window, before any part of the program
+        // that names dialogs exists.
+        shown.part.reset();
+        QString bar;
+        desktop::ui::RunWithProgress(nullptr, cp1251::ru("Запись страниц карт"), true,
+                                     [&](const pages::Progress& progress) {
+                                         progress(1, 2);
+                                         for (QWidget* top : QApplication::topLevelWidgets())
+                                             if (auto* dialog = qobject_cast<QProgressDialog*>(top))
+                                                 bar = spoken(dialog->findChild<QProgressBar*>());
+                                     });
+        QCOMPARE(bar, q("Ход работы"));
     }
 
     // Qt's own dialogs as the program opens them: every control a user can

@@ -14,8 +14,11 @@ accessibility bus and the program, then:
     named button and checks that this value was blocked;
   - does both again through the Selection interface, which every grid and
     list offers;
-  - works the filter window (Enter blocks, Enter unblocks, Tab, Esc) and
-    the sort window (arrow keys, Esc) by keys alone;
+  - works the filter window (GrabFocus; Enter blocks, Enter unblocks, Tab
+    through a whole tab and back to the tab row, Shift+Tab, Esc) and the
+    sort window (arrow keys, Esc) by keys alone;
+  - builds a deck of several groups, picks a row of a later group over
+    the bus, reads it back as the selected row and adds to it with "+";
   - finds the deck window's controls and puts it away with Esc;
   - opens the open-database dialog by keys alone and finds its controls.
 """
@@ -35,6 +38,7 @@ import pyatspi
 TIMEOUT = 30.0
 
 KEY_TAB, KEY_RETURN, KEY_ESCAPE, KEY_UP, KEY_DOWN, KEY_F10 = 0xFF09, 0xFF0D, 0xFF1B, 0xFF52, 0xFF54, 0xFFC7
+KEY_BACKTAB = 0xFE20  # ISO_Left_Tab: Shift+Tab
 
 # Containers whose children are rows and cells or web content: found
 # themselves, never walked into while looking for controls.
@@ -267,6 +271,9 @@ def run(proc):
     find(main_window, "Колода", pyatspi.ROLE_CHECK_BOX)
     for menu in ("Файл", "Карты", "Правила", "База", "Колода"):
         find(main_window, menu, {pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM})
+    # The toolbar reads its Russian name, not an internal one.
+    find(main_window, "Панель инструментов", pyatspi.ROLE_TOOL_BAR)
+    check(not any(n.name == "ToolBar1" for n in walk(main_window)), "no control reads \"ToolBar1\"")
 
     # --- A row of the main grid made current through the Table interface:
     # the card view follows and is named after it, and its page reads.
@@ -372,7 +379,10 @@ def run(proc):
     wait_for(lambda: list_entries(rar_list) == [], "the rarity returned")
 
     # --- Keys alone in the filter window (its open tab: "Дополнительные").
+    # A grid takes the focus a screen reader asks for.
     area_grid, _, area_back, area_list = controls["Местности"]
+    check(has(area_grid, pyatspi.STATE_FOCUSABLE), "the terrain grid is focusable")
+    check(area_grid.queryComponent().grabFocus(), "GrabFocus on the terrain grid")
     focus_in_window(area_grid)
     area_table = area_grid.queryTable()
     # An arrow key moves the grid's current row, whichever row it stood on.
@@ -390,6 +400,18 @@ def run(proc):
     wait_for(lambda: has(area_list, pyatspi.STATE_FOCUSED), "Tab reaching the blocked list")
     key(KEY_RETURN)
     wait_for(lambda: list_entries(area_list) == [], "Enter returned the entry")
+    # On through the tab as it reads, the artefacts last, then back to the
+    # tab row; Shift+Tab goes back to the artefacts' list.
+    for title in ("Герои", "Симбиоты", "Бестелесные", "Артефакты"):
+        for node in controls[title]:
+            key(KEY_TAB)
+            wait_for(lambda: has(node, pyatspi.STATE_FOCUSED), "Tab reaching %r" % node.name)
+    key(KEY_TAB)
+    tab_row = wait_for(lambda: next((n for n in walk(filters) if n.getRole() == pyatspi.ROLE_PAGE_TAB_LIST
+                                     and has(n, pyatspi.STATE_FOCUSED)), None), "Tab back on the tab row")
+    key(KEY_BACKTAB)
+    wait_for(lambda: has(controls["Артефакты"][3], pyatspi.STATE_FOCUSED), "Shift+Tab back on the artefacts' list")
+    check(not has(tab_row, pyatspi.STATE_FOCUSED), "the tab row let the focus go")
     key(KEY_ESCAPE)
     wait_for(lambda: not has(filters, pyatspi.STATE_SHOWING), "Esc closing the filter window")
     wait_for(lambda: not has(switch_filter, pyatspi.STATE_CHECKED), "the filter switch put back")
@@ -419,8 +441,39 @@ def run(proc):
     tree = find(deck, "Карты колоды", {pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_TABLE})
     check({"Table", "Selection"} <= set(tree.get_interfaces()), "the deck's tree offers Table and Selection")
     find(deck, "Название колоды", TEXT_ROLES)
-    for button in ("Добавить карту из списка", "Ещё одна такая карта", "Одной картой меньше"):
-        find(deck, button, pyatspi.ROLE_PUSH_BUTTON)
+    add_card, plus = (find(deck, button, pyatspi.ROLE_PUSH_BUTTON)
+                      for button in ("Добавить карту из списка", "Ещё одна такая карта"))
+    find(deck, "Одной картой меньше", pyatspi.ROLE_PUSH_BUTTON)
+
+    # A deck of several kinds of card, made from rows of the list; then the
+    # second card of a later group (not the first row of its group) picked
+    # over the bus: it is the row reported, and the one "+" adds to.
+    tree_table = tree.queryTable()
+    for row in range(0, table.nRows, max(1, table.nRows // 12)):
+        count = tree_table.nRows
+        table.addRowSelection(row)
+        wait_for(lambda: table.isRowSelected(row), "list row %d selected" % row)
+        press(add_card)
+        wait_for(lambda: tree_table.nRows > count, "the deck taking list row %d" % row)
+    counts = [cell_text(tree, r) for r in range(tree_table.nRows)]
+    # A heading reads its group (a card row reads a count).
+    headings = [r for r, text in enumerate(counts) if not text.isdigit()]
+    row = next((h + 2 for h in headings[1:] if h + 2 < len(counts) and counts[h + 2].isdigit()), None)
+    check(row is not None, "a later group with two cards or more: %r" % counts)
+    if row is not None:
+        name = tree_table.getAccessibleAt(row, 1).name
+        tree_table.addRowSelection(row)
+        wait_for(lambda: tree_table.isRowSelected(row), "deck row %d selected" % row)
+        check(list(tree_table.getSelectedRows()) == [row],
+              "the selected deck row reported as %d: %r" % (row, list(tree_table.getSelectedRows())))
+        press(plus)
+        wait_for(lambda: cell_text(tree, row) == str(int(counts[row]) + 1),
+                 "\"Ещё одна такая карта\" adding %r" % name)
+        check(tree_table.getAccessibleAt(row, 1).name == name, "the row still reads %r" % name)
+        # The other cards keep their counts (a heading's total grows).
+        after = [cell_text(tree, r) for r in range(tree_table.nRows)]
+        check([c for r, c in enumerate(after) if r != row and c.isdigit()] ==
+              [c for r, c in enumerate(counts) if r != row and c.isdigit()], "no other card changed: %r" % after)
     focus_in_window(tree)
     key(KEY_ESCAPE)
     wait_for(lambda: not has(deck, pyatspi.STATE_SHOWING), "Esc closing the deck window")

@@ -2,8 +2,11 @@
 // lists placed and titled, every button and double click wired to its own
 // dimension, the worked example step by step, and an error in a handler.
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
@@ -15,6 +18,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit6.h"
+#include "Unit7.h"
 #include "WindowSupport.h"
 
 using namespace window_support;
@@ -377,6 +381,84 @@ private slots:
         QCOMPARE(rows(grid), (QStringList{q("Вода"), q("Земля"), q("Огонь")}));
         QCOMPARE(s.dm().ADOElem.RecNo(), 2);
         QVERIFY(grid.findChild<QLineEdit*>() == nullptr);  // no editor opened
+    }
+
+    // However large the window wants to be (a large font, as a reader with
+    // weak sight sets; a screen at 150 %: CMakeLists.txt runs this case on
+    // such screens too), it fits
+    // the screen it opens on, frame and all, keeps its fixed size, and
+    // every control of every tab can be scrolled into view and used there.
+    // The sort window fits too.
+    void theWindowsFitTheScreen_data() {
+        QTest::addColumn<int>("fontPixels");
+        QTest::newRow("usual font") << 0;
+        QTest::newRow("large font") << 26;
+    }
+    void theWindowsFitTheScreen() {
+        QFETCH(int, fontPixels);
+        const QFont usual = QApplication::font();
+        struct FontBack {
+            QFont font;
+            ~FontBack() { QApplication::setFont(font); }
+        } fontBack{usual};
+        if (fontPixels > 0) {
+            QFont large = usual;
+            large.setPixelSize(fontPixels);
+            QApplication::setFont(large);
+        }
+        Shown s;
+        TForm6& form = *s.form;
+        const QRect room = form.screen()->availableGeometry();
+        QTRY_VERIFY2(room.contains(form.frameGeometry()),
+                     qPrintable(QStringLiteral("%1 in %2").arg(QDebug::toString(form.frameGeometry()),
+                                                               QDebug::toString(room))));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+
+        for (int tab = 0; tab < 3; ++tab) {
+            openTab(form, tab);
+            QWidget* page = form.PageControl1->widget(tab);
+            auto* scroller = page->findChild<QScrollArea*>();
+            QVERIFY(scroller);
+            for (int d = 0; d < CardList::kDimensions; ++d) {
+                const Controls c = controlsOf(form, d);
+                if (!page->isAncestorOf(c.grid)) continue;
+                // Once the page's layout has settled, as it does after the
+                // tab opens.
+                auto scrolledIntoView = [scroller](QWidget* control) {
+                    const QPoint centre = control->mapTo(scroller->widget(), control->rect().center());
+                    scroller->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 1, control->height() / 2 + 1);
+                    const QRect inView(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size());
+                    return scroller->viewport()->rect().contains(inView);
+                };
+                for (QWidget* control : {static_cast<QWidget*>(c.grid), static_cast<QWidget*>(c.forward),
+                                         static_cast<QWidget*>(c.back), static_cast<QWidget*>(c.box)})
+                    QTRY_VERIFY2(scrolledIntoView(control),
+                                 qPrintable(control->objectName() + QDebug::toString(control->geometry()) +
+                                            QDebug::toString(scroller->viewport()->size())));
+                // Used where it stands once in view: the grid's last value
+                // blocked by a click and back again.
+                scroller->ensureWidgetVisible(c.grid, 0, 0);
+                const int last = c.grid->model()->rowCount() - 1;
+                c.grid->scrollTo(c.grid->model()->index(last, 0));
+                clickRow(*c.grid, last);
+                QTRY_COMPARE(c.grid->currentIndex().row(), last);
+                scroller->ensureWidgetVisible(c.forward, 0, 0);
+                QTest::mouseClick(c.forward, Qt::LeftButton);
+                QCOMPARE(c.box->count(), 1);
+                scroller->ensureWidgetVisible(c.box, 0, 0);
+                clickEntry(*c.box, 0);
+                scroller->ensureWidgetVisible(c.back, 0, 0);
+                QTest::mouseClick(c.back, Qt::LeftButton);
+                QCOMPARE(c.box->count(), 0);
+            }
+        }
+
+        QWidget& sort = *s.program.Form7;
+        QTest::mouseClick(s.program.Form1->chkSort, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&sort));
+        QTRY_VERIFY(room.contains(sort.frameGeometry()));
+        QCOMPARE(sort.minimumSize(), sort.maximumSize());
+        QVERIFY(errors_->messages.empty());
     }
 
     void anErrorInABlockReachesTheErrorBoxAndTheWindowGoesOn() {

@@ -205,6 +205,54 @@ private slots:
         QCOMPARE(dm_->ADOGlobal.RecNo(), 2);
     }
 
+    // In the find box, a key that types a character or changes the text
+    // starts a find one tick later; Tab, Backtab, Enter and the other keys
+    // that do neither start none, so the list stays on the row the user
+    // went to (a find of "Ав" would move it to "Авангард").  Each key
+    // carries the text the window system gives it.
+    void onlyKeysThatTypeOrEditStartAFind_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");   // before the key; -1: "А" selected
+        QTest::addColumn<QString>("after");  // the box's text after the key
+        QTest::addColumn<QString>("card");   // the current card after the tick
+        const int none = Qt::NoModifier, ctrl = Qt::ControlModifier;
+        const QString stays;  // the card the list stood on
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << "\t" << 2 << q("Ав") << stays;
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "\t" << 2 << q("Ав") << stays;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << none << "\r" << 2 << q("Ав") << stays;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << 2 << q("Ав") << stays;
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << "\x01" << 2 << q("Ав") << stays;
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << "\x03" << -1 << q("Ав") << stays;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << 2 << q("А") << q("Абрикос");
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << none << "\x7f" << 0 << q("в") << q("Валун");
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl << "\x18" << -1 << q("в") << q("Валун");
+        QTest::newRow("a letter") << int(Qt::Key_unknown) << none << q("и") << 2 << q("Ави") << stays;
+    }
+    void onlyKeysThatTypeOrEditStartAFind() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(QString, after);
+        QFETCH(QString, card);
+        form_->edFind->setText(q("Ав"));
+        dm_->ADOGlobal.SetRecNo(7);
+        const QString before = currentName(*dm_);
+        form_->edFind->setFocus();
+        if (cursor < 0)
+            form_->edFind->setSelection(0, 1);
+        else
+            form_->edFind->setCursorPosition(cursor);
+        QTest::sendKeyEvent(QTest::Click, form_->edFind, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(form_->edFind->text(), after);
+        const bool finds = after != q("Ав");
+        QCOMPARE(form_->Timer2.isActive(), finds);
+        QTRY_VERIFY(!form_->Timer2.isActive());
+        QCOMPARE(currentName(*dm_), card.isEmpty() ? before : card);
+    }
+
     // A found row comes near the middle of the visible rows, whether it was
     // in sight or not, as far as the list allows.
     void aFoundRowComesToTheMiddle_data() {

@@ -189,6 +189,13 @@ bool RunWithProgress(QWidget* parent, const std::string& command, bool filePerRo
     dialog.setAutoReset(false);
     dialog.setMinimumDuration(Seams::progressDelayMs);
     dialog.setValue(0);
+    // Its bar is named where it is made: the start-up's dialog shows before
+    // anything else of the program exists to name it.
+    for (QWidget* part : dialog.findChildren<QWidget*>())
+        if (part->inherits("QProgressBar")) {
+            part->setAccessibleName(toQString(ru("Ход работы")));
+            part->setAccessibleDescription(toQString(command));
+        }
     QElapsedTimer sinceUpdate;
     sinceUpdate.start();
     auto progress = [&](int done, int total) {

@@ -59,6 +59,10 @@ SearchBar::SearchBar(QMainWindow& window, QToolBar& toolbar, QWidget* after, pla
     edSearch->setPlaceholderText(QStringLiteral("Поиск по тексту"));
     edSearch->setToolTip(QString::fromUtf8(QueryHelp()));
     edSearch->setClearButtonEnabled(true);
+    // The clear button Qt adds to the field (shown while it holds text)
+    // shows an action without a text, so a screen reader found nothing to
+    // read: the action gets one, which the button reads and shows as its tip.
+    for (QAction* clear : edSearch->findChildren<QAction*>()) clear->setText(QStringLiteral("Очистить поиск"));
     edSearch->setFixedWidth(260);
     // After `after` and before whatever follows it.
     QAction* before = nullptr;
