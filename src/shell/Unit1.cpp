@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include "ProgramFolder.h"
 #include "QtText.h"
 #include "Registry.h"
+#include "ScreenFit.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -211,6 +213,13 @@ void TForm1::FormClose() {
     else
         registry.DeleteValue(platform::kDisplayInlineImages);
     registry.CloseKey();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Its usual size is larger than a small screen (or one at 150 %) has
+    // room for; a show by the window system itself is left to it.
+    if (!event->spontaneous() && !isMaximized() && !isFullScreen()) platform::FitToScreen(*this);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -126,6 +126,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The window keeps within the screen it opens on.
+    void showEvent(QShowEvent* event) override;
     // Keys for the grid and the find box: the keyboard layout, then the
     // find box's key handler.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -420,6 +421,25 @@ private slots:
         QTRY_COMPARE(grid.currentIndex().row(), 2);
         QTRY_COMPARE(grid.model()->headerData(2, Qt::Vertical).toString(), QString("▶"));
         QTRY_VERIFY(grid.model()->headerData(0, Qt::Vertical).toString().isEmpty());
+    }
+
+    // The main window's usual size (1100x760) is more than a small screen,
+    // or a large one at 150 %, has room for: it opens within the screen.
+    void theWindowFitsTheScreen() {
+        PrivateRegistry registry;
+        TempDir dir;
+        Program program;
+        program.CreateForms(writeCards(dir));
+        TForm1& form = *program.Form1;
+        form.move(300, 200);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect room = form.screen()->availableGeometry();
+        QVERIFY2(room.contains(form.frameGeometry()),
+                 qPrintable(QDebug::toString(form.frameGeometry()) + " in " + QDebug::toString(room)));
+        // A screen with room keeps the usual size.
+        if (room.width() >= 1200 && room.height() >= 900) QCOMPARE(form.size(), QSize(1100, 760));
+        QVERIFY(errors_->messages.empty());
     }
 
     void rulesCommandsShowTheirWindows_data() {

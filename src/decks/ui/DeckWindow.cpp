@@ -19,6 +19,7 @@
 #include "Application.h"
 #include "DeckCharts.h"
 #include "DeckReport.h"
+#include "ScreenFit.h"
 
 namespace decks::ui {
 
@@ -28,14 +29,6 @@ QString u(const std::string& utf8) { return QString::fromStdString(utf8); }
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 enum Column { CountColumn, NameColumn, CostColumn };
-
-// What the window system adds around a window's content; nothing before
-// the window has first been shown.
-QMargins frameOf(const QWidget& window) {
-    const QRect outer = window.frameGeometry(), inner = window.geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
-}
 
 }  // namespace
 
@@ -262,25 +255,7 @@ void DeckWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) fitScreen();
 }
 
-void DeckWindow::fitScreen() {
-    QScreen* screen = QGuiApplication::screenAt(geometry().center());
-    if (!screen && parentWidget()) screen = parentWidget()->screen();
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    // Before its first showing the window's frame is not known: the
-    // owner's stands in for it.
-    QMargins frame = frameOf(*this);
-    if (frame.isNull() && parentWidget()) frame = frameOf(*parentWidget()->window());
-    const QSize size = this->size().boundedTo(area.size().shrunkBy(frame));
-    const QSize outer = size.grownBy(frame);
-    // Where the frame stands, or is to stand when the window is first shown.
-    const QPoint at = frameGeometry().topLeft();
-    const int x = std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
-    const int y = std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
-    // The content's place: the window system puts the frame around it.
-    setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), size));
-}
+void DeckWindow::fitScreen() { platform::FitToScreen(*this); }
 
 bool DeckWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tvDeck && event->type() == QEvent::KeyPress) {
