@@ -276,7 +276,7 @@ std::string WriteDeck(const Deck& deck, bool crlf) {
 DeckText ReadDeckFile(const std::filesystem::path& path, const CardCatalog& catalog) {
     const std::string shown = utf8(path);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw DeckFileError("Не удалось открыть файл колоды «" + shown + "»: " + SystemErrorText(errno) + ".");
+    if (fd < 0) throw DeckFileError("Не удалось открыть файл колоды «" + shown + "»: " + platform::SystemErrorText(errno) + ".");
     std::string bytes;
     char buffer[8192];
     while (bytes.size() <= kMaxDeckFileBytes) {
@@ -286,7 +286,7 @@ DeckText ReadDeckFile(const std::filesystem::path& path, const CardCatalog& cata
             if (errno == EINTR) continue;
             const int error = errno;
             ::close(fd);
-            throw DeckFileError("Не удалось прочитать файл колоды «" + shown + "»: " + SystemErrorText(error) + ".");
+            throw DeckFileError("Не удалось прочитать файл колоды «" + shown + "»: " + platform::SystemErrorText(error) + ".");
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
@@ -301,7 +301,7 @@ DeckText ReadDeckFile(const std::filesystem::path& path, const CardCatalog& cata
 void SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::string shown = utf8(path);
     auto fail = [&](int error) {
-        throw DeckFileError("Не удалось сохранить колоду в «" + shown + "»: " + SystemErrorText(error) + ".");
+        throw DeckFileError("Не удалось сохранить колоду в «" + shown + "»: " + platform::SystemErrorText(error) + ".");
     };
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";

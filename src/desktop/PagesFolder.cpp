@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "CardList.h"
-#include "DatabaseChoice.h"
 #include "Cp1251.h"
+#include "DatabaseChoice.h"
+#include "SystemErrorText.h"
 #include "TextBuffer.h"
 #include "Unit2.h"
 #include "VersionInfo.h"
@@ -33,7 +34,7 @@ constexpr const char* kGoneFile = ".raldoria-gone";
 constexpr const char* kStampFormat = "raldoria-pages=2";
 
 std::runtime_error failure(const std::string& what, const fs::path& path, const std::error_code& ec) {
-    return std::runtime_error(ru(what) + cp1251::fromUtf8(path.string()) + ": " + cp1251::fromUtf8(ec.message()));
+    return std::runtime_error(ru(what) + cp1251::fromUtf8(path.string()) + ": " + cp1251::fromUtf8(platform::SystemErrorText(ec)) + ".");
 }
 
 // The database's path with links and "." / ".." resolved, so that one file
@@ -72,11 +73,11 @@ void writeAll(const fs::path& file, const std::string& text) {
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         out << text;
-        if (!out.flush()) throw std::runtime_error(ru("Cannot write file ") + cp1251::fromUtf8(part.string()));
+        if (!out.flush()) throw std::runtime_error(ru("Не удалось записать файл ") + cp1251::fromUtf8(part.string()) + ".");
     }
     std::error_code ec;
     fs::rename(part, file, ec);
-    if (ec) throw failure("Cannot write file ", file, ec);
+    if (ec) throw failure("Не удалось записать файл ", file, ec);
 }
 
 std::string versionText() {

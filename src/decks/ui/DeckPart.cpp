@@ -276,7 +276,7 @@ bool DeckPart::SavePdf() {
 
 bool DeckPart::SavePdfTo(const QString& path) {
     if (const std::error_code error = WriteDeckPdf(printable(), path)) {
-        showError("Не удалось записать PDF «" + path.toStdString() + "»: " + SystemErrorText(error) + ".");
+        showError("Не удалось записать PDF «" + path.toStdString() + "»: " + platform::SystemErrorText(error) + ".");
         return false;
     }
     return true;

@@ -28,9 +28,9 @@ TEST(SystemErrorText, EveryReasonInRussianWords) {
          "ошибка " + std::to_string(static_cast<int>(std::future_errc::no_state))},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(decks::SystemErrorText(c.error), c.text) << c.error.message();
+        EXPECT_EQ(platform::SystemErrorText(c.error), c.text) << c.error.message();
         if (c.error.category() == std::generic_category()) {
-            EXPECT_EQ(decks::SystemErrorText(c.error.value()), c.text) << c.error.message();
+            EXPECT_EQ(platform::SystemErrorText(c.error.value()), c.text) << c.error.message();
         }
     }
 }

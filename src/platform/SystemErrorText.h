@@ -1,7 +1,7 @@
 #pragma once
 // What the system said when a file could not be opened, read or written,
 // as a Russian reader is told it: the one place that turns an errno value
-// or an error code into words for the deck messages.  The system's own
+// or an error code into words for every message a player reads.  The system's own
 // text (strerror, std::error_code::message) is English on most systems and
 // never reaches a message.
 //
@@ -14,11 +14,11 @@
 #include <string>
 #include <system_error>
 
-namespace decks {
+namespace platform {
 
 std::string SystemErrorText(int errnoValue);
 // An error of the generic or the system category is read as its errno
 // value; one of another category is named by its number ("ошибка 3").
 std::string SystemErrorText(const std::error_code& error);
 
-}  // namespace decks
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-namespace decks {
+namespace platform {
 
 std::string SystemErrorText(int errnoValue) {
     switch (errnoValue) {
@@ -39,4 +39,4 @@ std::string SystemErrorText(const std::error_code& error) {
     return "ошибка " + std::to_string(error.value());
 }
 
-}  // namespace decks
+}  // namespace platform
