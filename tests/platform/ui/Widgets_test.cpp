@@ -5,6 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -180,6 +181,10 @@ private slots:
         // The middle of the card in front is opaque, the corner is not.
         QCOMPARE(qAlpha(image.pixel(24, 24)), 255);
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        // The program keeps no time of its build with the icon: two builds
+        // of one commit give the same bytes.
+        for (const char* size : {"48", "128", "256"})
+            QVERIFY(!QFileInfo(QStringLiteral(":/raldoria/icons/%1/raldoria.png").arg(size)).lastModified().isValid());
     }
 };
 
