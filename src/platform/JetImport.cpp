@@ -346,10 +346,23 @@ std::string defaultJetImporter() {
         if (isExecutable(folder + name)) return folder + name;
     } catch (const std::exception&) {
     }
-#ifdef RALDORIA_JET_IMPORT_BUILT
+#ifdef RALDORIA_JET_IMPORT_IN_BUILD
     // A program run from the build tree: the importer lies in its own
-    // folder there.
-    if (isExecutable(RALDORIA_JET_IMPORT_BUILT)) return RALDORIA_JET_IMPORT_BUILT;
+    // folder there, RALDORIA_JET_IMPORT_IN_BUILD below the build folder,
+    // which is the nearest folder above the program holding CMakeCache.txt.
+    // The program keeps no absolute path of its build, so that two builds
+    // of one commit in different folders give the same bytes.
+    if (!folder.empty()) {
+        std::error_code ec;
+        for (std::filesystem::path dir = std::filesystem::path(folder).parent_path();; dir = dir.parent_path()) {
+            if (std::filesystem::exists(dir / "CMakeCache.txt", ec)) {
+                const std::string built = (dir / RALDORIA_JET_IMPORT_IN_BUILD).string();
+                if (isExecutable(built)) return built;
+                break;
+            }
+            if (dir == dir.parent_path()) break;
+        }
+    }
 #endif
     throw DatabaseError(ru("Не найдена программа чтения файлов Jet ") + name + ru(" в папке программы ") +
                         cp1251::fromUtf8(folder));

@@ -1,10 +1,16 @@
 #include "Registry.h"
 
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "Cp1251.h"
@@ -152,6 +158,42 @@ struct Store {
         return -1;
     }
 
+    // Sets value `name` of `key`, adding the key's section at the end when
+    // the file has none.
+    void setValue(std::string_view key, std::string_view name, std::string_view value) {
+        std::string line = escape(cp1251::toUtf8(name), true) + "=" + escape(cp1251::toUtf8(value), false);
+        long at = findValue(key, asStored(name));
+        if (at >= 0) {
+            lines[static_cast<size_t>(at)] = line;
+            return;
+        }
+        long header = findSection(key);
+        if (header < 0) {
+            lines.push_back("[" + cp1251::toUtf8(key) + "]");
+            lines.push_back(line);
+            return;
+        }
+        size_t end = sectionEnd(header);
+        // Keep blank lines that separate sections after the new value.
+        while (end > static_cast<size_t>(header) + 1 && lines[end - 1].empty()) --end;
+        lines.insert(lines.begin() + static_cast<long>(end), line);
+    }
+
+    bool removeValue(std::string_view key, std::string_view name) {
+        long at = findValue(key, asStored(name));
+        if (at < 0) return false;
+        lines.erase(lines.begin() + at);
+        return true;
+    }
+
+    // Removes the section of `key` with its values (and the blank lines
+    // that closed it).
+    void eraseSection(std::string_view key) {
+        long header = findSection(key);
+        if (header < 0) return;
+        lines.erase(lines.begin() + header, lines.begin() + static_cast<long>(sectionEnd(header)));
+    }
+
     void save(const fs::path& file) const {
         std::error_code error;
         fs::create_directories(file.parent_path(), error);
@@ -175,7 +217,118 @@ struct Store {
     }
 };
 
+// The lock every write holds, from loading the file to renaming the new
+// one over it: an flock on registry.ini.lock beside the store (the store
+// itself is replaced by each write, so it cannot carry the lock).
+class WriteLock {
+public:
+    explicit WriteLock(const fs::path& file) {
+        std::error_code error;
+        fs::create_directories(file.parent_path(), error);
+        fs::path lock = file;
+        lock += ".lock";
+        fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ < 0)
+            throw RegistryError(cp1251::ru("Не удаётся записать хранилище настроек ") + cp1251::fromUtf8(file.string()));
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~WriteLock() { ::close(fd_); }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+// The private key that records a forced value of `key`.
+std::string forcedRecordKey(const std::string& key, std::string_view name) {
+    return "Software\\Raldoria\\Forced\\" + key + "\\" + asStored(name);
+}
+
+constexpr std::string_view kOriginal = "Original";
+constexpr std::string_view kForced = "Forced";
+constexpr std::string_view kCopies = "Copies";
+
+std::vector<ProgramCopy> copiesOf(const std::string& text) {
+    std::vector<ProgramCopy> copies;
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word)
+        if (auto copy = ProgramCopy::FromText(word)) copies.push_back(*copy);
+    return copies;
+}
+
+std::string copiesText(const std::vector<ProgramCopy>& copies) {
+    std::string text;
+    for (const ProgramCopy& copy : copies) text += (text.empty() ? "" : " ") + copy.Text();
+    return text;
+}
+
+// The start time of process `pid` (field 22 of /proc/PID/stat, after the
+// name in parentheses, which may itself hold spaces and parentheses), and
+// whether it has ended without being waited for (a zombie); nullopt when
+// there is no such process.
+struct ProcessState {
+    unsigned long long started = 0;
+    bool ended = false;
+};
+std::optional<ProcessState> processState(long pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    if (!in || !std::getline(in, stat)) return std::nullopt;
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    ProcessState state;
+    // Field 3 is the state; field 22 the start time.
+    for (int number = 3; number <= 22 && fields >> field; ++number) {
+        if (number == 3) state.ended = field == "Z" || field == "X";
+        if (number == 22) {
+            std::from_chars(field.data(), field.data() + field.size(), state.started);
+            return state;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+ProgramCopy ProgramCopy::Current() {
+    const long pid = static_cast<long>(::getpid());
+    auto state = processState(pid);
+    return {pid, state ? state->started : 0};
+}
+
+std::optional<ProgramCopy> ProgramCopy::Of(long pid) {
+    auto state = processState(pid);
+    if (!state || state->ended) return std::nullopt;
+    return ProgramCopy{pid, state->started};
+}
+
+bool ProgramCopy::Alive() const {
+    if (pid <= 0) return false;
+    if (auto state = processState(pid)) return !state->ended && state->started == started;
+    // Without /proc only the process id can be asked after.
+    if (processState(static_cast<long>(::getpid()))) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+std::string ProgramCopy::Text() const { return std::to_string(pid) + ":" + std::to_string(started); }
+
+std::optional<ProgramCopy> ProgramCopy::FromText(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    ProgramCopy copy;
+    const char* end = text.data() + text.size();
+    auto [pidEnd, pidError] = std::from_chars(text.data(), text.data() + colon, copy.pid);
+    auto [startEnd, startError] = std::from_chars(text.data() + colon + 1, end, copy.started);
+    if (pidError != std::errc() || pidEnd != text.data() + colon || startError != std::errc() || startEnd != end ||
+        copy.pid <= 0)
+        return std::nullopt;
+    return copy;
+}
 
 Registry::Registry() : file_(DefaultFile()) {}
 
@@ -206,8 +359,12 @@ bool Registry::OpenKey(std::string_view key, bool canCreate) {
     if (!exists) exists = store.findSection(normal) >= 0;
     if (!exists) {
         if (!canCreate) return false;
-        store.lines.push_back("[" + cp1251::toUtf8(normal) + "]");
-        store.save(file_);
+        WriteLock lock(file_);
+        store = Store::load(file_);
+        if (store.findSection(normal) < 0) {
+            store.lines.push_back("[" + cp1251::toUtf8(normal) + "]");
+            store.save(file_);
+        }
     }
     key_ = normal;
     return true;
@@ -229,32 +386,80 @@ void Registry::WriteString(std::string_view name, std::string_view value) {
     if (!KeyOpen())
         throw RegistryError(cp1251::ru("Не удаётся записать параметр «") + std::string(name) +
                             cp1251::ru("»: раздел не открыт"));
+    WriteLock lock(file_);
     Store store = Store::load(file_);
-    std::string line = escape(cp1251::toUtf8(name), true) + "=" + escape(cp1251::toUtf8(value), false);
-    long at = store.findValue(key_, asStored(name));
-    if (at >= 0) {
-        store.lines[static_cast<size_t>(at)] = line;
-    } else {
-        long header = store.findSection(key_);
-        if (header < 0) {
-            store.lines.push_back("[" + cp1251::toUtf8(key_) + "]");
-            store.lines.push_back(line);
-        } else {
-            size_t end = store.sectionEnd(header);
-            // Keep blank lines that separate sections after the new value.
-            while (end > static_cast<size_t>(header) + 1 && store.lines[end - 1].empty()) --end;
-            store.lines.insert(store.lines.begin() + static_cast<long>(end), line);
-        }
-    }
+    store.setValue(key_, name, value);
     store.save(file_);
 }
 
 bool Registry::DeleteValue(std::string_view name) {
     if (!KeyOpen()) return false;
+    WriteLock lock(file_);
     Store store = Store::load(file_);
-    long at = store.findValue(key_, asStored(name));
-    if (at < 0) return false;
-    store.lines.erase(store.lines.begin() + at);
+    if (!store.removeValue(key_, name)) return false;
+    store.save(file_);
+    return true;
+}
+
+std::optional<std::string> Registry::ForceString(std::string_view name, std::string_view value,
+                                                 const ProgramCopy& copy) {
+    if (!KeyOpen())
+        throw RegistryError(cp1251::ru("Не удаётся записать параметр «") + std::string(name) +
+                            cp1251::ru("»: раздел не открыт"));
+    WriteLock lock(file_);
+    Store store = Store::load(file_);
+    const std::string record = forcedRecordKey(key_, name);
+    std::string current, original, forced, copies;
+    const bool exists = store.findValue(key_, asStored(name), &current) >= 0;
+    const bool recorded = store.findSection(record) >= 0;
+    bool hadOriginal = store.findValue(record, kOriginal, &original) >= 0;
+    store.findValue(record, kForced, &forced);
+    store.findValue(record, kCopies, &copies);
+
+    std::vector<ProgramCopy> running;
+    for (const ProgramCopy& other : copiesOf(copies))
+        if (other != copy && other.Alive()) running.push_back(other);
+    // No record, or one left by copies that all died: the value as it
+    // stands is the original, unless it still holds what they forced.
+    if (!recorded || (running.empty() && !(exists && current == forced))) {
+        hadOriginal = exists;
+        original = current;
+    }
+    running.push_back(copy);
+
+    store.eraseSection(record);
+    if (hadOriginal) store.setValue(record, kOriginal, original);
+    store.setValue(record, kForced, value);
+    store.setValue(record, kCopies, copiesText(running));
+    store.setValue(key_, name, value);
+    store.save(file_);
+    if (!hadOriginal) return std::nullopt;
+    return original;
+}
+
+bool Registry::ReleaseString(std::string_view name, const ProgramCopy& copy) {
+    if (!KeyOpen()) return false;
+    WriteLock lock(file_);
+    Store store = Store::load(file_);
+    const std::string record = forcedRecordKey(key_, name);
+    if (store.findSection(record) < 0) return false;
+    std::string original, copies;
+    const bool hadOriginal = store.findValue(record, kOriginal, &original) >= 0;
+    store.findValue(record, kCopies, &copies);
+
+    std::vector<ProgramCopy> running;
+    for (const ProgramCopy& other : copiesOf(copies))
+        if (other != copy && other.Alive()) running.push_back(other);
+    if (!running.empty()) {
+        store.setValue(record, kCopies, copiesText(running));
+        store.save(file_);
+        return false;
+    }
+    if (hadOriginal)
+        store.setValue(key_, name, original);
+    else
+        store.removeValue(key_, name);
+    store.eraseSection(record);
     store.save(file_);
     return true;
 }

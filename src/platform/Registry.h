@@ -14,7 +14,17 @@
 //
 // Every read loads the file afresh and every write replaces it whole
 // (written beside it, then renamed over it), so two programs never see
-// half a file.  Lines the store does not understand are kept as they are.
+// half a file.  Writes take a lock on registry.ini.lock beside it, so that
+// two programs writing at once never lose each other's change.  Lines the
+// store does not understand are kept as they are.
+//
+// A value that every running copy of the program forces (ForceString,
+// ReleaseString) is recorded under a private key of ours:
+//
+//   [Software\Raldoria\Forced\Software\Microsoft\Internet Explorer\Main\Display Inline Images]
+//   Original=no            the value before the first copy forced it (no line: absent)
+//   Forced=yes             the value the copies force
+//   Copies=4711:81234 4790:81377    the copies forcing it: process id:start time
 
 #include <filesystem>
 #include <optional>
@@ -32,6 +42,28 @@ inline constexpr const char* kDisplayInlineImages = "Display Inline Images";
 class RegistryError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A running copy of the program, as the store records it: its process id
+// and the time its process started (clock ticks after the system's boot),
+// so that a process that later gets the same id is not taken for it.
+struct ProgramCopy {
+    long pid = 0;
+    unsigned long long started = 0;
+
+    // This process.
+    static ProgramCopy Current();
+    // The process `pid` as it runs now; nullopt when there is none.
+    static std::optional<ProgramCopy> Of(long pid);
+    // Whether the copy still runs: its process exists, has not ended, and
+    // is the one that started at `started`.
+    bool Alive() const;
+
+    // "4711:81234", and back (nullopt for anything else).
+    std::string Text() const;
+    static std::optional<ProgramCopy> FromText(std::string_view text);
+
+    bool operator==(const ProgramCopy&) const = default;
 };
 
 class Registry {
@@ -60,6 +92,21 @@ public:
     void WriteString(std::string_view name, std::string_view value);
     // Removes a value of the open key; false when it did not exist.
     bool DeleteValue(std::string_view name);
+
+    // Forces value `name` of the open key to `value` for `copy`, among all
+    // the copies of the program that run at once.  The first copy to force
+    // it (no live copy forces it yet) records the value as it stands; a
+    // copy that finds only copies that died without putting it back keeps
+    // their record, unless the value has changed since they forced it.
+    // Returns the recorded original (nullopt: the value was absent).
+    // Throws RegistryError as WriteString does.
+    std::optional<std::string> ForceString(std::string_view name, std::string_view value,
+                                           const ProgramCopy& copy = ProgramCopy::Current());
+    // Ends `copy`'s forcing of `name`.  When no other live copy forces it,
+    // puts the recorded original back (removes a value that was absent)
+    // and forgets the record; the result tells whether it did.  Without a
+    // record the store is left alone.
+    bool ReleaseString(std::string_view name, const ProgramCopy& copy = ProgramCopy::Current());
 
 private:
     std::filesystem::path file_;

@@ -36,6 +36,11 @@ FixedFileInfo ParseVersion(std::string_view text) {
     return {parts[0] << 16 | parts[1], parts[2] << 16 | parts[3]};
 }
 
+std::string ShownVersion(const FixedFileInfo& version) {
+    return std::to_string(version.dwProductVersionMS >> 16) + "." + std::to_string(version.dwProductVersionMS & 0xFFFF) +
+           "." + std::to_string(version.dwProductVersionLS >> 16);
+}
+
 FixedFileInfo ProductVersion() {
     if (overridden()) return *overridden();
     static const FixedFileInfo build = ParseVersion(RALDORIA_PRODUCT_VERSION);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -19,6 +20,10 @@ struct FixedFileInfo {
 // cut to 16 bits.  Throws std::invalid_argument for anything but up to
 // four dot-separated decimal numbers.
 FixedFileInfo ParseVersion(std::string_view text);
+
+// The version as the program shows it: the first three parts, decimal,
+// without leading zeros ({0x0002000A, 0x00000003} -> "2.10.0").
+std::string ShownVersion(const FixedFileInfo& version);
 
 // The product version of the running program.
 FixedFileInfo ProductVersion();

@@ -1,5 +1,7 @@
 #include "Program.h"
 
+#include <cstdlib>
+
 #include "Application.h"
 #include "SearchBar.h"
 #include "Unit1.h"
@@ -60,7 +62,7 @@ int RunProgram(Program& program, const std::string& databaseFile) {
         program.CreateForms(databaseFile);
     } catch (...) {
         platform::Application::ShowError(platform::Application::CurrentExceptionMessage());
-        return 0;
+        return EXIT_FAILURE;
     }
     return platform::Application::Run();
 }

@@ -55,5 +55,6 @@ public:
 // Creates the program's forms and runs the event loop until the main
 // window has closed.  An error while the forms are created is shown in the
 // error box and ends the run before the main window is ever shown.  The
-// result is the exit status, 0.
+// result is the exit status: 0 once the main window has closed, 1 (failure)
+// when the forms could not be created.
 int RunProgram(Program& program, const std::string& databaseFile = "MyRald.mdb");

@@ -189,12 +189,14 @@ void TForm1::StartUp() {
     // or written (a read-only file, a full disk) is said once, and the
     // start-up goes on to compose the list.  The setting is then not
     // forced, so the close leaves the store alone.
+    // Copies of the program that run at once share the forcing: the store
+    // keeps the value as it was before the first of them forced it.
     platform::Application::Guard([this] {
         platform::Registry registry;
         registry.OpenKey(platform::kBrowserMainKey, false);
-        savedInlineImages = registry.ReadString(platform::kDisplayInlineImages);
-        inlineImagesExisted_ = registry.ValueExists(platform::kDisplayInlineImages);
-        registry.WriteString(platform::kDisplayInlineImages, "yes");
+        const std::optional<std::string> original = registry.ForceString(platform::kDisplayInlineImages, "yes");
+        savedInlineImages = original.value_or("");
+        inlineImagesExisted_ = original.has_value();
         inlineImagesForced_ = true;
         registry.CloseKey();
     });
@@ -203,15 +205,15 @@ void TForm1::StartUp() {
 }
 
 void TForm1::FormClose() {
-    // A setting the start-up never forced is left as it is; one that was
-    // absent is removed again, so the store ends as it began.
+    // A setting the start-up never forced is left as it is.  The last
+    // running copy of the program to close puts back the value as it was
+    // before the first forced it (one that was absent is removed again), so
+    // the store ends as it began; an earlier one only leaves the forcing.
     if (!inlineImagesForced_) return;
     platform::Registry registry;
     registry.OpenKey(platform::kBrowserMainKey, false);
-    if (inlineImagesExisted_)
-        registry.WriteString(platform::kDisplayInlineImages, savedInlineImages);
-    else
-        registry.DeleteValue(platform::kDisplayInlineImages);
+    registry.ReleaseString(platform::kDisplayInlineImages);
+    inlineImagesForced_ = false;
     registry.CloseKey();
 }
 

@@ -1,25 +1,63 @@
 // The program's entry: the application named "Raldoria", its forms, its
-// event loop.  The first argument names the card database to open; without
-// one the desktop part chooses it (src/desktop).  The result is 0.
+// event loop.  The command line (CommandLine.h) may name the card database
+// to open; without one the desktop part chooses it (src/desktop).  The
+// result is 0 once the main window has closed or the help or version was
+// printed, 1 when the database could not be opened, 2 for a usage error.
 
 #include <QCoreApplication>
+#include <QFile>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
 #include "Accessibility.h"
 #include "Application.h"
+#include "CommandLine.h"
 #include "DesktopStart.h"
 #include "DeckPart.h"
 #include "Program.h"
 
+namespace {
+
+// Prints the help or the version, or says what is wrong with the line;
+// the result is the exit status.
+int answer(const CommandLine& line) {
+    switch (line.action) {
+        case CommandLine::Action::Help: std::fputs(CommandLineHelp().c_str(), stdout); return EXIT_SUCCESS;
+        case CommandLine::Action::Version: std::fputs(CommandLineVersion().c_str(), stdout); return EXIT_SUCCESS;
+        case CommandLine::Action::Error:
+            std::fputs(CommandLineUsageError(line.error).c_str(), stderr);
+            return kUsageErrorStatus;
+        case CommandLine::Action::Run: break;
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Help and version need no display: they are answered before the
+    // application connects to one.  Qt's own options are still on this
+    // line, so an option unknown here may be Qt's: the line is read again
+    // once Qt has taken them.
+    {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i) arguments.append(QFile::decodeName(argv[i]));
+        const CommandLine early = ParseCommandLine(arguments);
+        if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version)
+            return answer(early);
+    }
     // Web pages reach screen readers in every run.
     a11y::EnableWebAccessibility();
     platform::GuardedApplication application(argc, argv);
     platform::Application::SetTitle("Raldoria");
-    const desktop::ui::Start start = desktop::ui::PrepareStart(QCoreApplication::arguments().mid(1));
-    if (start.ended) return 0;
+    const CommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1));
+    if (line.action != CommandLine::Action::Run) return answer(line);
+    const desktop::ui::Start start = desktop::ui::PrepareStart(line.database);
+    // The error box has said why; the run has failed.
+    if (start.ended) return EXIT_FAILURE;
     Program program;
     // Decks join the main window once every form exists (after the last,
     // Form9), and leave before the forms do.

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The Debian package, checked without installing it:
 #   package_test.sh BUILD_DIR
-# makes the .deb with CPack from BUILD_DIR (already built), unpacks it into
-# a temporary root with dpkg-deb -x, checks what it holds, validates the
-# desktop entry and the metainfo, runs lintian on it, and starts both
-# programs from the unpacked root through their /usr/bin links.
+# makes the .deb with CPack from BUILD_DIR (already built), makes it again
+# and compares the two, unpacks it into a temporary root with dpkg-deb -x,
+# checks what it holds, validates the desktop entry and the metainfo, runs
+# lintian on it, and starts both programs from the unpacked root through
+# their /usr/bin links.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/raldoria-package-test.XXXXXX")
 program_pid=
 cleanup() {
@@ -26,6 +28,32 @@ debs=("$work"/out/raldoria_*_amd64.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { ls "$work/out" >&2; echo "FAIL: no single raldoria_<version>_amd64.deb" >&2; exit 1; }
 deb=${debs[0]}
 echo "$(basename "$deb")"
+
+step "reproducible"
+# A second package from the same build, made later and after the build's
+# programs have been touched, holds the same bytes: every time in the
+# package is SOURCE_DATE_EPOCH (the commit's when cpack runs without it).
+built_programs=("$build/src/shell/raldoria" "$build/src/export/raldoria-export"
+                "$build/src/platform/jet/raldoria-jet-import")
+sleep 1
+touch "${built_programs[@]}"
+cpack --config "$build/CPackConfig.cmake" -B "$work/again" >"$work/cpack-again.log" 2>&1 ||
+  { cat "$work/cpack-again.log" >&2; exit 1; }
+again=("$work"/again/raldoria_*_amd64.deb)
+cmp "$deb" "${again[0]}" || fail "two packages made from one build differ"
+times=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk '{print $4 "T" $5}' | sort -u)
+[ "$(wc -l <<<"$times")" -eq 1 ] || fail "the package's files have more than one time: $(tr '\n' ' ' <<<"$times")"
+if commit=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null) && [ -n "$commit" ]; then
+  [ "$times" = "$(TZ=UTC date -d "@$commit" '+%FT%T')" ] || fail "the package's time $times is not the commit's"
+fi
+# No path of the source or build folder in the programs as built, debug
+# information included (the build id, which stays after stripping, is made
+# over it): two builds in different folders give the same programs.
+for f in "${built_programs[@]}"; do
+  if grep -q -a -F -e "$build/" -e "$source_dir/" "$f"; then
+    fail "$(basename "$f") holds a path of the build: $(grep -a -o -F -e "$build/" -e "$source_dir/" "$f" | sort -u | head -3 | tr '\n' ' ')"
+  fi
+done
 
 step "contents"
 root=$work/root

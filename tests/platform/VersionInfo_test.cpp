@@ -33,6 +33,19 @@ TEST(VersionInfo, ParsesUpToFourParts) {
     }
 }
 
+TEST(VersionInfo, IsShownInThreeDecimalParts) {
+    struct Case {
+        const char* version;
+        const char* shown;
+    } cases[] = {
+        {"1.1.1.7", "1.1.1"},
+        {"2.10.0.3", "2.10.0"},
+        {"1.0.0", "1.0.0"},
+        {"65535.0.65535.65535", "65535.0.65535"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::ShownVersion(platform::ParseVersion(c.version)), c.shown) << c.version;
+}
+
 TEST(VersionInfo, TheProductVersionIsTheBuildsUnlessReplaced) {
     FixedFileInfo build = platform::ProductVersion();
     FixedFileInfo expected = platform::ParseVersion(RALDORIA_EXPECTED_VERSION);

@@ -306,20 +306,33 @@ private slots:
         QCOMPARE(errors_->messages.size(), size_t(1));
     }
 
+    // A database file that is missing, empty or not a database: the run
+    // fails, with the status a script can see.
+    void noDatabaseShowsTheErrorAndNeverTheMainWindow_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("missing") << "<missing>";
+        QTest::newRow("empty") << "";
+        QTest::newRow("damaged") << "SQLite format 3 and then nothing of a database";
+    }
     void noDatabaseShowsTheErrorAndNeverTheMainWindow() {
+        QFETCH(QString, file);
         PrivateRegistry registry;
         registry.setInlineImages("no");
         TempDir dir;
         Program program;
         const std::string missing = dir.file("MyRald.mdb");
-        QCOMPARE(RunProgram(program, missing), 0);
+        if (file != "<missing>") testing_support::writeFile(missing, file.toStdString());
+        QCOMPARE(RunProgram(program, missing), EXIT_FAILURE);
         QCOMPARE(errors_->messages.size(), size_t(1));
         QCOMPARE(errors_->captions[0], std::string("Raldoria"));
         QVERIFY2(errors_->messages[0].find(missing) != std::string::npos, errors_->messages[0].c_str());
         QVERIFY(program.Form1);
         QVERIFY(!program.Form1->isVisible());
         QVERIFY(!program.DataModule2);
-        QVERIFY(!std::filesystem::exists(missing));
+        if (file == "<missing>")
+            QVERIFY(!std::filesystem::exists(missing));
+        else
+            QCOMPARE(QString::fromStdString(testing_support::readFile(missing)), file);
         QCOMPARE(registry.inlineImages(), std::string("no"));
     }
 

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -10,6 +11,11 @@
 #include <QWidget>
 
 #include "QtText.h"
+
+// The icon's resource lives in this static library: registered here, since
+// nothing else would keep its object file in the program.  (Outside any
+// namespace, as Q_INIT_RESOURCE requires.)
+static void initProgramIconResource() { Q_INIT_RESOURCE(program_icon); }
 
 namespace platform {
 
@@ -32,6 +38,8 @@ void Application::SetTitle(const std::string& title) {
     // The application's name (task bar, window class); not its display
     // name, which the window system would add to every window's caption.
     if (qApp) QCoreApplication::setApplicationName(toQString(title));
+    // Windows without an icon of their own take the application's.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::setWindowIcon(ProgramIcon());
 }
 
 const std::string& Application::Title() { return state().title; }
@@ -88,6 +96,17 @@ int Application::Run() {
     QApplication::exec();
     if (main == state().mainForm) main->removeEventFilter(&quitOnClose);
     return 0;
+}
+
+QIcon ProgramIcon() {
+    // Rendered by the build from the program's drawing: a folder a size,
+    // each holding raldoria.png.
+    initProgramIconResource();
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/raldoria/icons"));
+    for (const QString& size : sizes.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        icon.addFile(sizes.filePath(size + QStringLiteral("/raldoria.png")));
+    return icon;
 }
 
 void LoadQtTranslations(QApplication& application) {

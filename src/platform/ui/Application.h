@@ -9,6 +9,7 @@
 // a recorder in place of the modal box.
 
 #include <QApplication>
+#include <QIcon>
 #include <exception>
 #include <functional>
 #include <string>
@@ -20,7 +21,8 @@ namespace platform {
 
 class Application {
 public:
-    // The caption of every error box and the name on the task bar.
+    // The caption of every error box and the name on the task bar.  It
+    // also gives every window of the application the program's icon.
     static void SetTitle(const std::string& title);
     static const std::string& Title();
 
@@ -52,6 +54,9 @@ public:
     static QWidget* MainForm();
     static int Run();
 };
+
+// The program's icon, in the sizes of the desktop's icon theme.
+QIcon ProgramIcon();
 
 // Qt's own texts (context menus, standard buttons, Qt's dialogs) in
 // Russian, when the system has Qt's translations.

@@ -3,9 +3,14 @@
 // current row in step with its query.
 
 #include <QAbstractItemModelTester>
+#include <QDialog>
 #include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
+#include <algorithm>
 #include <stdexcept>
 
 #include "Application.h"
@@ -153,6 +158,33 @@ private slots:
         // Typing neither edits nor jumps to a matching row on its own.
         QCOMPARE(query_->RecNo(), 1);
         QCOMPARE(grid.model()->data(grid.model()->index(0, 0)).toString(), q("Аист"));
+    }
+
+    // Every window, a dialog and a message box among them, carries the
+    // program's icon in the desktop theme's sizes, drawn (not blank).
+    void everyWindowHasTheProgramsIcon() {
+        QWidget window;
+        QDialog dialog;
+        QMessageBox box;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QWidget* w : {&window, static_cast<QWidget*>(&dialog), static_cast<QWidget*>(&box)}) {
+            const QIcon icon = w->windowIcon();
+            QVERIFY(!icon.isNull());
+            QList<QSize> sizes = icon.availableSizes();
+            std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+            QCOMPARE(sizes, (QList<QSize>{{48, 48}, {128, 128}, {256, 256}}));
+        }
+        QVERIFY(!window.windowHandle()->icon().isNull());
+        const QImage image = window.windowIcon().pixmap(QSize(48, 48)).toImage();
+        QCOMPARE(image.size(), QSize(48, 48));
+        // The middle of the card in front is opaque, the corner is not.
+        QCOMPARE(qAlpha(image.pixel(24, 24)), 255);
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        // The program keeps no time of its build with the icon: two builds
+        // of one commit give the same bytes.
+        for (const char* size : {"48", "128", "256"})
+            QVERIFY(!QFileInfo(QStringLiteral(":/raldoria/icons/%1/raldoria.png").arg(size)).lastModified().isValid());
     }
 };
 
