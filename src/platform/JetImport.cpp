@@ -22,6 +22,7 @@
 #include "Cp1251.h"
 #include "Dataset.h"
 #include "ProgramFolder.h"
+#include "SystemErrorText.h"
 
 namespace db {
 namespace {
@@ -304,7 +305,7 @@ std::string describe(const ChildEnd& end, const Limits& limits, const std::strin
     switch (end.how) {
     case ChildEnd::How::NotStarted:
         return ru("не удалось запустить программу чтения файлов Jet ") + cp1251::fromUtf8(program) + " (" +
-               cp1251::fromUtf8(strerror(end.code)) + ")";
+               cp1251::fromUtf8(platform::SystemErrorText(end.code)) + ")";
     case ChildEnd::How::TimedOut: {
         auto ms = limits.time.count();
         std::string seconds = std::to_string(ms / 1000);
@@ -314,7 +315,7 @@ std::string describe(const ChildEnd& end, const Limits& limits, const std::strin
     }
     case ChildEnd::How::Lost:
         return ru("не удалось узнать, чем закончилась программа чтения файлов Jet (") +
-               cp1251::fromUtf8(strerror(end.code)) + ")";
+               cp1251::fromUtf8(platform::SystemErrorText(end.code)) + ")";
     case ChildEnd::How::Signalled:
         if (end.code == SIGXFSZ)
             return ru("временная копия базы данных превысила ") + megabytes(limits.fileSize) + ru(" МБ") + probably;
@@ -396,7 +397,7 @@ std::unique_ptr<JetImport> JetImport::run(const std::string& jetPath, const std:
     std::string pattern = (base / "raldoria-jet-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw DatabaseError(failed + ru("не удалось создать временную папку в ") + cp1251::fromUtf8(base.string()) +
-                            " (" + cp1251::fromUtf8(strerror(errno)) + ")");
+                            " (" + cp1251::fromUtf8(platform::SystemErrorText(errno)) + ")");
     copy->folder_ = pattern;
     copy->sqlitePath_ = (std::filesystem::path(pattern) / "cards.sqlite").string();
 

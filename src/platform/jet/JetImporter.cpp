@@ -20,6 +20,7 @@
 
 #include "JetValues.h"
 #include "Sqlite.h"
+#include "SystemErrorText.h"
 
 namespace jet {
 namespace {
@@ -426,7 +427,7 @@ std::string jet3CodePage(const MdbHandle* mdb) {
 void importFile(const std::string& jetPath, const std::string& sqlitePath) {
     struct stat status {};
     if (stat(jetPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw ImportError(Fault::Unreadable, std::string("файл недоступен: ") + std::strerror(errno));
+        throw ImportError(Fault::Unreadable, std::string("файл недоступен: ") + platform::SystemErrorText(errno));
 
     // MDB_NOFLAGS: libmdb opens the file read-only.
     Handle mdb(mdb_open(jetPath.c_str(), MDB_NOFLAGS));
