@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "Cp1251.h"
 #include "QtText.h"
+#include "ScreenFit.h"
 
 DocumentWindow::DocumentWindow(const std::string& caption) : view_(new platform::HtmlView(this)) {
     setWindowTitle(platform::toQString(caption));
@@ -22,6 +23,8 @@ void DocumentWindow::ShowDocument(const std::string& path) {
         placed_ = true;
         if (QWidget* main = platform::Application::MainForm()) move(main->pos() + QPoint(140, 90));
     }
+    // Within the screen it opens on, however large its usual size is there.
+    if (!isVisible()) platform::FitToScreen(*this);
     show();
     raise();
     activateWindow();

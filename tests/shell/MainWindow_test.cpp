@@ -436,8 +436,9 @@ private slots:
         QTRY_VERIFY(grid.model()->headerData(0, Qt::Vertical).toString().isEmpty());
     }
 
-    // The main window's usual size (1100x760) is more than a small screen,
-    // or a large one at 150 %, has room for: it opens within the screen.
+    // The main window's usual size (1100x760), and a document window's
+    // (920x720), are more than a small screen, or a large one at 150 %, has
+    // room for: they open within the screen.
     void theWindowFitsTheScreen() {
         PrivateRegistry registry;
         TempDir dir;
@@ -452,6 +453,12 @@ private slots:
                  qPrintable(QDebug::toString(form.frameGeometry()) + " in " + QDebug::toString(room)));
         // A screen with room keeps the usual size.
         if (room.width() >= 1200 && room.height() >= 900) QCOMPARE(form.size(), QSize(1100, 760));
+        // So do the document windows, placed below and right of it.
+        clickMenuItem(form.menuBar(), form.mnuRules, form.N2);
+        DocumentWindow& rules = *program.Form8;
+        QVERIFY(rules.isVisible());
+        QVERIFY2(room.contains(rules.frameGeometry()),
+                 qPrintable(QDebug::toString(rules.frameGeometry()) + " in " + QDebug::toString(room)));
         QVERIFY(errors_->messages.empty());
     }
 
