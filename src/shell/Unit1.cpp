@@ -272,7 +272,7 @@ void TForm1::RunPageWork(const char* command, bool filePerRow, const PageWork& w
 void TForm1::mnuFullClick() {
     EnsureStarted();
     RunPageWork("Полный каталог", false, [this](const pages::Progress& progress) {
-        program_.Form9->ShowDocument(pages::WriteCatalog(*program_.DataModule2, PagesFolder(), Memo1, progress));
+        program_.Form9->ShowCatalogue(pages::WriteCatalog(*program_.DataModule2, PagesFolder(), Memo1, progress));
     });
 }
 
