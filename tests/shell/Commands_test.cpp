@@ -310,6 +310,17 @@ private slots:
         QVERIFY(errors_->messages.empty());
     }
 
+    // Once the catalogue's file is written, the text buffer lets its text
+    // go: the catalogue of a large database is tens of megabytes.
+    void theCatalogueTextIsNotKeptOnceWritten() {
+        Started s(kCards, true);
+        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        QVERIFY(errors_->messages.empty());
+        QVERIFY(fs::file_size(s.appDir + "HTML/catalog.htm") > 1000);
+        QVERIFY(s.form->Memo1.Text().empty());
+        QVERIFY(s.form->Memo1.Text().capacity() < 100);
+    }
+
     // Closing the catalogue window empties its view, so that the browser
     // engine gives its page's memory back, and removes the part's file; the
     // command shows the catalogue afresh.
