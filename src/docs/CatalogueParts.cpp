@@ -19,6 +19,7 @@ constexpr std::string_view kBodyOpen = "\t<body>\r\n";
 constexpr std::string_view kHeadOpen = "<head>\r\n";
 constexpr std::string_view kTail = "\t</body>\r\n</html>";
 constexpr std::string_view kSeparator = "\t\t<br><br>\r\n";
+constexpr std::string_view kOpening = "\t\t<div class=\"card_cardname\">\r\n";
 // Where one card ends and the next begins.
 constexpr std::string_view kBetweenCards = "\t\t<br><br>\r\n\t\t<div class=\"card_cardname\">";
 constexpr size_t kBlock = 1 << 20;
@@ -77,6 +78,22 @@ bool writeAll(int fd, const char* from, size_t size) {
     return true;
 }
 
+// The name of the card that begins at `at`: the line after its opening,
+// without the tabs before it.
+//   "\t\t<div class=\"card_cardname\">\r\n\t\t\tИскра\r\n\t\t</div>..."  ->  "Искра"
+std::string nameAt(int fd, std::uint64_t at) {
+    constexpr size_t kLongest = 200;
+    std::string text(kOpening.size() + 3 + kLongest, '\0');
+    ssize_t n;
+    do n = ::pread(fd, text.data(), text.size(), static_cast<off_t>(at));
+    while (n < 0 && errno == EINTR);
+    text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    if (!text.starts_with(kOpening)) return {};
+    text.erase(0, kOpening.size());
+    text.erase(0, std::min(text.find_first_not_of('\t'), text.size()));
+    return text.substr(0, std::min({text.find('\r'), text.find('\n'), kLongest}));
+}
+
 }  // namespace
 
 CatalogueParts CatalogueParts::Cut(const std::string& path, std::uint64_t partBytes) {
@@ -106,6 +123,7 @@ CatalogueParts CatalogueParts::Cut(const std::string& path, std::uint64_t partBy
     // Every card's end, found block by block; a block keeps the last bytes
     // of the one before, so that a boundary across two blocks is found.
     std::vector<Part> parts;
+    std::vector<std::uint64_t> lastCards;  // where each part's last card begins
     Part part;
     part.begin = cardsBegin;
     std::uint64_t lastEnd = cardsBegin;
@@ -113,8 +131,10 @@ CatalogueParts CatalogueParts::Cut(const std::string& path, std::uint64_t partBy
         if (part.cards > 0 && at - part.begin > partBytes) {
             part.end = lastEnd;
             parts.push_back(part);
-            part = Part{part.firstCard + part.cards, 0, lastEnd, 0};
+            part = Part{part.firstCard + part.cards, 0, lastEnd, 0, {}, {}};
         }
+        if (lastCards.size() < parts.size() + 1) lastCards.resize(parts.size() + 1);
+        lastCards[parts.size()] = lastEnd;
         ++part.cards;
         lastEnd = at;
     };
@@ -137,6 +157,11 @@ CatalogueParts CatalogueParts::Cut(const std::string& path, std::uint64_t partBy
     cardEndsAt(cardsEnd);
     part.end = cardsEnd;
     parts.push_back(part);
+
+    for (size_t i = 0; i < parts.size(); ++i) {
+        parts[i].firstName = nameAt(file.Fd(), parts[i].begin);
+        parts[i].lastName = nameAt(file.Fd(), lastCards[i]);
+    }
 
     std::string head(cardsBegin, '\0');
     if (!readAt(file.Fd(), head.data(), head.size(), 0)) throw CatalogueError(cannotRead(path));

@@ -43,6 +43,9 @@ public:
         int cards = 0;            // how many cards it holds
         std::uint64_t begin = 0;  // its cards: bytes [begin, end) of the file
         std::uint64_t end = 0;
+        // The names of its first and last card as the file holds them
+        // (Windows-1251 HTML, at most 200 bytes each), for a list of the parts.
+        std::string firstName, lastName;
     };
 
     // Cuts the catalogue at `path` into parts of at most `partBytes` bytes of

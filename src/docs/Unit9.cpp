@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextDocumentFragment>
 #include <QShortcut>
 #include <QUrl>
 
@@ -51,6 +52,26 @@ void removeLeftFolders() {
     }
 }
 
+// A card's name as the catalogue holds it (HTML) as plain text, cut to 40
+// characters.
+QString plainName(const std::string& html) {
+    QString name = platform::toQString(html);
+    if (name.contains(QLatin1Char('<')) || name.contains(QLatin1Char('&')))
+        name = QTextDocumentFragment::fromHtml(name).toPlainText();
+    name = name.simplified();
+    return name.size() > 40 ? name.left(39) + QChar(0x2026) : name;
+}
+
+// "Карты 1–714: Арабор … Аравик-искра"
+QString partTitle(const docs::CatalogueParts::Part& part) {
+    QString title = u("Карты %1–%2").arg(number(part.firstCard + 1), number(part.firstCard + part.cards));
+    const QString first = plainName(part.firstName), last = plainName(part.lastName);
+    if (first.isEmpty()) return title;
+    title += u(": ") + first;
+    if (part.cards > 1 && !last.isEmpty()) title += u(" … ") + last;
+    return title;
+}
+
 // A Qt file path as a core path.
 std::string corePath(const QString& path) { return cp1251::fromFileName(QFile::encodeName(path).toStdString()); }
 
@@ -74,15 +95,22 @@ TForm9::TForm9()
     btNextPart->setAccessibleName(u("Следующая часть каталога"));
     btNextPart->setToolTip(u("Следующая часть каталога (Ctrl+PgDown)"));
     cbPart->setAccessibleName(u("Часть каталога"));
-    cbPart->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The list takes the bar's free width; its entries show whole when it
+    // opens.  The bar never makes the window wider than it was made.
+    cbPart->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbPart->setMinimumContentsLength(24);
+    cbPart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto* row = new QHBoxLayout(barParts);
     row->setContentsMargins(6, 4, 6, 4);
     row->addWidget(btPreviousPart);
-    row->addWidget(cbPart);
+    row->addWidget(cbPart, 1);
     row->addWidget(btNextPart);
     row->addSpacing(12);
-    row->addWidget(lblParts, 1);
+    row->addWidget(lblParts);
+    // The bar as high as its buttons; the page takes the rest.
+    barParts->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout()->setSpacing(0);
     static_cast<QBoxLayout*>(layout())->insertWidget(0, barParts);
     barParts->hide();
     setTabOrder(btPreviousPart, cbPart);
@@ -179,7 +207,7 @@ void TForm9::showParts() {
     QSignalBlocker block(cbPart);
     if (cbPart->count() == 0)
         for (const docs::CatalogueParts::Part& part : parts_->Parts())
-            cbPart->addItem(u("Карты %1–%2").arg(number(part.firstCard + 1), number(part.firstCard + part.cards)));
+            cbPart->addItem(partTitle(part));
     cbPart->setCurrentIndex(current_);
     btPreviousPart->setEnabled(current_ > 0);
     btNextPart->setEnabled(current_ + 1 < PartCount());

@@ -4,8 +4,10 @@
 // A catalogue no larger than PartBytes is shown whole, as its file.  A
 // larger one is shown a part at a time (CatalogueParts), each part a page
 // written to a private temporary folder, with a bar above the page to go
-// from part to part: "◀ Предыдущие", the list of parts ("Карты 1–1 560"),
-// "Следующие ▶", and how many cards and parts there are.  Ctrl+PgUp and
+// from part to part: "◀ Предыдущие", the list of parts by their cards'
+// numbers and the names of their first and last card ("Карты 1–714:
+// Арабор … Аравик-искра"), "Следующие ▶", and how many cards and parts
+// there are.  Ctrl+PgUp and
 // Ctrl+PgDown go to the part before and after.  The bar is hidden for a
 // catalogue shown whole.
 //

@@ -2,7 +2,8 @@
 // database's catalogue as the writer writes it, cut at several sizes, must
 // give every card once, in order, in parts no larger than asked; a part's
 // page is the catalogue's head with a <base>, its cards byte for byte and
-// the tail; files that are not shaped as a catalogue are shown whole; and
+// the tail, and it knows the names of its first and last card; files that
+// are not shaped as a catalogue are shown whole; and
 // the errors are Russian and name the file.
 
 #include "CatalogueParts.h"
@@ -49,19 +50,23 @@ protected:
         folder_ = new TempDir;
         TDataModule2 dm(RALDORIA_SAMPLE_DB);
         cards_ = dm.ADOGlobal.RecordCount();
+        names_ = new std::vector<std::string>(testing_support::columnValues(dm.ADOGlobal, "card_name"));
         pages::TextBuffer memo;
         path_ = new std::string(pages::WriteCatalog(dm, folder_->path().string() + "/", memo));
     }
     static void TearDownTestSuite() {
         delete path_;
+        delete names_;
         delete folder_;
     }
     static TempDir* folder_;
     static std::string* path_;
+    static std::vector<std::string>* names_;  // the listed cards' names, in list order
     static int cards_;
 };
 TempDir* SampleCatalogue::folder_ = nullptr;
 std::string* SampleCatalogue::path_ = nullptr;
+std::vector<std::string>* SampleCatalogue::names_ = nullptr;
 int SampleCatalogue::cards_ = 0;
 
 TEST_F(SampleCatalogue, EveryCardIsInOnePartInListOrderAndEachPartPageIsHeadCardsTail) {
@@ -96,6 +101,8 @@ TEST_F(SampleCatalogue, EveryCardIsInOnePartInListOrderAndEachPartPageIsHeadCard
             EXPECT_TRUE(cards.starts_with(kOpening)) << "part " << i;
             EXPECT_TRUE(cards.ends_with(kSeparator)) << "part " << i;
             EXPECT_EQ(count(cards, kOpening), size_t(part.cards)) << "part " << i;
+            EXPECT_EQ(part.firstName, names_->at(size_t(part.firstCard)).substr(0, 200)) << "part " << i;
+            EXPECT_EQ(part.lastName, names_->at(size_t(part.firstCard + part.cards - 1)).substr(0, 200)) << "part " << i;
 
             parts.WritePart(i, out.file("part.htm"), base);
             std::string expected = kHead;

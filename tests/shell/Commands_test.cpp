@@ -267,10 +267,18 @@ private slots:
         QVERIFY(!window.btPreviousPart->isEnabled());
         QVERIFY(window.btNextPart->isEnabled());
         QCOMPARE(window.lblParts->text(), q("Часть 1 из %1. Всего карт: 6").arg(parts));
+        // Each part by its cards' numbers and the names of its first and last.
         QVERIFY(window.cbPart->itemText(0).startsWith(q("Карты 1–")));
-        QVERIFY(window.cbPart->itemText(parts - 1).endsWith(q("–6")));
+        QVERIFY2(window.cbPart->itemText(0).contains(q(": Валун")), qPrintable(window.cbPart->itemText(0)));
+        QVERIFY(window.cbPart->itemText(parts - 1).contains(q("–6: ")));
+        QVERIFY2(window.cbPart->itemText(parts - 1).endsWith(q("Яр")), qPrintable(window.cbPart->itemText(parts - 1)));
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        // The bar is as high as its buttons, the page has the rest, and the
+        // bar does not make the window wider.
+        QCOMPARE(window.width(), 920);
+        QTRY_COMPARE(window.barParts->height(), window.barParts->sizeHint().height());
+        QCOMPARE(window.barParts->height() + window.CatalogBrowser.height(), window.height());
 
         const std::string base =
             "\t\t<base href=\"" + QUrl::fromLocalFile(QString::fromStdString(s.appDir + "HTML/")).toEncoded().toStdString() + "\">\r\n";
