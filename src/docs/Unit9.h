@@ -1,11 +1,80 @@
 #pragma once
 // The catalogue window: shows the full catalogue of the listed cards.
+//
+// A catalogue no larger than PartBytes is shown whole, as its file.  A
+// larger one is shown a part at a time (CatalogueParts), each part a page
+// written to a private temporary folder, with a bar above the page to go
+// from part to part: "◀ Предыдущие", the list of parts by their cards'
+// numbers and the names of their first and last card ("Карты 1–714:
+// Арабор … Аравик-искра"), "Следующие ▶", and how many cards and parts
+// there are.  Ctrl+PgUp and
+// Ctrl+PgDown go to the part before and after.  The bar is hidden for a
+// catalogue shown whole.
+//
+// Closing the window empties its view, so that the browser engine gives
+// back the memory of the page, and removes the part's file; the catalogue
+// command writes and shows the catalogue afresh each time.
 
+#include <QTemporaryDir>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "CatalogueParts.h"
 #include "Cp1251.h"
 #include "DocumentWindow.h"
 
+class QComboBox;
+class QLabel;
+class QPushButton;
+
 class TForm9 : public DocumentWindow {
+    Q_OBJECT
 public:
-    TForm9() : DocumentWindow(cp1251::ru("Каталог")), CatalogBrowser(View()) {}
+    TForm9();
+    ~TForm9() override;
+
     platform::HtmlView& CatalogBrowser;
+
+    // Shows the catalogue written at `path` (a core path, as
+    // cp1251::fromFileName makes it) in front: whole, or its first part.
+    // Throws docs::CatalogueError (a Russian message) when the file cannot
+    // be read or its first part cannot be written; the window then stays as
+    // it was.
+    void ShowCatalogue(const std::string& path);
+
+    // The parts of the catalogue shown (0 when it is shown whole) and the one
+    // on screen (0-based; -1 when shown whole).
+    int PartCount() const;
+    int CurrentPart() const { return current_; }
+    // Shows part `index`; an index out of range does nothing.  A part that
+    // cannot be written is told in the error box.
+    void ShowPart(int index);
+    // The file of the part on screen (empty when shown whole).
+    const std::string& PartFile() const { return partFile_; }
+
+    // A catalogue larger than this many bytes is shown in parts of at most
+    // this many bytes of cards: about 800 cards of an ordinary database,
+    // whose page takes the engine about 250 MB.
+    static constexpr std::uint64_t kPartBytes = 1024 * 1024;
+    std::uint64_t PartBytes = kPartBytes;
+
+    QWidget* barParts;
+    QPushButton* btPreviousPart;
+    QComboBox* cbPart;
+    QPushButton* btNextPart;
+    QLabel* lblParts;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showParts();
+    void writePart(int index);
+    void dropParts();
+
+    std::unique_ptr<docs::CatalogueParts> parts_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::string partFile_;
+    int current_ = -1;
 };

@@ -1,6 +1,7 @@
 #include "TextBuffer.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,13 @@ void TextBuffer::SetText(std::string_view text) {
     }
     out.append(text.data() + start, text.size() - start);
     text_ = std::move(out);
+}
+
+void TextBuffer::Release() {
+    std::string().swap(text_);
+    // Large freed blocks in the middle of the heap stay with the process
+    // until trimmed.
+    malloc_trim(0);
 }
 
 void TextBuffer::SaveToFile(const std::string& path) const {

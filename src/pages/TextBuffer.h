@@ -27,6 +27,10 @@ public:
     // Replaces the whole text.
     void SetText(std::string_view text);
     const std::string& Text() const { return text_; }
+    // Empties the buffer and lets go of the memory its text took (the text
+    // of a whole catalogue is tens of megabytes); the heap then gives its
+    // free pages back to the system, this text's and those freed before.
+    void Release();
 
     // Creates the file, or replaces an existing one whole, and writes the
     // text.  `path` is Windows-1251 text as cp1251::fromFileName makes it,

@@ -283,7 +283,10 @@ void TForm1::RunPageWork(const char* command, bool filePerRow, const PageWork& w
 void TForm1::mnuFullClick() {
     EnsureStarted();
     RunPageWork("Полный каталог", false, [this](const pages::Progress& progress) {
-        program_.Form9->ShowDocument(pages::WriteCatalog(*program_.DataModule2, PagesFolder(), Memo1, progress));
+        const std::string path = pages::WriteCatalog(*program_.DataModule2, PagesFolder(), Memo1, progress);
+        // The catalogue's text is in its file now; the buffer lets it go.
+        Memo1.Release();
+        program_.Form9->ShowCatalogue(path);
     });
 }
 

@@ -3,11 +3,17 @@
 // windows, where they leave the card list, what they do when the HTML
 // folder is missing; the card view following every move of the list.
 
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
 #include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../data/CardFixtures.h"
 #include "JetWriter.h"
@@ -59,6 +65,26 @@ struct Started {
         form->appDir = appDir;
     }
     QUrl page(const std::string& key) const { return QUrl::fromLocalFile(QString::fromStdString(appDir + "HTML/" + key + ".htm")); }
+};
+
+// The temporary folder of the program (TMPDIR) set to `folder` while the
+// object lives.
+class TemporaryFolderSetTo {
+public:
+    explicit TemporaryFolderSetTo(const std::string& folder)
+        : had_(qEnvironmentVariableIsSet("TMPDIR")), saved_(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", QByteArray::fromStdString(folder));
+    }
+    ~TemporaryFolderSetTo() {
+        if (had_)
+            qputenv("TMPDIR", saved_);
+        else
+            qunsetenv("TMPDIR");
+    }
+
+private:
+    bool had_;
+    QByteArray saved_;
 };
 
 }  // namespace
@@ -212,6 +238,195 @@ private slots:
         // The program goes on: the grid still moves the list.
         s.dm->ADOGlobal.SetRecNo(2);
         QTRY_COMPARE(s.form->DBGrid1->currentIndex().row(), 1);
+    }
+
+    // A catalogue larger than a part is shown a part at a time, and the
+    // bar above the page goes from part to part: by its buttons, by
+    // Ctrl+PgDown, by its list.  Each part's page holds its cards as the
+    // catalogue holds them; read from first to last, the parts hold every
+    // card once, in order.  "catalog.htm" itself is written as always.
+    void aLargeCatalogueIsShownInParts() {
+        Started s(kCards, true);
+        TForm9& window = *s.program.Form9;
+        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        const std::string catalogue = testing_support::readFile(s.appDir + "HTML/catalog.htm");
+        QCOMPARE(window.PartCount(), 0);
+        QVERIFY(window.barParts->isHidden());
+
+        // Parts of about two cards.
+        window.PartBytes = catalogue.size() / 3;
+        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        QVERIFY(errors_->messages.empty());
+        QVERIFY(testing_support::readFile(s.appDir + "HTML/catalog.htm") == catalogue);
+        QVERIFY(window.isVisible());
+        QVERIFY(window.barParts->isVisible());
+        const int parts = window.PartCount();
+        QVERIFY(parts >= 3);
+        QCOMPARE(window.cbPart->count(), parts);
+        QCOMPARE(window.CurrentPart(), 0);
+        QVERIFY(!window.btPreviousPart->isEnabled());
+        QVERIFY(window.btNextPart->isEnabled());
+        QCOMPARE(window.lblParts->text(), q("Часть 1 из %1. Всего карт: 6").arg(parts));
+        // Each part by its cards' numbers and the names of its first and last.
+        QVERIFY(window.cbPart->itemText(0).startsWith(q("Карты 1–")));
+        QVERIFY2(window.cbPart->itemText(0).contains(q(": Валун")), qPrintable(window.cbPart->itemText(0)));
+        QVERIFY(window.cbPart->itemText(parts - 1).contains(q("–6: ")));
+        QVERIFY2(window.cbPart->itemText(parts - 1).endsWith(q("Яр")), qPrintable(window.cbPart->itemText(parts - 1)));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // The bar is as high as its buttons, the page has the rest, and the
+        // bar does not make the window wider.
+        QCOMPARE(window.width(), 920);
+        QTRY_COMPARE(window.barParts->height(), window.barParts->sizeHint().height());
+        QCOMPARE(window.barParts->height() + window.CatalogBrowser.height(), window.height());
+
+        const std::string base =
+            "\t\t<base href=\"" + QUrl::fromLocalFile(QString::fromStdString(s.appDir + "HTML/")).toEncoded().toStdString() + "\">\r\n";
+        const size_t cardsBegin = catalogue.find("\t<body>\r\n") + 9;
+        const size_t tail = std::string("\t</body>\r\n</html>").size();
+        std::string cardsRead;
+        std::string before;
+        for (int i = 0; i < parts; ++i) {
+            if (i == 1)
+                QTest::mouseClick(window.btNextPart, Qt::LeftButton);
+            else if (i == 2)
+                QTest::keyClick(&window, Qt::Key_PageDown, Qt::ControlModifier);
+            else if (i > 2)
+                QTest::keyClick(window.cbPart, Qt::Key_Down);
+            QCOMPARE(window.CurrentPart(), i);
+            QCOMPARE(window.cbPart->currentIndex(), i);
+            const QUrl url = QUrl::fromLocalFile(QString::fromStdString(window.PartFile()));
+            QCOMPARE(window.CatalogBrowser.RequestedUrl(), url);
+            QTRY_COMPARE(recorder(window.CatalogBrowser).loads.back(), url);
+            // Only the part shown has a file.
+            if (!before.empty()) QVERIFY(!fs::exists(before));
+            before = window.PartFile();
+            const std::string page = testing_support::readFile(window.PartFile());
+            QVERIFY(page.starts_with("<html>\r\n\t<head>\r\n" + base));
+            QVERIFY(page.ends_with("\t</body>\r\n</html>"));
+            const size_t begin = page.find("\t<body>\r\n") + 9;
+            cardsRead += page.substr(begin, page.size() - tail - begin);
+        }
+        QVERIFY(cardsRead == catalogue.substr(cardsBegin, catalogue.size() - tail - cardsBegin));
+        QVERIFY(!window.btNextPart->isEnabled());
+        QVERIFY(window.btPreviousPart->isEnabled());
+        QCOMPARE(window.lblParts->text(), q("Часть %1 из %1. Всего карт: 6").arg(parts));
+        QTest::keyClick(window.cbPart, Qt::Key_Home);
+        QCOMPARE(window.CurrentPart(), 0);
+        QTest::keyClick(&window, Qt::Key_PageUp, Qt::ControlModifier);  // nothing before the first
+        QCOMPARE(window.CurrentPart(), 0);
+        QVERIFY(errors_->messages.empty());
+    }
+
+    // Once the catalogue's file is written, the text buffer lets its text
+    // go: the catalogue of a large database is tens of megabytes.
+    void theCatalogueTextIsNotKeptOnceWritten() {
+        Started s(kCards, true);
+        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        QVERIFY(errors_->messages.empty());
+        QVERIFY(fs::file_size(s.appDir + "HTML/catalog.htm") > 1000);
+        QVERIFY(s.form->Memo1.Text().empty());
+        QVERIFY(s.form->Memo1.Text().capacity() < 100);
+    }
+
+    // Closing the catalogue window empties its view, so that the browser
+    // engine gives its page's memory back, and removes the part's file; the
+    // command shows the catalogue afresh.
+    void closingTheCatalogueEmptiesItsView_data() {
+        QTest::addColumn<bool>("inParts");
+        QTest::newRow("whole") << false;
+        QTest::newRow("in parts") << true;
+    }
+    void closingTheCatalogueEmptiesItsView() {
+        QFETCH(bool, inParts);
+        Started s(kCards, true);
+        TForm9& window = *s.program.Form9;
+        if (inParts) window.PartBytes = 1;  // a card a part
+        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QUrl shown = inParts ? QUrl::fromLocalFile(QString::fromStdString(window.PartFile()))
+                                   : QUrl::fromLocalFile(QString::fromStdString(s.appDir + "HTML/catalog.htm"));
+        QTRY_COMPARE(window.CatalogBrowser.LoadedUrl(), shown);
+        QCOMPARE(window.PartCount(), inParts ? int(kKeys.size()) : 0);
+        const fs::path folder = fs::path(window.PartFile()).parent_path();
+
+        window.windowHandle()->close();
+        QTRY_VERIFY(!window.isVisible());
+        QVERIFY(window.CatalogBrowser.RequestedUrl().isEmpty());
+        QVERIFY(window.CatalogBrowser.LoadedUrl().isEmpty());
+        QCOMPARE(recorder(window.CatalogBrowser).loads.back(), QUrl("about:blank"));
+        QCOMPARE(window.PartCount(), 0);
+        QVERIFY(window.PartFile().empty());
+        if (inParts) QVERIFY(!fs::exists(folder));
+        // A load asked for just before the close is not made after it.
+        const size_t loads = recorder(window.CatalogBrowser).loads.size();
+        QTest::qWait(50);
+        QCOMPARE(recorder(window.CatalogBrowser).loads.size(), loads);
+
+        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.CurrentPart(), inParts ? 0 : -1);
+        const QUrl again = inParts ? QUrl::fromLocalFile(QString::fromStdString(window.PartFile())) : shown;
+        QTRY_COMPARE(recorder(window.CatalogBrowser).loads.back(), again);
+        QVERIFY(errors_->messages.empty());
+    }
+
+    // A part that cannot be written is told in Russian, naming the place,
+    // and the window stays as it was: not shown by the command, on its part
+    // when going to another.
+    void aPartThatCannotBeWrittenIsToldAndChangesNothing() {
+        Started s(kCards, true);
+        TForm9& window = *s.program.Form9;
+        window.PartBytes = 1;
+        QSignalSpy navigations(&window.CatalogBrowser, &platform::HtmlView::navigateRequested);
+        {
+            TemporaryFolderSetTo missing(s.dir->file("missing"));
+            clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        }
+        QCOMPARE(errors_->messages.size(), size_t(1));
+        QCOMPARE(errors_->messages[0], "Не удалось создать временную папку для частей каталога в " + s.dir->file("missing"));
+        QVERIFY(!window.isVisible());
+        QCOMPARE(navigations.count(), 0);
+
+        TemporaryFolderSetTo own(s.dir->path().string());
+        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        QVERIFY(window.isVisible());
+        QCOMPARE(navigations.count(), 1);
+        const fs::path folder = fs::path(window.PartFile()).parent_path();
+        QCOMPARE(folder.parent_path(), s.dir->path());
+        fs::remove_all(folder);
+        QTest::mouseClick(window.btNextPart, Qt::LeftButton);
+        QCOMPARE(errors_->messages.size(), size_t(2));
+        QCOMPARE(errors_->messages[1], "Не удалось записать часть каталога в файл " + (folder / "catalog-2.htm").string());
+        QCOMPARE(window.CurrentPart(), 0);
+        QCOMPARE(window.cbPart->currentIndex(), 0);
+        QCOMPARE(navigations.count(), 1);
+    }
+
+    // The part folders of programs that ended without removing theirs
+    // (killed) are removed when a catalogue is next shown in parts; those of
+    // running programs stay.
+    void partFoldersOfEndedProgramsAreRemoved() {
+        Started s(kCards, true);
+        TemporaryFolderSetTo own(s.dir->path().string());
+        const pid_t ended = fork();
+        if (ended == 0) _exit(0);
+        QVERIFY(ended > 0);
+        QCOMPARE(waitpid(ended, nullptr, 0), ended);
+        const fs::path left = s.dir->path() / ("raldoria-catalogue-" + std::to_string(ended) + "-Ab12Cd");
+        const fs::path running = s.dir->path() / ("raldoria-catalogue-" + std::to_string(getppid()) + "-Ab12Cd");
+        const fs::path other = s.dir->path() / "raldoria-catalogue-notes";
+        for (const fs::path& folder : {left, running, other}) {
+            fs::create_directories(folder);
+            testing_support::writeFile((folder / "catalog-1.htm").string(), "<html></html>");
+        }
+        s.program.Form9->PartBytes = 1;
+        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        QVERIFY(errors_->messages.empty());
+        QVERIFY(!fs::exists(left));
+        QVERIFY(fs::exists(running / "catalog-1.htm"));
+        QVERIFY(fs::exists(other / "catalog-1.htm"));
+        QVERIFY(fs::exists(s.program.Form9->PartFile()));
     }
 };
 

@@ -46,6 +46,14 @@ void HtmlView::Navigate(std::u16string_view path) {
     if (!loadTimer_->isActive()) loadTimer_->start();
 }
 
+void HtmlView::Clear() {
+    loadTimer_->stop();
+    requestedPath_.clear();
+    requestedValid_ = false;
+    loaded_ = QUrl();
+    engine_->clear();
+}
+
 const QUrl& HtmlView::RequestedUrl() const {
     if (!requestedValid_) {
         QString file = QString::fromUtf16(requestedPath_.data(), static_cast<qsizetype>(requestedPath_.size()));

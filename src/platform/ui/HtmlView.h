@@ -40,6 +40,9 @@ public:
         (void)words;
         (void)prefixes;
     }
+    // Shows the empty page "about:blank" and lets go of everything the page
+    // shown before held.  An engine without more to let go of just loads it.
+    virtual void clear() { load(QUrl(QStringLiteral("about:blank")), false); }
 };
 
 class HtmlView : public QWidget {
@@ -51,6 +54,12 @@ public:
     // Asks the view to show the file at `path` (UTF-16; a relative path is
     // taken from the current folder).
     void Navigate(std::u16string_view path);
+
+    // Empties the view: the engine shows "about:blank" and gives back the
+    // memory of the page it showed; a navigation asked for and not yet
+    // handed to the engine is dropped.  RequestedUrl and LoadedUrl are then
+    // empty.
+    void Clear();
 
     // Marks words on the pages shown from now on (see HtmlEngine::highlight);
     // navigation is not affected.

@@ -1,6 +1,7 @@
 // The HTML view's engine in the program: Qt WebEngine.
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QWebEnginePage>
@@ -27,6 +28,19 @@ public:
     }
 
     QWidget* widget() override { return view_.get(); }
+
+    void clear() override {
+        // A fresh page in the same view: the old page's document goes with
+        // it, and so does its renderer process when no other page uses it.
+        // Loading "about:blank" in the old page would keep the process and
+        // much of what it had taken.  The view, its name and its place in
+        // the window stay.
+        QPointer<QWebEnginePage> old = view_->page();
+        view_->setPage(new QWebEnginePage(old->profile(), view_.get()));
+        delete old.data();  // already gone when the view owned it
+        view_->setUrl(QUrl(QStringLiteral("about:blank")));
+        marked_ = false;
+    }
 
     void load(const QUrl& url, bool showImages) override {
         view_->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, showImages);

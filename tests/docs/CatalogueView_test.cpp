@@ -1,0 +1,122 @@
+// The catalogue window with the real browser engine, on the sample
+// database in a program folder laid out as shipped: a catalogue shown in
+// parts renders each part with the style sheet and the pictures of the
+// catalogue's folder, and closing the window ends the renderer process
+// that held the page.
+
+#include <signal.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <cerrno>
+#include <filesystem>
+
+#include "Program.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+#include "Unit9.h"
+#include "WindowSupport.h"
+
+using namespace window_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+QWebEngineView& webView(platform::HtmlView& view) { return dynamic_cast<QWebEngineView&>(*view.Engine().widget()); }
+
+QVariant evaluate(platform::HtmlView& view, const QString& script) {
+    bool done = false;
+    QVariant result;
+    webView(view).page()->runJavaScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    (void)QTest::qWaitFor([&] { return done; }, 5000);
+    return result;
+}
+
+// Waits until the view has loaded `url` and its document is complete, and
+// returns the text of its body.
+QString loadedText(platform::HtmlView& view, const QUrl& url) {
+    (void)QTest::qWaitFor([&] { return view.LoadedUrl() == url && webView(view).url() == url; }, 10000);
+    (void)QTest::qWaitFor([&] { return evaluate(view, "document.readyState").toString() == "complete"; }, 20000);
+    return evaluate(view, "document.body ? document.body.innerText : ''").toString();
+}
+
+// Whether every picture of the page loaded, and how many there are.
+QPair<bool, int> pictures(platform::HtmlView& view) {
+    const QVariantList list =
+        evaluate(view, "[Array.from(document.images).every(i => i.complete && i.naturalWidth > 0), document.images.length]")
+            .toList();
+    return {list.value(0).toBool(), list.value(1).toInt()};
+}
+
+bool processEnded(qint64 pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+
+}  // namespace
+
+class CatalogueViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::vector<std::string> errors_;
+
+private slots:
+    void initTestCase() {
+        platform::Application::SetErrorBox([this](const std::string&, const std::string& message) {
+            errors_.push_back(cp1251::toUtf8(message));
+        });
+        platform::Application::SetTitle("Raldoria");
+    }
+
+    void partsRenderWithTheirPicturesAndClosingEndsTheRenderer() {
+        PrivateRegistry registry;
+        testing_support::TempDir dir;
+        fs::copy(fs::path(RALDORIA_SOURCE_DIR) / "app" / "HTML", dir.path() / "HTML", fs::copy_options::recursive);
+        Program program;
+        program.CreateForms(RALDORIA_SAMPLE_DB);
+        TForm1& form = *program.Form1;
+        form.show();
+        form.Timer1Timer();
+        form.appDir = dir.path().string() + "/";
+        TForm9& window = *program.Form9;
+        window.PartBytes = 64 * 1024;
+        form.mnuFull->trigger();
+        QVERIFY(errors_.empty());
+        QVERIFY(window.PartCount() >= 2);
+
+        // The first part: its first card is the list's first, drawn with the
+        // catalogue's style sheet and pictures.
+        const QString first = loadedText(window.CatalogBrowser, QUrl::fromLocalFile(QString::fromStdString(window.PartFile())));
+        QVERIFY2(first.contains(q("Авангард Пепельного легиона")), qPrintable(first.left(400)));
+        QTRY_COMPARE_WITH_TIMEOUT(pictures(window.CatalogBrowser).first, true, 10000);
+        QVERIFY(pictures(window.CatalogBrowser).second > 20);
+        QVERIFY(evaluate(window.CatalogBrowser, "document.styleSheets.length ? document.styleSheets[0].cssRules.length : 0")
+                    .toInt() > 0);
+
+        // The next part: other cards, drawn the same way.
+        QTest::mouseClick(window.btNextPart, Qt::LeftButton);
+        QCOMPARE(window.CurrentPart(), 1);
+        const QString second = loadedText(window.CatalogBrowser, QUrl::fromLocalFile(QString::fromStdString(window.PartFile())));
+        QVERIFY(!second.trimmed().isEmpty());
+        QVERIFY(!second.contains(q("Авангард Пепельного легиона")));
+        QTRY_COMPARE_WITH_TIMEOUT(pictures(window.CatalogBrowser).first, true, 10000);
+
+        // The renderer of the catalogue is its own, not the card view's;
+        // closing the window ends it.
+        const qint64 renderer = webView(window.CatalogBrowser).page()->renderProcessPid();
+        QVERIFY(renderer > 0);
+        QVERIFY(renderer != webView(*form.HTMLBrowser).page()->renderProcessPid());
+        window.close();
+        QTRY_VERIFY_WITH_TIMEOUT(processEnded(renderer), 15000);
+        QCOMPARE(webView(window.CatalogBrowser).url(), QUrl("about:blank"));
+        QVERIFY(!processEnded(webView(*form.HTMLBrowser).page()->renderProcessPid()));
+        QVERIFY(errors_.empty());
+        form.close();
+    }
+};
+
+QTEST_MAIN(CatalogueViewTest)
+#include "CatalogueView_test.moc"
