@@ -252,6 +252,8 @@ private slots:
         const std::string catalogue = testing_support::readFile(s.appDir + "HTML/catalog.htm");
         QCOMPARE(window.PartCount(), 0);
         QVERIFY(window.barParts->isHidden());
+        // Its usual width, as far as the screen has room for it.
+        const int usualWidth = window.width();
 
         // Parts of about two cards.
         window.PartBytes = catalogue.size() / 3;
@@ -276,7 +278,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         // The bar is as high as its buttons, the page has the rest, and the
         // bar does not make the window wider.
-        QCOMPARE(window.width(), 920);
+        QCOMPARE(window.width(), usualWidth);
         QTRY_COMPARE(window.barParts->height(), window.barParts->sizeHint().height());
         QCOMPARE(window.barParts->height() + window.CatalogBrowser.height(), window.height());
 
