@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -133,10 +134,15 @@ TForm9::TForm9()
 
 TForm9::~TForm9() = default;
 
+std::uint64_t TForm9::PartSize() const {
+    if (PartBytes > 0) return PartBytes;
+    return QAccessible::isActive() ? kPartBytesForScreenReaders : kPartBytes;
+}
+
 int TForm9::PartCount() const { return parts_ ? static_cast<int>(parts_->Parts().size()) : 0; }
 
 void TForm9::ShowCatalogue(const std::string& path) {
-    auto parts = std::make_unique<docs::CatalogueParts>(docs::CatalogueParts::Cut(path, PartBytes));
+    auto parts = std::make_unique<docs::CatalogueParts>(docs::CatalogueParts::Cut(path, PartSize()));
     if (parts->Parts().empty()) {
         dropParts();
         barParts->hide();
