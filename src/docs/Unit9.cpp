@@ -146,6 +146,7 @@ void TForm9::ShowCatalogue(const std::string& path) {
     if (parts->Parts().empty()) {
         dropParts();
         barParts->hide();
+        letGoOfPage();
         ShowDocument(path);
         return;
     }
@@ -174,6 +175,7 @@ void TForm9::ShowCatalogue(const std::string& path) {
         cbPart->clear();  // filled anew for these parts
     }
     showParts();
+    letGoOfPage();
     ShowDocument(partFile_);
 }
 
@@ -189,11 +191,15 @@ void TForm9::ShowPart(int index) {
     }
     current_ = index;
     showParts();
-    // The part before is let go first: a renderer that goes from page to
-    // page keeps much of what each page took, so that reading part after
-    // part would take as much as the whole catalogue.
-    CatalogBrowser.Clear();
+    letGoOfPage();
     CatalogBrowser.Navigate(platform::filePathToUtf16(partFile_));
+}
+
+void TForm9::letGoOfPage() {
+    // The page shown is let go before the next is loaded: a view that goes
+    // from page to page keeps much of what each page took, so that reading
+    // part after part would take as much as the whole catalogue.
+    if (!CatalogBrowser.LoadedUrl().isEmpty()) CatalogBrowser.Clear();
 }
 
 void TForm9::writePart(int index) {

@@ -77,6 +77,7 @@ private:
     void showParts();
     void writePart(int index);
     void dropParts();
+    void letGoOfPage();
 
     std::unique_ptr<docs::CatalogueParts> parts_;
     std::unique_ptr<QTemporaryDir> folder_;
