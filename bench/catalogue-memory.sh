@@ -7,7 +7,8 @@
 #
 # BUILD is a build folder with the benchmarks (bench/catalogue_memory,
 # bench/make_synthetic_db).  SCRATCH (default /dev/shm/raldoria-bench)
-# receives 30k/MyRald.mdb (seed 1; made once, kept) and the catalogue.
+# receives 30k/MyRald.mdb (seed 1; made once, kept), and 30k/program/HTML
+# the shipped style sheet and pictures (app/HTML) and the catalogue.
 # Runs catalogue_memory twice: as is, and with an accessibility bus and
 # Qt's accessibility on, as while a screen reader runs.  Needs xvfb-run,
 # dbus-run-session and at-spi2-core.  TIMEOUT (default 900) is the longest
@@ -18,6 +19,9 @@ build=$(cd "$1" && pwd)
 scratch=${2:-/dev/shm/raldoria-bench}
 mkdir -p "$scratch/30k/program/HTML"
 scratch=$(cd "$scratch" && pwd)
+# The program folder's HTML as shipped (style sheet, symbols, card
+# pictures), so that the catalogue is drawn as in the program.
+cp -r "$(dirname "$0")/../app/HTML/." "$scratch/30k/program/HTML/"
 [ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 [ -f "$scratch/30k/MyRald.mdb" ] ||
   "$build/bench/make_synthetic_db" --cards 30000 --seed 1 --out "$scratch/30k/MyRald.mdb"
