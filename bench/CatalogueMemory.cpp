@@ -177,19 +177,24 @@ void print(const char* what, const Sample& s, bool apart = false) {
 
 int gTimeoutMs = 900000;
 
-// Waits for the view's page to finish loading (at most --timeout s), then
-// scrolls it to its middle and its end and waits `settle` ms.
-bool loadAndRead(QWebEngineView& view, int settle, const std::function<void()>& start) {
+// Runs `start`, waits for the catalogue view's page to finish loading (at
+// most --timeout s), then scrolls it to its middle and its end and waits
+// `settle` ms.  The view is asked for after `start`, as an engine may put a
+// new widget in place of the one before.
+bool loadAndRead(platform::HtmlView& html, int settle, const std::function<void()>& start) {
     bool finished = false;
-    auto connection = QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool) { finished = true; });
     start();
+    auto* view = qobject_cast<QWebEngineView*>(html.Engine().widget());
+    if (!view) return false;
+    auto connection = QObject::connect(view, &QWebEngineView::loadFinished, [&](bool) { finished = true; });
     QElapsedTimer clock;
     clock.start();
     while (!finished && clock.elapsed() < gTimeoutMs) QTest::qWait(50);
     QObject::disconnect(connection);
+    view = qobject_cast<QWebEngineView*>(html.Engine().widget());
     for (const char* script : {"window.scrollTo(0, document.documentElement.scrollHeight / 2)",
                                "window.scrollTo(0, document.documentElement.scrollHeight)"}) {
-        view.page()->runJavaScript(QString::fromLatin1(script));
+        if (view) view->page()->runJavaScript(QString::fromLatin1(script));
         QTest::qWait(500);
     }
     QTest::qWait(settle);
@@ -237,22 +242,17 @@ int main(int argc, char** argv) {
     sampler.resetPeak();
 
     TForm9& window = *program.Form9;
-    auto* view = qobject_cast<QWebEngineView*>(window.View().Engine().widget());
-    if (!view) {
-        std::fprintf(stderr, "the catalogue window has no web view\n");
-        return 1;
-    }
     QElapsedTimer clock;
     clock.start();
     int parts = 1;
-    bool loaded = loadAndRead(*view, settle, [&] { form.mnuFull->trigger(); });
+    bool loaded = loadAndRead(window.View(), settle, [&] { form.mnuFull->trigger(); });
     std::printf("catalogue written and shown, first page read: %.1f s%s\n", clock.elapsed() / 1000.0,
                 loaded ? "" : " (the page did not finish loading)");
     print("part 1", sampleNow(), true);
     if (read) {
         while (auto* next = window.findChild<QAbstractButton*>(QStringLiteral("btNextPart"))) {
             if (!next->isEnabled() || !next->isVisible()) break;
-            loaded = loadAndRead(*view, settle, [&] { next->click(); }) && loaded;
+            loaded = loadAndRead(window.View(), settle, [&] { next->click(); }) && loaded;
             ++parts;
             print(("part " + std::to_string(parts)).c_str(), sampleNow());
         }

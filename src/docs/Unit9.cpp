@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -133,13 +134,19 @@ TForm9::TForm9()
 
 TForm9::~TForm9() = default;
 
+std::uint64_t TForm9::PartSize() const {
+    if (PartBytes > 0) return PartBytes;
+    return QAccessible::isActive() ? kPartBytesForScreenReaders : kPartBytes;
+}
+
 int TForm9::PartCount() const { return parts_ ? static_cast<int>(parts_->Parts().size()) : 0; }
 
 void TForm9::ShowCatalogue(const std::string& path) {
-    auto parts = std::make_unique<docs::CatalogueParts>(docs::CatalogueParts::Cut(path, PartBytes));
+    auto parts = std::make_unique<docs::CatalogueParts>(docs::CatalogueParts::Cut(path, PartSize()));
     if (parts->Parts().empty()) {
         dropParts();
         barParts->hide();
+        letGoOfPage();
         ShowDocument(path);
         return;
     }
@@ -168,6 +175,7 @@ void TForm9::ShowCatalogue(const std::string& path) {
         cbPart->clear();  // filled anew for these parts
     }
     showParts();
+    letGoOfPage();
     ShowDocument(partFile_);
 }
 
@@ -183,11 +191,15 @@ void TForm9::ShowPart(int index) {
     }
     current_ = index;
     showParts();
-    // The part before is let go first: a renderer that goes from page to
-    // page keeps much of what each page took, so that reading part after
-    // part would take as much as the whole catalogue.
-    CatalogBrowser.Clear();
+    letGoOfPage();
     CatalogBrowser.Navigate(platform::filePathToUtf16(partFile_));
+}
+
+void TForm9::letGoOfPage() {
+    // The page shown is let go before the next is loaded: a view that goes
+    // from page to page keeps much of what each page took, so that reading
+    // part after part would take as much as the whole catalogue.
+    if (!CatalogBrowser.LoadedUrl().isEmpty()) CatalogBrowser.Clear();
 }
 
 void TForm9::writePart(int index) {

@@ -53,11 +53,16 @@ public:
     // The file of the part on screen (empty when shown whole).
     const std::string& PartFile() const { return partFile_; }
 
-    // A catalogue larger than this many bytes is shown in parts of at most
-    // this many bytes of cards: about 800 cards of an ordinary database,
-    // whose page takes the engine about 250 MB.
+    // A catalogue larger than the part size is shown in parts of at most
+    // that many bytes of cards.  PartBytes 0 leaves it to PartSize:
+    // kPartBytes, about 800 cards of an ordinary database, whose page takes
+    // the engine about 280 MB; half that while a screen reader is on, as
+    // the engine then also builds the page's accessible tree (in the
+    // renderer and in the program, 200 MB more for 1 MiB).
     static constexpr std::uint64_t kPartBytes = 1024 * 1024;
-    std::uint64_t PartBytes = kPartBytes;
+    static constexpr std::uint64_t kPartBytesForScreenReaders = 512 * 1024;
+    std::uint64_t PartBytes = 0;
+    std::uint64_t PartSize() const;
 
     QWidget* barParts;
     QPushButton* btPreviousPart;
@@ -72,6 +77,7 @@ private:
     void showParts();
     void writePart(int index);
     void dropParts();
+    void letGoOfPage();
 
     std::unique_ptr<docs::CatalogueParts> parts_;
     std::unique_ptr<QTemporaryDir> folder_;

@@ -1,8 +1,9 @@
 // The catalogue window with the real browser engine, on the sample
 // database in a program folder laid out as shipped: a catalogue shown in
 // parts renders each part with the style sheet and the pictures of the
-// catalogue's folder, and closing the window ends the renderer process
-// that held the page.
+// catalogue's folder, going to another part or closing the window ends the
+// renderer process that held the page, and the window shows the catalogue
+// again afterwards.
 
 #include <signal.h>
 
@@ -96,23 +97,38 @@ private slots:
         QVERIFY(evaluate(window.CatalogBrowser, "document.styleSheets.length ? document.styleSheets[0].cssRules.length : 0")
                     .toInt() > 0);
 
-        // The next part: other cards, drawn the same way.
+        // The next part: other cards, drawn the same way, by a renderer of
+        // its own: the first part's renderer has ended.
+        const qint64 firstRenderer = webView(window.CatalogBrowser).page()->renderProcessPid();
+        QVERIFY(firstRenderer > 0);
+        webView(window.CatalogBrowser).setAccessibleName(q("Каталог"));
         QTest::mouseClick(window.btNextPart, Qt::LeftButton);
         QCOMPARE(window.CurrentPart(), 1);
         const QString second = loadedText(window.CatalogBrowser, QUrl::fromLocalFile(QString::fromStdString(window.PartFile())));
         QVERIFY(!second.trimmed().isEmpty());
         QVERIFY(!second.contains(q("Авангард Пепельного легиона")));
         QTRY_COMPARE_WITH_TIMEOUT(pictures(window.CatalogBrowser).first, true, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(processEnded(firstRenderer), 15000);
 
-        // The renderer of the catalogue is its own, not the card view's;
-        // closing the window ends it.
+        // The catalogue's renderer is its own, not the card view's; closing
+        // the window ends it.  The view is then a new one, with no page, in
+        // the old one's place and with its name.
         const qint64 renderer = webView(window.CatalogBrowser).page()->renderProcessPid();
         QVERIFY(renderer > 0);
+        QVERIFY(renderer != firstRenderer);
         QVERIFY(renderer != webView(*form.HTMLBrowser).page()->renderProcessPid());
         window.close();
         QTRY_VERIFY_WITH_TIMEOUT(processEnded(renderer), 15000);
-        QCOMPARE(webView(window.CatalogBrowser).url(), QUrl("about:blank"));
+        QWebEngineView& emptied = webView(window.CatalogBrowser);
+        QVERIFY(emptied.url().isEmpty());
+        QCOMPARE(emptied.accessibleName(), q("Каталог"));
+        QCOMPARE(emptied.parentWidget(), &window.CatalogBrowser);
         QVERIFY(!processEnded(webView(*form.HTMLBrowser).page()->renderProcessPid()));
+
+        // Shown again by its command, in the new view.
+        form.mnuFull->trigger();
+        const QString again = loadedText(window.CatalogBrowser, QUrl::fromLocalFile(QString::fromStdString(window.PartFile())));
+        QVERIFY2(again.contains(q("Авангард Пепельного легиона")), qPrintable(again.left(400)));
         QVERIFY(errors_.empty());
         form.close();
     }

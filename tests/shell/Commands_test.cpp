@@ -317,6 +317,17 @@ private slots:
         QCOMPARE(window.CurrentPart(), 0);
         QTest::keyClick(&window, Qt::Key_PageUp, Qt::ControlModifier);  // nothing before the first
         QCOMPARE(window.CurrentPart(), 0);
+
+        // The command again with the window open: the page shown is let go,
+        // then the first part is shown afresh.
+        QTest::keyClick(&window, Qt::Key_PageDown, Qt::ControlModifier);
+        QTRY_COMPARE(window.CatalogBrowser.LoadedUrl(), QUrl::fromLocalFile(QString::fromStdString(window.PartFile())));
+        const size_t loads = recorder(window.CatalogBrowser).loads.size();
+        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        QCOMPARE(window.CurrentPart(), 0);
+        QTRY_COMPARE(recorder(window.CatalogBrowser).loads.size(), loads + 2);
+        QCOMPARE(recorder(window.CatalogBrowser).loads[loads], QUrl("about:blank"));
+        QCOMPARE(recorder(window.CatalogBrowser).loads.back(), QUrl::fromLocalFile(QString::fromStdString(window.PartFile())));
         QVERIFY(errors_->messages.empty());
     }
 

@@ -1,5 +1,6 @@
 #include "HtmlView.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaMethod>
@@ -51,7 +52,15 @@ void HtmlView::Clear() {
     requestedPath_.clear();
     requestedValid_ = false;
     loaded_ = QUrl();
+    QWidget* before = engine_->widget();
+    QWidget* focus = QApplication::focusWidget();
+    const bool focused = before && focus && (focus == before || before->isAncestorOf(focus));
     engine_->clear();
+    // A new widget: the old one is gone from the layout with its deletion.
+    if (QWidget* now = engine_->widget(); now && now != before) {
+        layout()->addWidget(now);
+        if (focused) now->setFocus();
+    }
 }
 
 const QUrl& HtmlView::RequestedUrl() const {

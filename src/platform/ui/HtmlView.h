@@ -40,8 +40,10 @@ public:
         (void)words;
         (void)prefixes;
     }
-    // Shows the empty page "about:blank" and lets go of everything the page
-    // shown before held.  An engine without more to let go of just loads it.
+    // Shows an empty page and lets go of everything the pages shown before
+    // held; it may put a new widget in place of the old one (the old one is
+    // then destroyed), which the view takes into its layout.  An engine
+    // without more to let go of just loads "about:blank".
     virtual void clear() { load(QUrl(QStringLiteral("about:blank")), false); }
 };
 
@@ -55,10 +57,11 @@ public:
     // taken from the current folder).
     void Navigate(std::u16string_view path);
 
-    // Empties the view: the engine shows "about:blank" and gives back the
-    // memory of the page it showed; a navigation asked for and not yet
-    // handed to the engine is dropped.  RequestedUrl and LoadedUrl are then
-    // empty.
+    // Empties the view: the engine shows an empty page and gives back the
+    // memory of the pages it showed (HtmlEngine::clear); a navigation asked
+    // for and not yet handed to the engine is dropped.  RequestedUrl and
+    // LoadedUrl are then empty.  The engine's widget may be a new one
+    // afterwards; it keeps the focus when the old one had it.
     void Clear();
 
     // Marks words on the pages shown from now on (see HtmlEngine::highlight);

@@ -1,7 +1,9 @@
 // The HTML view's engine in the program: Qt WebEngine.
 
+#include <QApplication>
 #include <QFileInfo>
-#include <QPointer>
+#include <QTimer>
+#include <malloc.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QWebEnginePage>
@@ -17,9 +19,7 @@ namespace {
 
 class WebEngine : public HtmlEngine {
 public:
-    WebEngine() : view_(std::make_unique<QWebEngineView>()) {
-        QObject::connect(view_.get(), &QWebEngineView::loadFinished, view_.get(), [this](bool) { mark(); });
-    }
+    WebEngine() : view_(makeView()) {}
 
     void highlight(const QStringList& words, const QStringList& prefixes) override {
         words_ = words;
@@ -30,16 +30,25 @@ public:
     QWidget* widget() override { return view_.get(); }
 
     void clear() override {
-        // A fresh page in the same view: the old page's document goes with
-        // it, and so does its renderer process when no other page uses it.
-        // Loading "about:blank" in the old page would keep the process and
-        // much of what it had taken.  The view, its name and its place in
-        // the window stay.
-        QPointer<QWebEnginePage> old = view_->page();
-        view_->setPage(new QWebEnginePage(old->profile(), view_.get()));
-        delete old.data();  // already gone when the view owned it
-        view_->setUrl(QUrl(QStringLiteral("about:blank")));
+        // A new view in place of the old one.  Destroying the old view's
+        // page ends the renderer process that held the document, which
+        // loading "about:blank" would keep with much of what it had taken;
+        // destroying the view itself also frees what the accessibility of
+        // its pages left hanging on it (an object per node of every page it
+        // showed, while a screen reader is on), which a new page in the old
+        // view would keep.  The new view carries the old one's names; the
+        // HTML view puts it in the old one's place.
+        auto fresh = makeView();
+        fresh->setObjectName(view_->objectName());
+        fresh->setAccessibleName(view_->accessibleName());
+        fresh->setAccessibleDescription(view_->accessibleDescription());
+        fresh->setFocusPolicy(view_->focusPolicy());
+        view_ = std::move(fresh);
         marked_ = false;
+        // The engine lets go of the old page's objects over the next moments;
+        // then the heap gives its free pages back to the system (a catalogue
+        // page's leave a few hundred megabytes free in it).
+        QTimer::singleShot(1000, qApp, [] { malloc_trim(0); });
     }
 
     void load(const QUrl& url, bool showImages) override {
@@ -54,6 +63,12 @@ public:
     }
 
 private:
+    std::unique_ptr<QWebEngineView> makeView() {
+        auto view = std::make_unique<QWebEngineView>();
+        QObject::connect(view.get(), &QWebEngineView::loadFinished, view.get(), [this](bool) { mark(); });
+        return view;
+    }
+
     // Wraps each matching word of the page's text in <mark>, after taking
     // away the marks made before; the words go in as JSON, never as code.
     void mark() {
