@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <algorithm>
 #include <atomic>
@@ -187,6 +188,14 @@ bool loadAndRead(platform::HtmlView& html, int settle, const std::function<void(
     auto* view = qobject_cast<QWebEngineView*>(html.Engine().widget());
     if (!view) return false;
     auto connection = QObject::connect(view, &QWebEngineView::loadFinished, [&](bool) { finished = true; });
+    // A renderer that gives up (out of memory, or killed) leaves the page
+    // empty; that is told, as the figures after it are then not a page's.
+    // (The connection goes with the page.)
+    QObject::connect(view->page(), &QWebEnginePage::renderProcessTerminated,
+                                  [](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
+                                      std::printf("the catalogue's renderer ended: status %d, exit code %d\n",
+                                                  int(status), code);
+                                  });
     QElapsedTimer clock;
     clock.start();
     while (!finished && clock.elapsed() < gTimeoutMs) QTest::qWait(50);
