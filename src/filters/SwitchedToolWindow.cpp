@@ -2,10 +2,10 @@
 
 #include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
 #include <algorithm>
 
 #include "Application.h"
+#include "ScreenFit.h"
 
 SwitchedToolWindow::SwitchedToolWindow(QWidget* owner, QCheckBox& windowSwitch, Sizing sizing)
     : QWidget(owner, Qt::Tool), switch_(windowSwitch), sizing_(sizing) {}
@@ -19,37 +19,19 @@ void SwitchedToolWindow::fitToScreen() {
     QWidget* owner = parentWidget();
     const QScreen* screen = owner ? owner->screen() : this->screen();
     if (!screen) return;
-    const QRect room = screen->availableGeometry();
-    const QMargins frame = frameAllowance();
-    const QSize most = room.size().shrunkBy(frame).expandedTo(QSize(1, 1));
-    if (sizing_ == Sizing::Fixed)
-        setFixedSize(sizeHint().boundedTo(most));
-    else if (size().boundedTo(most) != size())
-        resize(size().boundedTo(most));
-
-    // The frame's top left corner, as a window's position is.
-    QPoint at = pos();
+    if (sizing_ == Sizing::Fixed) {
+        const QSize most = screen->availableGeometry().size().shrunkBy(platform::FrameAllowance(*this, owner));
+        setFixedSize(sizeHint().boundedTo(most.expandedTo(QSize(1, 1))));
+    }
     if (!placed_ && owner) {
         // The first time, over the card view and below the toolbar, so that
         // the grid and the switches stay in reach; the window system may
         // place it anew.
         const QRect ownerArea = owner->geometry();
-        at = QPoint(std::max(ownerArea.left() + 300, ownerArea.right() - width() - 24), ownerArea.top() + 70);
+        move(QPoint(std::max(ownerArea.left() + 300, ownerArea.right() - width() - 24), ownerArea.top() + 70));
     }
     placed_ = true;
-    const QSize outer = size().grownBy(frame);
-    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.left() + room.width() - outer.width())));
-    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.top() + room.height() - outer.height())));
-    move(at);
-}
-
-QMargins SwitchedToolWindow::frameAllowance() const {
-    if (const QWindow* window = windowHandle()) {
-        const QMargins known = window->frameMargins();
-        if (!known.isNull()) return known;
-    }
-    const int border = 4;
-    return {border, border + fontMetrics().height() + 14, border, border};
+    platform::FitToScreen(*this);
 }
 
 void SwitchedToolWindow::showEvent(QShowEvent* event) {

@@ -11,7 +11,6 @@
 // controls want it scrolls them (ScrollSheet).
 
 #include <QCheckBox>
-#include <QMargins>
 #include <QWidget>
 
 class SwitchedToolWindow : public QWidget {
@@ -37,9 +36,6 @@ protected:
 private:
     // Sets the window's fixed size and its place for the screen it opens on.
     void fitToScreen();
-    // The window system's frame around the window: as it is once the
-    // window has been shown, else room for a usual title bar and border.
-    QMargins frameAllowance() const;
 
     const Sizing sizing_;
     bool placed_ = false;
