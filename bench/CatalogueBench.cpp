@@ -40,15 +40,15 @@
 #include <string>
 #include <vector>
 
-#include "BlockedValues.h"
-#include "CardHtml.h"
-#include "CardList.h"
-#include "CardPages.h"
-#include "Cp1251.h"
-#include "JetSql.h"
-#include "RussianText.h"
-#include "TextBuffer.h"
-#include "Unit2.h"
+#include "data/BlockedValues.h"
+#include "data/CardData.h"
+#include "data/CardList.h"
+#include "pages/CardHtml.h"
+#include "pages/CardPages.h"
+#include "pages/TextBuffer.h"
+#include "platform/Cp1251.h"
+#include "platform/JetSql.h"
+#include "platform/RussianText.h"
 
 extern char** environ;
 
@@ -60,15 +60,15 @@ std::string folderOf(const std::string& size) { return gData + "/" + size + "/";
 std::string databaseOf(const std::string& size) { return folderOf(size) + "MyRald.mdb"; }
 
 // A list of blocked values without a window.
-class Blocked : public BlockedList {
+class Blocked : public data::BlockedList {
 public:
-    void Append(const std::string& text, std::unique_ptr<CFilter> filter) override {
+    void Append(const std::string& text, std::unique_ptr<data::CFilter> filter) override {
         entries_.emplace_back(text, std::move(filter));
         selected_ = static_cast<int>(entries_.size()) - 1;
     }
     int SelectedIndex() const override { return selected_; }
-    CFilter& FilterAt(int index) const override { return *entries_.at(static_cast<size_t>(index)).second; }
-    std::unique_ptr<CFilter> TakeSelected() override {
+    data::CFilter& FilterAt(int index) const override { return *entries_.at(static_cast<size_t>(index)).second; }
+    std::unique_ptr<data::CFilter> TakeSelected() override {
         auto filter = std::move(entries_.at(static_cast<size_t>(selected_)).second);
         entries_.erase(entries_.begin() + selected_);
         selected_ = entries_.empty() ? -1 : 0;
@@ -76,21 +76,21 @@ public:
     }
 
 private:
-    std::vector<std::pair<std::string, std::unique_ptr<CFilter>>> entries_;
+    std::vector<std::pair<std::string, std::unique_ptr<data::CFilter>>> entries_;
     int selected_ = -1;
 };
 
 // The data module with its card list composed as after start-up.
 struct Loaded {
     explicit Loaded(const std::string& size) : module(databaseOf(size)), list(module) {
-        std::array<BlockedList*, CardList::kDimensions> boxes;
-        for (int i = 0; i < CardList::kDimensions; ++i) boxes[i] = &blocked[i];
+        std::array<data::BlockedList*, data::CardList::kDimensions> boxes;
+        for (int i = 0; i < data::CardList::kDimensions; ++i) boxes[i] = &blocked[i];
         list.SetupFilterSets(boxes, nullptr);
         list.ComposeInitialList();
     }
-    TDataModule2 module;
-    CardList list;
-    std::array<Blocked, CardList::kDimensions> blocked;
+    data::CardData module;
+    data::CardList list;
+    std::array<Blocked, data::CardList::kDimensions> blocked;
 };
 
 // One Loaded per size, kept between benchmarks.
@@ -144,7 +144,7 @@ void DataReady(benchmark::State& state, std::string size) {
 // results itself; each full text is still prepared, as the layer does.
 std::vector<std::pair<std::string, std::string>> dataReadyStatements(const std::string& size) {
     Loaded& l = loaded(size);
-    TDataModule2& m = l.module;
+    data::CardData& m = l.module;
     auto utf8 = [](const std::string& jet) { return cp1251::toUtf8(db::translateJetSql(jet)); };
     auto split = [&](const db::SqlLines& lines) {
         db::SqlLines body;
@@ -153,7 +153,7 @@ std::vector<std::pair<std::string, std::string>> dataReadyStatements(const std::
         return std::make_pair(utf8(lines.Text()), utf8(body.Text()));
     };
     std::vector<std::pair<std::string, std::string>> all;
-    db::SqlLines initial = {cardsql::kSelectList, cardsql::kFromText, "", cardsql::kCreationOrder};
+    db::SqlLines initial = {data::cardsql::kSelectList, data::cardsql::kFromText, "", data::cardsql::kCreationOrder};
     all.push_back(split(m.ADOFAQ.SQL));
     all.push_back(split(initial));
     for (db::Query* q : {&m.ADOElem, &m.ADOSet, &m.ADORar, &m.ADOType, &m.ADOGold, &m.ADOSilver, &m.ADOAut,
@@ -198,28 +198,28 @@ void DataReadyEngineAlone(benchmark::State& state, std::string size) {
 // runs the composition; the unblock that puts the list back is not timed.
 void BlockAndCompose(benchmark::State& state) {
     Loaded& l = loaded("100k");
-    CSet& elements = l.list.filterSets[0];
+    data::CSet& elements = l.list.filterSets[0];
     for (auto _ : state) {
         elements.dataSet->First();
-        BlockValue(l.list, elements);
+        data::BlockValue(l.list, elements);
         state.PauseTiming();
-        UnblockValue(l.list, elements);
+        data::UnblockValue(l.list, elements);
         state.ResumeTiming();
     }
-    BlockValue(l.list, elements);
+    data::BlockValue(l.list, elements);
     state.counters["rows"] = l.module.ADOGlobal.RecordCount();
-    UnblockValue(l.list, elements);
+    data::UnblockValue(l.list, elements);
 }
 
 // The SQL text the composition after the block runs, as SQLite reads it,
 // with the collation loaded first: the sqlite3 command's input.
 std::string composedSqlFile() {
     Loaded& l = loaded("100k");
-    CSet& elements = l.list.filterSets[0];
+    data::CSet& elements = l.list.filterSets[0];
     elements.dataSet->First();
-    BlockValue(l.list, elements);
+    data::BlockValue(l.list, elements);
     std::string sql = cp1251::toUtf8(db::translateJetSql(l.module.ADOGlobal.SQL.Text()));
-    UnblockValue(l.list, elements);
+    data::UnblockValue(l.list, elements);
     const std::string path = gData + "/composed-after-block.sql";
     writeText(path, ".load " + gCollation + " sqlite3_runocase_init\n" + sql + ";\n");
     return path;

@@ -48,12 +48,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Accessibility.h"
-#include "Application.h"
-#include "DeckPart.h"
-#include "Program.h"
-#include "Unit1.h"
-#include "Unit9.h"
+#include "a11y/Accessibility.h"
+#include "decks/ui/DeckPart.h"
+#include "docs/CatalogueWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "platform/ui/Application.h"
 
 namespace {
 
@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
     if (dir.back() != '/') dir += '/';
     a11y::EnableWebAccessibility();
     platform::GuardedApplication app(argc, argv);
-    Program program;
+    mainwindow::Program program;
     std::unique_ptr<decks::ui::DeckPart> decks;
     std::unique_ptr<a11y::AccessibilityPart> accessibility;
     program.OnCreated = [&](const char* name) {
@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
         accessibility = std::make_unique<a11y::AccessibilityPart>(program, decks.get());
     };
     program.CreateForms(db);
-    TForm1& form = *program.Form1;
+    mainwindow::MainWindow& form = *program.mainWindow;
     form.show();
     form.Timer1Timer();
     form.appDir = dir;
@@ -250,7 +250,7 @@ int main(int argc, char** argv) {
     print("start", sampleNow(), true);
     sampler.resetPeak();
 
-    TForm9& window = *program.Form9;
+    docs::CatalogueWindow& window = *program.catalogueWindow;
     QElapsedTimer clock;
     clock.start();
     int parts = 1;

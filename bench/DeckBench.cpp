@@ -26,11 +26,11 @@
 #include <string>
 #include <vector>
 
-#include "CardCatalog.h"
-#include "Cp1251.h"
-#include "Dataset.h"
-#include "DeckFile.h"
-#include "DeckWindow.h"
+#include "decks/CardCatalog.h"
+#include "decks/DeckFile.h"
+#include "decks/ui/DeckWindow.h"
+#include "platform/Cp1251.h"
+#include "platform/Dataset.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <exception>
 
-#include "CardList.h"
-#include "Unit2.h"
+#include "data/CardData.h"
+#include "data/CardList.h"
 
 int main(int argc, char** argv) {
     if (argc != 3 || std::strcmp(argv[1], "--db") != 0) {
@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        TDataModule2 module(argv[2]);
-        CardList list(module);
+        data::CardData module(argv[2]);
+        data::CardList list(module);
         list.SetupFilterSets({}, nullptr);
         list.ComposeInitialList();
         std::printf("cards: %d\n", module.ADOGlobal.RecordCount());

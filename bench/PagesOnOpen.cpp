@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <string>
 
-#include "DesktopStart.h"
-#include "PagesFolder.h"
+#include "desktop/PagesFolder.h"
+#include "desktop/ui/DesktopStart.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

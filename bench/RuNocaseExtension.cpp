@@ -5,7 +5,7 @@
 
 #include <sqlite3ext.h>
 
-#include "RussianText.h"
+#include "platform/RussianText.h"
 
 SQLITE_EXTENSION_INIT1
 

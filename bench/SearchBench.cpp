@@ -28,14 +28,14 @@
 #include <string>
 #include <vector>
 
-#include "CardList.h"
-#include "CardSearch.h"
-#include "CardTexts.h"
-#include "SearchIndex.h"
-#include "Sqlite.h"
-#include "TextFold.h"
-#include "Unit2.h"
-#include "WordForms.h"
+#include "data/CardData.h"
+#include "data/CardList.h"
+#include "platform/Sqlite.h"
+#include "search/CardSearch.h"
+#include "search/CardTexts.h"
+#include "search/SearchIndex.h"
+#include "search/TextFold.h"
+#include "search/WordForms.h"
 
 namespace {
 
@@ -132,8 +132,8 @@ void buildFigures(const std::string& path, int runs) {
 }
 
 void queryAndMemoryFigures(const std::string& path, int runs) {
-    TDataModule2 dm(path);
-    CardList list(dm);
+    data::CardData dm(path);
+    data::CardList list(dm);
     list.SetupFilterSets({}, nullptr);
     list.ComposeInitialList();
     // Ours built as the program builds it: a slice of 4000 cards' texts at

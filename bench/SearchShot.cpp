@@ -15,10 +15,10 @@
 #include <cstring>
 #include <string>
 
-#include "Application.h"
-#include "Program.h"
-#include "SearchBar.h"
-#include "Unit1.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "platform/ui/Application.h"
+#include "search/ui/SearchBar.h"
 
 int main(int argc, char** argv) {
     std::string db, query, out;
@@ -33,18 +33,18 @@ int main(int argc, char** argv) {
     }
     platform::GuardedApplication app(argc, argv);
     platform::Application::SetTitle("Raldoria");
-    Program program;
+    mainwindow::Program program;
     program.CreateForms(db);
-    program.Form1->show();
-    program.Form1->Timer1Timer();
-    if (!QTest::qWaitFor([&] { return program.Search->IndexReady(); }, 30000)) return 1;
+    program.mainWindow->show();
+    program.mainWindow->Timer1Timer();
+    if (!QTest::qWaitFor([&] { return program.searchBar->IndexReady(); }, 30000)) return 1;
     QTest::qWait(1500);
-    program.Search->edSearch->setFocus();
+    program.searchBar->edSearch->setFocus();
     for (QChar c : QString::fromUtf8(query.c_str()))
-        QTest::sendKeyEvent(QTest::Click, program.Search->edSearch, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    QTest::keyClick(program.Search->edSearch, Qt::Key_Return);
+        QTest::sendKeyEvent(QTest::Click, program.searchBar->edSearch, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::keyClick(program.searchBar->edSearch, Qt::Key_Return);
     QTest::qWait(4000);
     int rc = QProcess::execute("import", {"-window", "root", QString::fromStdString(out)});
-    std::printf("%s\n", program.Search->lblSearchCount->text().toUtf8().constData());
+    std::printf("%s\n", program.searchBar->lblSearchCount->text().toUtf8().constData());
     return rc;
 }

@@ -13,11 +13,11 @@
 #include <cstring>
 #include <string>
 
-#include "Application.h"
-#include "CardList.h"
-#include "Program.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "data/CardData.h"
+#include "data/CardList.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {
     if (argc != 3 || std::strcmp(argv[1], "--db") != 0) {
@@ -26,11 +26,11 @@ int main(int argc, char** argv) {
     }
     const std::string db = argv[2];
     platform::GuardedApplication app(argc, argv);
-    Program program;
+    mainwindow::Program program;
     program.CreateForms(db);
-    program.Form1->show();
-    program.Form1->Timer1Timer();
+    program.mainWindow->show();
+    program.mainWindow->Timer1Timer();
     QTest::qWait(1000);
-    std::printf("cards: %d\n", program.DataModule2->ADOGlobal.RecordCount());
+    std::printf("cards: %d\n", program.cardData->ADOGlobal.RecordCount());
     return 0;
 }

@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
-#include "Program.h"
-#include "SearchBar.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "data/CardData.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "platform/ui/Application.h"
+#include "search/ui/SearchBar.h"
 
 namespace {
 double median(std::vector<double> v) {
@@ -55,14 +55,14 @@ int main(int argc, char** argv) {
         const bool search = once ? !bare : r % 2 == 1;
         QElapsedTimer clock;
         clock.start();
-        Program program;
+        mainwindow::Program program;
         program.CreateForms(db);
         if (!search) {
-            delete program.Search;
-            program.Search = nullptr;
+            delete program.searchBar;
+            program.searchBar = nullptr;
         }
-        program.Form1->show();
-        program.Form1->Timer1Timer();
+        program.mainWindow->show();
+        program.mainWindow->Timer1Timer();
         const double ready = clock.nsecsElapsed() / 1e6;
         if (r == 0) continue;
         (search ? with : without).push_back(ready);
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         (search ? earlyWith : earlyWithout).push_back(early);
         if (!search && once) return 0;
         if (!search) continue;
-        if (!QTest::qWaitFor([&] { return program.Search->IndexReady(); }, 120000)) return 1;
+        if (!QTest::qWaitFor([&] { return program.searchBar->IndexReady(); }, 120000)) return 1;
         indexReady.push_back(clock.nsecsElapsed() / 1e6 - ready);
         longestGap.push_back(late);
     }

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
-#include "CardList.h"
-#include "CardPages.h"
-#include "Program.h"
-#include "TextBuffer.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "data/CardData.h"
+#include "data/CardList.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "pages/CardPages.h"
+#include "pages/TextBuffer.h"
+#include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {
     std::string db, dir;
@@ -36,18 +36,18 @@ int main(int argc, char** argv) {
     platform::GuardedApplication app(argc, argv);
 
     // The bare walk: the data module and the card list alone, as the export runs.
-    TDataModule2 bareModule(db);
-    CardList bareList(bareModule);
+    data::CardData bareModule(db);
+    data::CardList bareList(bareModule);
     bareList.SetupFilterSets({}, nullptr);
     bareList.ComposeInitialList();
     pages::TextBuffer memo;
 
     // The program: main window shown, grid and card view following the list.
-    Program program;
+    mainwindow::Program program;
     program.CreateForms(db);
-    program.Form1->show();
-    program.Form1->Timer1Timer();
-    program.Form1->appDir = dir;
+    program.mainWindow->show();
+    program.mainWindow->Timer1Timer();
+    program.mainWindow->appDir = dir;
     QTest::qWait(500);
 
     std::vector<double> bare, windows;
@@ -58,10 +58,10 @@ int main(int argc, char** argv) {
         pages::GenerateCardPages(bareModule, pages::HtmlFolder(dir), memo);
         bare.push_back(t.nsecsElapsed() / 1e6);
 
-        program.Form1->Cards().ComposeCardQuery();
+        program.mainWindow->Cards().ComposeCardQuery();
         QTest::qWait(200);
         t.restart();
-        program.Form1->mnuGenerateClick();
+        program.mainWindow->mnuGenerateClick();
         windows.push_back(t.nsecsElapsed() / 1e6);
         QTest::qWait(300);
     }

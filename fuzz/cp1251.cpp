@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Checks.h"
-#include "Cp1251.h"
+#include "platform/Cp1251.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "CardCatalog.h"
 #include "Checks.h"
-#include "Cp1251.h"
-#include "DeckFile.h"
+#include "decks/CardCatalog.h"
+#include "decks/DeckFile.h"
+#include "platform/Cp1251.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Checks.h"
-#include "JetValues.h"
+#include "platform/jet/JetValues.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Checks.h"
-#include "JetSql.h"
+#include "platform/JetSql.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

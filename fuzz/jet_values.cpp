@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Checks.h"
-#include "JetValues.h"
+#include "platform/jet/JetValues.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     if (size == 0) return 0;

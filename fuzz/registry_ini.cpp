@@ -14,7 +14,7 @@
 #include <string>
 
 #include "Checks.h"
-#include "Registry.h"
+#include "platform/Registry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Checks.h"
-#include "RussianText.h"
+#include "platform/RussianText.h"
 
 namespace {
 int sign(int v) { return (v > 0) - (v < 0); }

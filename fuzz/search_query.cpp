@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Checks.h"
-#include "QueryParser.h"
+#include "search/QueryParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

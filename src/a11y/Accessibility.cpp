@@ -1,4 +1,4 @@
-#include "Accessibility.h"
+#include "a11y/Accessibility.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -29,21 +29,18 @@
 #include <QTreeWidget>
 #include <QWidget>
 
-#include "DeckPart.h"
-#include "DeckWindow.h"
-#include "Program.h"
-#include "QtText.h"
-#include "SearchBar.h"
-#include "SelectionBridge.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "Unit9.h"
+#include "a11y/SelectionBridge.h"
+#include "data/CardData.h"
+#include "decks/ui/DeckPart.h"
+#include "decks/ui/DeckWindow.h"
+#include "docs/CatalogueWindow.h"
+#include "docs/DocumentWindow.h"
+#include "filters/FilterWindow.h"
+#include "filters/SortWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "platform/ui/QtText.h"
+#include "search/ui/SearchBar.h"
 
 namespace a11y {
 
@@ -61,25 +58,25 @@ void name(QWidget* widget, const QString& accessibleName, const QString& descrip
 // top, then the right one.
 struct Dimension {
     const char* title;  // UTF-8, the grid's column title
-    platform::DBGrid* TForm6::*grid;
-    QPushButton* TForm6::*forward;
-    QPushButton* TForm6::*back;
-    BlockedListBox* TForm6::*box;
+    platform::DBGrid* filters::FilterWindow::*grid;
+    QPushButton* filters::FilterWindow::*forward;
+    QPushButton* filters::FilterWindow::*back;
+    filters::BlockedListBox* filters::FilterWindow::*box;
 };
 
 const Dimension kDimensions[] = {
-    {"Стихия", &TForm6::DBGElem, &TForm6::btElemFor, &TForm6::btElemBack, &TForm6::LBElem},
-    {"Тип карты", &TForm6::DBGType, &TForm6::btTypeFor, &TForm6::btTypeBack, &TForm6::LBType},
-    {"Редкость", &TForm6::DBGRar, &TForm6::btRarFor, &TForm6::btRarBack, &TForm6::LBRar},
-    {"Сет", &TForm6::DBGSet, &TForm6::btSetFor, &TForm6::btSetBack, &TForm6::LBSet},
-    {"Золото", &TForm6::DBGGold, &TForm6::btGoldFor, &TForm6::btGoldBack, &TForm6::LBGold},
-    {"Серебро", &TForm6::DBGrid1, &TForm6::btSilverFor, &TForm6::btSilverBack, &TForm6::LBSilver},
-    {"Автор", &TForm6::DBGAut, &TForm6::btAutFor, &TForm6::btAutBack, &TForm6::LBAut},
-    {"Местности", &TForm6::DBGArea, &TForm6::btAreaFor, &TForm6::btAreaBack, &TForm6::LBArea},
-    {"Герои", &TForm6::DBGHero, &TForm6::btHeroFor, &TForm6::btHeroBack, &TForm6::LBHero},
-    {"Симбиоты", &TForm6::DBGSymb, &TForm6::btSymbFor, &TForm6::btSymbBack, &TForm6::LBSymb},
-    {"Бестелесные", &TForm6::DBGGhost, &TForm6::btGhostFor, &TForm6::btGhostBack, &TForm6::LBGhost},
-    {"Артефакты", &TForm6::DBGArtef, &TForm6::btArtefFor, &TForm6::btArtefBack, &TForm6::LBArtef},
+    {"Стихия", &filters::FilterWindow::DBGElem, &filters::FilterWindow::btElemFor, &filters::FilterWindow::btElemBack, &filters::FilterWindow::LBElem},
+    {"Тип карты", &filters::FilterWindow::DBGType, &filters::FilterWindow::btTypeFor, &filters::FilterWindow::btTypeBack, &filters::FilterWindow::LBType},
+    {"Редкость", &filters::FilterWindow::DBGRar, &filters::FilterWindow::btRarFor, &filters::FilterWindow::btRarBack, &filters::FilterWindow::LBRar},
+    {"Сет", &filters::FilterWindow::DBGSet, &filters::FilterWindow::btSetFor, &filters::FilterWindow::btSetBack, &filters::FilterWindow::LBSet},
+    {"Золото", &filters::FilterWindow::DBGGold, &filters::FilterWindow::btGoldFor, &filters::FilterWindow::btGoldBack, &filters::FilterWindow::LBGold},
+    {"Серебро", &filters::FilterWindow::DBGrid1, &filters::FilterWindow::btSilverFor, &filters::FilterWindow::btSilverBack, &filters::FilterWindow::LBSilver},
+    {"Автор", &filters::FilterWindow::DBGAut, &filters::FilterWindow::btAutFor, &filters::FilterWindow::btAutBack, &filters::FilterWindow::LBAut},
+    {"Местности", &filters::FilterWindow::DBGArea, &filters::FilterWindow::btAreaFor, &filters::FilterWindow::btAreaBack, &filters::FilterWindow::LBArea},
+    {"Герои", &filters::FilterWindow::DBGHero, &filters::FilterWindow::btHeroFor, &filters::FilterWindow::btHeroBack, &filters::FilterWindow::LBHero},
+    {"Симбиоты", &filters::FilterWindow::DBGSymb, &filters::FilterWindow::btSymbFor, &filters::FilterWindow::btSymbBack, &filters::FilterWindow::LBSymb},
+    {"Бестелесные", &filters::FilterWindow::DBGGhost, &filters::FilterWindow::btGhostFor, &filters::FilterWindow::btGhostBack, &filters::FilterWindow::LBGhost},
+    {"Артефакты", &filters::FilterWindow::DBGArtef, &filters::FilterWindow::btArtefFor, &filters::FilterWindow::btArtefBack, &filters::FilterWindow::LBArtef},
 };
 
 // The key of the standard Russian layout (ЙЦУКЕН) that carries a Cyrillic
@@ -210,20 +207,20 @@ QString CardViewName(const QString& cardName) {
     return cardName.isEmpty() ? u("Страница карты") : u("Карта: ") + cardName;
 }
 
-AccessibilityPart::AccessibilityPart(Program& program, decks::ui::DeckPart* decks) : program_(program) {
+AccessibilityPart::AccessibilityPart(mainwindow::Program& program, decks::ui::DeckPart* decks) : program_(program) {
     nameMainWindow();
     nameFilterWindow();
     nameSortWindow();
     nameDocumentWindows();
     if (decks) nameDeckWindow(*decks);
     addMenuKeys();
-    for (SwitchedToolWindow* window : program_.Form1->findChildren<SwitchedToolWindow*>()) addEscape(*window, true);
+    for (filters::SwitchedToolWindow* window : program_.mainWindow->findChildren<filters::SwitchedToolWindow*>()) addEscape(*window, true);
 
-    subscription_ = program_.DataModule2->ADOGlobal.Subscribe([this](db::DataEvent) { cardMoved(); });
+    subscription_ = program_.cardData->ADOGlobal.Subscribe([this](db::DataEvent) { cardMoved(); });
     cardMoved();
     // A page the main window shows for a card the list does not hold (a
     // deck row's card): the view takes that card's name.
-    connect(program_.Form1.get(), &TForm1::CardPageShown, this, [this](const QString& card) { cardMoved(&card); });
+    connect(program_.mainWindow.get(), &mainwindow::MainWindow::CardPageShown, this, [this](const QString& card) { cardMoved(&card); });
     InstallSelectionBridgeWhenReady();
     new DialogNamer(this);
     // The search field joins the toolbar after the last form.
@@ -231,11 +228,11 @@ AccessibilityPart::AccessibilityPart(Program& program, decks::ui::DeckPart* deck
 }
 
 AccessibilityPart::~AccessibilityPart() {
-    if (program_.DataModule2 && subscription_ >= 0) program_.DataModule2->ADOGlobal.Unsubscribe(subscription_);
+    if (program_.cardData && subscription_ >= 0) program_.cardData->ADOGlobal.Unsubscribe(subscription_);
 }
 
 void AccessibilityPart::NameLateControls() {
-    if (search::SearchBar* bar = program_.Search)
+    if (search::SearchBar* bar = program_.searchBar)
         name(bar->edSearch, u("Поиск по тексту"),
              u("Поиск карт по словам их текста в любой форме; Enter ищет, Ctrl+F переходит сюда"));
     orderMainWindow();
@@ -244,18 +241,18 @@ void AccessibilityPart::NameLateControls() {
 void AccessibilityPart::orderMainWindow() {
     // As the eye reads the window: the list, the toolbar from left to
     // right (the switches, the find box, the search field), the card view.
-    TForm1& form = *program_.Form1;
+    mainwindow::MainWindow& form = *program_.mainWindow;
     QList<QWidget*> chain{form.DBGrid1, form.chkFilter, form.chkSort};
     if (deckSwitch_) chain << deckSwitch_;
     chain << form.edFind;
-    if (program_.Search) chain << program_.Search->edSearch;
+    if (program_.searchBar) chain << program_.searchBar->edSearch;
     if (QWidget* page = form.HTMLBrowser->Engine().widget(); page && (page->focusPolicy() & Qt::TabFocus))
         chain << page;
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void AccessibilityPart::nameMainWindow() {
-    TForm1& form = *program_.Form1;
+    mainwindow::MainWindow& form = *program_.mainWindow;
     name(form.DBGrid1, u("Список карт"),
          u("Текущая строка — карта, показанная справа; буквы ищут карту по началу названия"));
     name(form.edFind, u("Найти карту"), u("Быстрый поиск карты по началу названия"));
@@ -267,7 +264,7 @@ void AccessibilityPart::nameMainWindow() {
 }
 
 void AccessibilityPart::nameFilterWindow() {
-    TForm6& form = *program_.Form6;
+    filters::FilterWindow& form = *program_.filterWindow;
     name(form.PageControl1, u("Фильтры"));
     for (int i = 0; i < form.PageControl1->count(); ++i)
         name(form.PageControl1->widget(i), form.PageControl1->tabText(i));
@@ -278,7 +275,7 @@ void AccessibilityPart::nameFilterWindow() {
         platform::DBGrid* grid = form.*d.grid;
         QPushButton* forward = form.*d.forward;
         QPushButton* back = form.*d.back;
-        BlockedListBox* box = form.*d.box;
+        filters::BlockedListBox* box = form.*d.box;
         name(grid, title, u("Отображаемые значения; Enter блокирует текущее"));
         name(forward, u("Блокировать: ") + title, u("Скрывает карты с текущим значением"));
         name(back, u("Вернуть: ") + title, u("Возвращает выбранное заблокированное значение"));
@@ -291,8 +288,8 @@ void AccessibilityPart::nameFilterWindow() {
 }
 
 void AccessibilityPart::nameSortWindow() {
-    TForm7& form = *program_.Form7;
-    for (RadioGroup* group : {form.rgField, form.rgDir}) {
+    filters::SortWindow& form = *program_.sortWindow;
+    for (filters::RadioGroup* group : {form.rgField, form.rgDir}) {
         name(group, group->title(), u("Стрелки выбирают вариант"));
         for (int i = 0; i < group->Count(); ++i)
             name(group->Button(i), group->title() + u(": ") + group->Button(i)->text());
@@ -300,9 +297,9 @@ void AccessibilityPart::nameSortWindow() {
 }
 
 void AccessibilityPart::nameDocumentWindows() {
-    DocumentWindow* windows[] = {program_.Form3.get(), program_.Form4.get(), program_.Form5.get(), program_.Form8.get(),
-                                 program_.Form9.get()};
-    for (DocumentWindow* window : windows) {
+    docs::DocumentWindow* windows[] = {program_.faqWindow.get(), program_.rulesWindow.get(), program_.expandedRulesWindow.get(), program_.tournamentRulesWindow.get(),
+                                 program_.catalogueWindow.get()};
+    for (docs::DocumentWindow* window : windows) {
         const QString title = window->windowTitle().simplified();
         name(&window->View(), title, u("Документ; Esc закрывает окно"));
         name(window->View().Engine().widget(), title);
@@ -332,7 +329,7 @@ void AccessibilityPart::addMenuKeys() {
     // letter not taken by a menu before it.  The shortcut is made for the
     // Cyrillic letter and for the Latin key that carries it, so it works
     // whatever the system layout.  F10 opens the first menu.
-    QMenuBar* bar = program_.Form1->menuBar();
+    QMenuBar* bar = program_.mainWindow->menuBar();
     QString taken;
     QHash<QString, qsizetype> letters;  // caption -> where its letter stands
     for (QAction* action : bar->actions()) {
@@ -345,7 +342,7 @@ void AccessibilityPart::addMenuKeys() {
             taken += letter;
             letters.insert(action->text(), at);
             for (int key : {int(letter.unicode()), int(latin)}) {
-                auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), program_.Form1.get());
+                auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), program_.mainWindow.get());
                 connect(shortcut, &QShortcut::activated, bar, [bar, action] { bar->setActiveAction(action); });
             }
             break;
@@ -355,7 +352,7 @@ void AccessibilityPart::addMenuKeys() {
     style->setParent(bar);
     bar->setStyle(style);
 
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), program_.Form1.get());
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), program_.mainWindow.get());
     connect(f10, &QShortcut::activated, bar, [bar] {
         for (QAction* action : bar->actions())
             if (action->menu() && action->isVisible()) return bar->setActiveAction(action);
@@ -376,13 +373,13 @@ void AccessibilityPart::addEscape(QWidget& window, bool hide) {
 }
 
 void AccessibilityPart::cardMoved(const QString* shown) {
-    db::Query& query = program_.DataModule2->ADOGlobal;
+    db::Query& query = program_.cardData->ADOGlobal;
     QString card;
     if (shown)
         card = *shown;
     else if (query.Active() && query.RecNo() > 0)
         if (db::Field* field = query.FindField("card_name")) card = platform::toQString(field->AsString());
-    platform::HtmlView* view = program_.Form1->HTMLBrowser;
+    platform::HtmlView* view = program_.mainWindow->HTMLBrowser;
     const QString viewName = CardViewName(card);
     if (view->accessibleName() == viewName) return;
     name(view, viewName, u("Страница текущей карты"));

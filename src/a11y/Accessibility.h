@@ -19,7 +19,7 @@
 #include <QPointer>
 #include <map>
 
-class Program;
+namespace mainwindow { class Program; }
 class QAbstractButton;
 class QWidget;
 
@@ -42,7 +42,7 @@ class AccessibilityPart : public QObject {
     Q_OBJECT
 public:
     // `decks` may be null (no deck part).
-    AccessibilityPart(Program& program, decks::ui::DeckPart* decks);
+    AccessibilityPart(mainwindow::Program& program, decks::ui::DeckPart* decks);
     ~AccessibilityPart() override;
 
     // Names the controls added after the part was made (the search field)
@@ -66,7 +66,7 @@ private:
     // the card whose page the view shows instead.
     void cardMoved(const QString* shown = nullptr);
 
-    Program& program_;
+    mainwindow::Program& program_;
     QPointer<QWidget> deckSwitch_;
     // Enter on a grid or a list presses its button.
     std::map<QObject*, QPointer<QAbstractButton>> enterPresses_;

@@ -1,4 +1,4 @@
-#include "SelectionBridge.h"
+#include "a11y/SelectionBridge.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,7 +1,9 @@
-#include "BlockedValues.h"
+#include "data/BlockedValues.h"
 
 #include <memory>
 #include <string>
+
+namespace data {
 
 namespace {
 
@@ -79,3 +81,5 @@ void UnblockValue(CardList& cards, CSet set) {
     std::unique_ptr<CFilter> filter = box.TakeSelected();
     cards.ComposeCardQuery();
 }
+
+}  // namespace data

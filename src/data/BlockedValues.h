@@ -7,7 +7,9 @@
 // Both rewrite the same three things together: the dimension's IN-list,
 // line 2 of its lookup query, and the entries of its blocked list.
 
-#include "CardList.h"
+#include "data/CardList.h"
+
+namespace data {
 
 // Blocks the value at the lookup's current row:
 //   1. appends an entry with the row's name and a CFilter holding its key
@@ -33,3 +35,5 @@ void BlockValue(CardList& cards, CSet set);
 // restored value back at its place in the lookup's order.  The entry is
 // removed and the card list recomposed.
 void UnblockValue(CardList& cards, CSet set);
+
+}  // namespace data

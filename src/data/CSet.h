@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "Dataset.h"
+#include "platform/Dataset.h"
+
+namespace data {
 
 // The key attached to one entry of a list of blocked values: the key as a
 // whole number (0 when it is none), and its exact value as the SQL literal
@@ -47,3 +49,5 @@ struct CSet {
         lookupQuery = lookupQuery_;
     }
 };
+
+}  // namespace data

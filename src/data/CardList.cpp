@@ -1,6 +1,8 @@
-#include "CardList.h"
+#include "data/CardList.h"
 
-#include "Unit2.h"
+#include "data/CardData.h"
+
+namespace data {
 
 std::string SqlKeyLiteral(const db::Field& key) {
     // Numbers are rendered by the dataset layer itself (digits, sign,
@@ -19,11 +21,11 @@ std::string SqlKeyLiteral(const db::Field& key) {
     return literal;
 }
 
-CardList::CardList(TDataModule2& dataModule) : dataModule_(dataModule) {}
+CardList::CardList(CardData& dataModule) : dataModule_(dataModule) {}
 
 void CardList::SetupFilterSets(const std::array<BlockedList*, kDimensions>& boxes,
                                const std::function<void()>& enableTimer) {
-    TDataModule2& dm = dataModule_;
+    CardData& dm = dataModule_;
     struct Row {
         db::DataSource& source;
         const char* keyField;
@@ -93,3 +95,5 @@ void CardList::ComposeInitialList() {
     for (int i = 0; i < kDimensions; ++i) BuildInList(filterSets[i]);
     ComposeCardQuery();
 }
+
+}  // namespace data

@@ -9,9 +9,11 @@
 #include <functional>
 #include <string>
 
-#include "CSet.h"
+#include "data/CSet.h"
 
-class TDataModule2;
+namespace data {
+
+class CardData;
 
 // The SQL literal of the key at the lookup's current row, for an IN-list:
 // a whole number as plain decimal, another number in its exact decimal
@@ -24,7 +26,7 @@ class CardList {
 public:
     static constexpr int kDimensions = 12;
 
-    explicit CardList(TDataModule2& dataModule);
+    explicit CardList(CardData& dataModule);
 
     // Lines 0 to 3 of the card list query.
     std::string sqlSelect, sqlFrom, sqlWhere, sqlOrder;
@@ -55,8 +57,10 @@ public:
     // twelve IN-lists in dimension order, one composition.
     void ComposeInitialList();
 
-    TDataModule2& dataModule() const { return dataModule_; }
+    CardData& dataModule() const { return dataModule_; }
 
 private:
-    TDataModule2& dataModule_;
+    CardData& dataModule_;
 };
+
+}  // namespace data

@@ -1,7 +1,7 @@
-#include "CardCatalog.h"
+#include "decks/CardCatalog.h"
 
 #include <algorithm>
-#include "RussianText.h"
+#include "platform/RussianText.h"
 
 namespace decks {
 

@@ -1,12 +1,12 @@
-#include "Deck.h"
+#include "decks/Deck.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <unordered_map>
 
-#include "Cp1251.h"
-#include "RussianText.h"
+#include "platform/Cp1251.h"
+#include "platform/RussianText.h"
 
 namespace decks {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "CardCatalog.h"
+#include "decks/CardCatalog.h"
 
 namespace decks {
 

@@ -1,4 +1,4 @@
-#include "DeckFile.h"
+#include "decks/DeckFile.h"
 
 #include <cerrno>
 #include <charconv>
@@ -8,8 +8,8 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "Cp1251.h"
-#include "SystemErrorText.h"
+#include "platform/Cp1251.h"
+#include "platform/SystemErrorText.h"
 
 namespace decks {
 

@@ -29,7 +29,7 @@
 #include <string>
 #include <string_view>
 
-#include "Deck.h"
+#include "decks/Deck.h"
 
 namespace decks {
 

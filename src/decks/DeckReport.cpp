@@ -1,9 +1,9 @@
-#include "DeckReport.h"
+#include "decks/DeckReport.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "Cp1251.h"
+#include "platform/Cp1251.h"
 
 namespace decks {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Deck.h"
+#include "decks/Deck.h"
 
 namespace decks {
 

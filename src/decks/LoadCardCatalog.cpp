@@ -4,8 +4,8 @@
 
 #include <charconv>
 
-#include "CardCatalog.h"
-#include "Dataset.h"
+#include "decks/CardCatalog.h"
+#include "platform/Dataset.h"
 
 namespace decks {
 

@@ -1,4 +1,4 @@
-#include "RecentDecks.h"
+#include "decks/RecentDecks.h"
 
 #include <algorithm>
 

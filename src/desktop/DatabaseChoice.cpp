@@ -1,4 +1,4 @@
-#include "DatabaseChoice.h"
+#include "desktop/DatabaseChoice.h"
 
 #include <system_error>
 

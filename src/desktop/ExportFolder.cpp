@@ -1,4 +1,4 @@
-#include "ExportFolder.h"
+#include "desktop/ExportFolder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "Cp1251.h"
+#include "platform/Cp1251.h"
 
 namespace desktop {
 

@@ -1,4 +1,4 @@
-#include "PagesFolder.h"
+#include "desktop/PagesFolder.h"
 
 #include <unistd.h>
 
@@ -13,13 +13,13 @@
 #include <system_error>
 #include <vector>
 
-#include "CardList.h"
-#include "Cp1251.h"
-#include "DatabaseChoice.h"
-#include "SystemErrorText.h"
-#include "TextBuffer.h"
-#include "Unit2.h"
-#include "VersionInfo.h"
+#include "data/CardData.h"
+#include "data/CardList.h"
+#include "desktop/DatabaseChoice.h"
+#include "pages/TextBuffer.h"
+#include "platform/Cp1251.h"
+#include "platform/SystemErrorText.h"
+#include "platform/VersionInfo.h"
 
 namespace desktop {
 
@@ -421,12 +421,12 @@ std::vector<fs::path> RemoveForgottenPagesFolders(const fs::path& dataHome, cons
 }
 
 int WriteCardPages(const std::string& database, const fs::path& folder, const pages::Progress& progress) {
-    TDataModule2 dataModule(database);
+    data::CardData dataModule(database);
     return WriteCardPages(dataModule, folder, progress);
 }
 
-int WriteCardPages(TDataModule2& dataModule, const fs::path& folder, const pages::Progress& progress) {
-    CardList cardList(dataModule);
+int WriteCardPages(data::CardData& dataModule, const fs::path& folder, const pages::Progress& progress) {
+    data::CardList cardList(dataModule);
     cardList.SetupFilterSets({}, nullptr);
     cardList.ComposeInitialList();
     pages::TextBuffer memo;

@@ -48,9 +48,9 @@
 #include <string>
 #include <vector>
 
-#include "CardPages.h"
+#include "pages/CardPages.h"
 
-class TDataModule2;
+namespace data { class CardData; }
 
 namespace desktop {
 
@@ -156,7 +156,7 @@ inline constexpr std::chrono::hours kForgetGoneDatabaseAfter{24 * 30};
 int WriteCardPages(const std::string& database, const std::filesystem::path& folder, const pages::Progress& progress);
 // The same over a data module already open (its card list is composed
 // afresh).
-int WriteCardPages(TDataModule2& dataModule, const std::filesystem::path& folder, const pages::Progress& progress);
+int WriteCardPages(data::CardData& dataModule, const std::filesystem::path& folder, const pages::Progress& progress);
 
 // Writes the page of no card into `folder` when it is not there (a folder
 // written by an older program lacks it).

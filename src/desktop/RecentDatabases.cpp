@@ -1,8 +1,8 @@
-#include "RecentDatabases.h"
+#include "desktop/RecentDatabases.h"
 
 #include <algorithm>
 
-#include "Cp1251.h"
+#include "platform/Cp1251.h"
 
 namespace desktop {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
 namespace desktop {
 

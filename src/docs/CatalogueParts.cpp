@@ -1,4 +1,4 @@
-#include "CatalogueParts.h"
+#include "docs/CatalogueParts.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "Cp1251.h"
+#include "platform/Cp1251.h"
 
 namespace docs {
 

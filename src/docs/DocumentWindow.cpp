@@ -1,11 +1,13 @@
-#include "DocumentWindow.h"
+#include "docs/DocumentWindow.h"
 
 #include <QVBoxLayout>
 
-#include "Application.h"
-#include "Cp1251.h"
-#include "QtText.h"
-#include "ScreenFit.h"
+#include "platform/Cp1251.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/ScreenFit.h"
+
+namespace docs {
 
 DocumentWindow::DocumentWindow(const std::string& caption) : view_(new platform::HtmlView(this)) {
     setWindowTitle(platform::toQString(caption));
@@ -29,3 +31,5 @@ void DocumentWindow::ShowDocument(const std::string& path) {
     raise();
     activateWindow();
 }
+
+}  // namespace docs

@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <string>
 
-#include "HtmlView.h"
+#include "platform/ui/HtmlView.h"
+
+namespace docs {
 
 class DocumentWindow : public QWidget {
     Q_OBJECT
@@ -24,3 +26,5 @@ private:
     platform::HtmlView* view_;
     bool placed_ = false;
 };
+
+}  // namespace docs

@@ -35,15 +35,15 @@
 #include <string_view>
 #include <vector>
 
-#include "CardList.h"
-#include "CardPages.h"
-#include "CardSearch.h"
-#include "ExportFolder.h"
-#include "Cp1251.h"
-#include "PagesFolder.h"
-#include "ProgramFolder.h"
-#include "TextBuffer.h"
-#include "Unit2.h"
+#include "data/CardData.h"
+#include "data/CardList.h"
+#include "desktop/ExportFolder.h"
+#include "desktop/PagesFolder.h"
+#include "pages/CardPages.h"
+#include "pages/TextBuffer.h"
+#include "platform/Cp1251.h"
+#include "platform/ProgramFolder.h"
+#include "search/CardSearch.h"
 
 namespace {
 
@@ -175,8 +175,8 @@ pages::Progress progressOf(const char* what) {
 // The search: the card list as after start-up, narrowed to the cards that
 // match, printed as "key<TAB>name" lines.
 int runSearch(const Options& options) {
-    TDataModule2 dataModule(options.database);
-    CardList cardList(dataModule);
+    data::CardData dataModule(options.database);
+    data::CardList cardList(dataModule);
     cardList.SetupFilterSets({}, nullptr);
     cardList.ComposeInitialList();
 
@@ -215,13 +215,13 @@ int run(const Options& options) {
     const fs::path folder = outputFolder(options.out);
     const std::string htmlDir = htmlFolder(folder);
 
-    TDataModule2 dataModule(options.database);
+    data::CardData dataModule(options.database);
     if (const std::string why = refusal(folder, options.database); !why.empty()) {
         std::cerr << kProgram << ": " << why << '\n';
         return 1;
     }
     desktop::ClaimPagesFolder(folder, options.database, desktop::StampTime::LeftOut);
-    CardList cardList(dataModule);
+    data::CardList cardList(dataModule);
     cardList.SetupFilterSets({}, nullptr);
     cardList.ComposeInitialList();
 

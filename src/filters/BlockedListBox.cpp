@@ -1,17 +1,19 @@
-#include "BlockedListBox.h"
+#include "filters/BlockedListBox.h"
 
 #include <QMouseEvent>
 
-#include "Application.h"
-#include "QtText.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/QtText.h"
+
+namespace filters {
 
 namespace {
 
 // An entry and the key it carries.
 class Entry : public QListWidgetItem {
 public:
-    Entry(const QString& text, std::unique_ptr<CFilter> filter) : QListWidgetItem(text), filter(std::move(filter)) {}
-    std::unique_ptr<CFilter> filter;
+    Entry(const QString& text, std::unique_ptr<data::CFilter> filter) : QListWidgetItem(text), filter(std::move(filter)) {}
+    std::unique_ptr<data::CFilter> filter;
 };
 
 }  // namespace
@@ -22,7 +24,7 @@ BlockedListBox::BlockedListBox(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
 }
 
-void BlockedListBox::Append(const std::string& text, std::unique_ptr<CFilter> filter) {
+void BlockedListBox::Append(const std::string& text, std::unique_ptr<data::CFilter> filter) {
     addItem(new Entry(platform::toQString(text), std::move(filter)));
 }
 
@@ -31,9 +33,9 @@ int BlockedListBox::SelectedIndex() const {
     return selected.isEmpty() ? -1 : row(selected.first());
 }
 
-CFilter& BlockedListBox::FilterAt(int index) const { return *static_cast<Entry*>(item(index))->filter; }
+data::CFilter& BlockedListBox::FilterAt(int index) const { return *static_cast<Entry*>(item(index))->filter; }
 
-std::unique_ptr<CFilter> BlockedListBox::TakeSelected() {
+std::unique_ptr<data::CFilter> BlockedListBox::TakeSelected() {
     const int index = SelectedIndex();
     if (index < 0) return nullptr;
     std::unique_ptr<Entry> entry(static_cast<Entry*>(takeItem(index)));
@@ -48,3 +50,5 @@ void BlockedListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && OnDblClick) platform::Application::Guard([this] { OnDblClick(); });
 }
+
+}  // namespace filters

@@ -8,19 +8,21 @@
 #include <memory>
 #include <string>
 
-#include "CSet.h"
+#include "data/CSet.h"
 
-class BlockedListBox : public QListWidget, public BlockedList {
+namespace filters {
+
+class BlockedListBox : public QListWidget, public data::BlockedList {
     Q_OBJECT
 public:
     explicit BlockedListBox(QWidget* parent = nullptr);
 
     // `text` is Windows-1251.
-    void Append(const std::string& text, std::unique_ptr<CFilter> filter) override;
+    void Append(const std::string& text, std::unique_ptr<data::CFilter> filter) override;
     int SelectedIndex() const override;
-    CFilter& FilterAt(int index) const override;
+    data::CFilter& FilterAt(int index) const override;
     // Afterwards no entry is selected.
-    std::unique_ptr<CFilter> TakeSelected() override;
+    std::unique_ptr<data::CFilter> TakeSelected() override;
 
     // A double click of the left button anywhere on the box, after the
     // press has selected the entry under it (if any); runs inside the
@@ -30,3 +32,5 @@ public:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
+
+}  // namespace filters

@@ -1,8 +1,10 @@
-#include "RadioGroup.h"
+#include "filters/RadioGroup.h"
 
 #include <QVBoxLayout>
 
-#include "Application.h"
+#include "platform/ui/Application.h"
+
+namespace filters {
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {
@@ -27,3 +29,5 @@ void RadioGroup::SetItemIndex(int index) {
 QRadioButton* RadioGroup::Button(int index) const { return static_cast<QRadioButton*>(buttons_.button(index)); }
 
 int RadioGroup::Count() const { return static_cast<int>(buttons_.buttons().size()); }
+
+}  // namespace filters

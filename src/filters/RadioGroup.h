@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace filters {
+
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -26,3 +28,5 @@ public:
 private:
     QButtonGroup buttons_;
 };
+
+}  // namespace filters

@@ -1,6 +1,8 @@
-#include "ScrollSheet.h"
+#include "filters/ScrollSheet.h"
 
 #include <QApplication>
+
+namespace filters {
 
 ScrollSheet::ScrollSheet(QWidget* sheet, QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
@@ -31,3 +33,5 @@ QSize ScrollSheet::sizeHint() const {
     const int frame = 2 * frameWidth();
     return (widget() ? widget()->sizeHint() : QSize()) + QSize(frame, frame);
 }
+
+}  // namespace filters

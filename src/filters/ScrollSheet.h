@@ -11,6 +11,8 @@
 
 #include <QScrollArea>
 
+namespace filters {
+
 class ScrollSheet : public QScrollArea {
     Q_OBJECT
 public:
@@ -31,3 +33,5 @@ public:
 private:
     QSize natural_;
 };
+
+}  // namespace filters

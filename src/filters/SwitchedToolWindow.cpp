@@ -1,11 +1,13 @@
-#include "SwitchedToolWindow.h"
+#include "filters/SwitchedToolWindow.h"
 
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 
-#include "Application.h"
-#include "ScreenFit.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ScreenFit.h"
+
+namespace filters {
 
 SwitchedToolWindow::SwitchedToolWindow(QWidget* owner, QCheckBox& windowSwitch, Sizing sizing)
     : QWidget(owner, Qt::Tool), switch_(windowSwitch), sizing_(sizing) {}
@@ -49,3 +51,5 @@ void SwitchedToolWindow::hideEvent(QHideEvent* event) {
 void SwitchedToolWindow::FormShow() { switch_.setChecked(true); }
 
 void SwitchedToolWindow::FormHide() { switch_.setChecked(false); }
+
+}  // namespace filters

@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QWidget>
 
+namespace filters {
+
 class SwitchedToolWindow : public QWidget {
     Q_OBJECT
 public:
@@ -40,3 +42,5 @@ private:
     const Sizing sizing_;
     bool placed_ = false;
 };
+
+}  // namespace filters

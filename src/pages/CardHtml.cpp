@@ -1,8 +1,8 @@
-#include "CardHtml.h"
+#include "pages/CardHtml.h"
 
-#include "CardKey.h"
-#include "Cp1251.h"
-#include "Unit2.h"
+#include "data/CardData.h"
+#include "pages/CardKey.h"
+#include "platform/Cp1251.h"
 
 namespace pages {
 
@@ -120,7 +120,7 @@ void BuildCardHtml(db::Query& cardData, db::Query& faq, std::string& html) {
     html = std::move(h);
 }
 
-std::string BuildCardHtml(TDataModule2& dataModule) {
+std::string BuildCardHtml(data::CardData& dataModule) {
     std::string html;
     BuildCardHtml(dataModule.ADOGlobal, dataModule.ADOFAQ, html);
     return html;

@@ -15,9 +15,9 @@
 
 #include <string>
 
-#include "Dataset.h"
+#include "platform/Dataset.h"
 
-class TDataModule2;
+namespace data { class CardData; }
 
 namespace pages {
 
@@ -33,6 +33,6 @@ namespace pages {
 void BuildCardHtml(db::Query& cardData, db::Query& faq, std::string& html);
 
 // The fragment of the card list's current row (ADOGlobal, with ADOFAQ).
-std::string BuildCardHtml(TDataModule2& dataModule);
+std::string BuildCardHtml(data::CardData& dataModule);
 
 }  // namespace pages

@@ -1,6 +1,6 @@
-#include "CardKey.h"
+#include "pages/CardKey.h"
 
-#include "Cp1251.h"
+#include "platform/Cp1251.h"
 
 namespace pages {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "Dataset.h"
+#include "platform/Dataset.h"
 
 namespace pages {
 

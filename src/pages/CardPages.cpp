@@ -1,9 +1,9 @@
-#include "CardPages.h"
+#include "pages/CardPages.h"
 
-#include "CardHtml.h"
-#include "CardKey.h"
-#include "Cp1251.h"
-#include "Unit2.h"
+#include "data/CardData.h"
+#include "pages/CardHtml.h"
+#include "pages/CardKey.h"
+#include "platform/Cp1251.h"
 
 namespace pages {
 
@@ -36,7 +36,7 @@ std::string WriteNoCardPage(const std::string& htmlDir, TextBuffer& memo) {
     return path;
 }
 
-int GenerateCardPages(TDataModule2& dataModule, const std::string& htmlDir, TextBuffer& memo,
+int GenerateCardPages(data::CardData& dataModule, const std::string& htmlDir, TextBuffer& memo,
                       const Progress& progress) {
     db::Query& cards = dataModule.ADOGlobal;
     const int total = cards.RecordCount();
@@ -57,7 +57,7 @@ int GenerateCardPages(TDataModule2& dataModule, const std::string& htmlDir, Text
     return written;
 }
 
-std::string WriteCatalog(TDataModule2& dataModule, const std::string& htmlDir, TextBuffer& memo,
+std::string WriteCatalog(data::CardData& dataModule, const std::string& htmlDir, TextBuffer& memo,
                          const Progress& progress) {
     db::Query& cards = dataModule.ADOGlobal;
     const int total = cards.RecordCount();
@@ -76,7 +76,7 @@ std::string WriteCatalog(TDataModule2& dataModule, const std::string& htmlDir, T
     return path;
 }
 
-std::string WriteFaqBook(TDataModule2& dataModule, const std::string& htmlDir, TextBuffer& memo,
+std::string WriteFaqBook(data::CardData& dataModule, const std::string& htmlDir, TextBuffer& memo,
                          const Progress& progress, const std::function<void(const std::string& path)>& written) {
     db::Query& cards = dataModule.ADOGlobal;
     db::Query& faq = dataModule.ADOFAQ;

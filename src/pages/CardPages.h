@@ -32,10 +32,10 @@
 #include <string>
 #include <string_view>
 
-#include "Dataset.h"
-#include "TextBuffer.h"
+#include "pages/TextBuffer.h"
+#include "platform/Dataset.h"
 
-class TDataModule2;
+namespace data { class CardData; }
 
 namespace pages {
 
@@ -88,14 +88,14 @@ std::string WriteNoCardPage(const std::string& htmlDir, TextBuffer& memo);
 // pages written.  The list is left on its last row; after an error, on the
 // card that failed, with the pages written before it in place and no later
 // page written.
-int GenerateCardPages(TDataModule2& dataModule, const std::string& htmlDir, TextBuffer& memo,
+int GenerateCardPages(data::CardData& dataModule, const std::string& htmlDir, TextBuffer& memo,
                       const Progress& progress = {});
 
 // The full catalogue: the fragment of every listed card followed by
 // "\t\t<br><br>\n", written to htmlDir + "catalog.htm"; returns that path,
 // for the catalogue window to show.  The list is left on its last row.
 // After an error no file has been written.
-std::string WriteCatalog(TDataModule2& dataModule, const std::string& htmlDir, TextBuffer& memo,
+std::string WriteCatalog(data::CardData& dataModule, const std::string& htmlDir, TextBuffer& memo,
                          const Progress& progress = {});
 
 // The FAQ book: for each listed card that has entries, in list order, its
@@ -105,7 +105,7 @@ std::string WriteCatalog(TDataModule2& dataModule, const std::string& htmlDir, T
 // `written` is told the path once the file is written (the FAQ window
 // shows it there); then the list is put back on the row that was current
 // before.  After an error it stays where the walk stopped.
-std::string WriteFaqBook(TDataModule2& dataModule, const std::string& htmlDir, TextBuffer& memo,
+std::string WriteFaqBook(data::CardData& dataModule, const std::string& htmlDir, TextBuffer& memo,
                          const Progress& progress = {},
                          const std::function<void(const std::string& path)>& written = {});
 

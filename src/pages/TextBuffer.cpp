@@ -1,4 +1,4 @@
-#include "TextBuffer.h"
+#include "pages/TextBuffer.h"
 
 #include <fcntl.h>
 #include <malloc.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "Cp1251.h"
+#include "platform/Cp1251.h"
 
 namespace pages {
 

@@ -1,4 +1,4 @@
-#include "Dataset.h"
+#include "platform/Dataset.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,10 +10,10 @@
 #include <optional>
 #include <system_error>
 
-#include "Cp1251.h"
-#include "JetSql.h"
-#include "RussianText.h"
-#include "Sqlite.h"
+#include "platform/Cp1251.h"
+#include "platform/JetSql.h"
+#include "platform/RussianText.h"
+#include "platform/Sqlite.h"
 
 namespace db {
 namespace {

@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "JetImport.h"
+#include "platform/JetImport.h"
 
 namespace db {
 

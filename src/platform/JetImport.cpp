@@ -1,4 +1,4 @@
-#include "JetImport.h"
+#include "platform/JetImport.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -19,10 +19,10 @@
 #include <thread>
 #include <vector>
 
-#include "Cp1251.h"
-#include "Dataset.h"
-#include "ProgramFolder.h"
-#include "SystemErrorText.h"
+#include "platform/Cp1251.h"
+#include "platform/Dataset.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SystemErrorText.h"
 
 namespace db {
 namespace {

@@ -1,4 +1,4 @@
-#include "JetSql.h"
+#include "platform/JetSql.h"
 
 #include <algorithm>
 #include <vector>

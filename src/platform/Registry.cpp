@@ -1,4 +1,4 @@
-#include "Registry.h"
+#include "platform/Registry.h"
 
 #include <cerrno>
 #include <charconv>
@@ -13,8 +13,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "Cp1251.h"
-#include "RussianText.h"
+#include "platform/Cp1251.h"
+#include "platform/RussianText.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "RussianKeyboard.h"
+#include "platform/RussianKeyboard.h"
 
 #include <string_view>
 

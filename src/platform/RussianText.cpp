@@ -1,4 +1,4 @@
-#include "RussianText.h"
+#include "platform/RussianText.h"
 
 #include <array>
 

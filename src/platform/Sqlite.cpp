@@ -1,10 +1,10 @@
-#include "Sqlite.h"
+#include "platform/Sqlite.h"
 
 #include <sqlite3.h>
 
 #include <cstdio>
 
-#include "RussianText.h"
+#include "platform/RussianText.h"
 
 namespace db {
 namespace {

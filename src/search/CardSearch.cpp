@@ -1,6 +1,6 @@
-#include "CardSearch.h"
+#include "search/CardSearch.h"
 
-#include "Dataset.h"
+#include "platform/Dataset.h"
 
 namespace search {
 

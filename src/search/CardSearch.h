@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "SearchIndex.h"
+#include "search/SearchIndex.h"
 
 namespace db {
 class Query;

@@ -1,12 +1,12 @@
-#include "CardTexts.h"
+#include "search/CardTexts.h"
 
 #include <algorithm>
 #include <charconv>
 #include <unordered_map>
 
-#include "Cp1251.h"
-#include "Dataset.h"
-#include "Sqlite.h"
+#include "platform/Cp1251.h"
+#include "platform/Dataset.h"
+#include "platform/Sqlite.h"
 
 namespace search {
 

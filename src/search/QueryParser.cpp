@@ -1,6 +1,6 @@
-#include "QueryParser.h"
+#include "search/QueryParser.h"
 
-#include "TextFold.h"
+#include "search/TextFold.h"
 
 namespace search {
 

@@ -1,4 +1,4 @@
-#include "SearchIndex.h"
+#include "search/SearchIndex.h"
 
 #include <sqlite3.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "TextFold.h"
+#include "search/TextFold.h"
 
 namespace search {
 

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "CardTexts.h"
-#include "QueryParser.h"
-#include "WordForms.h"
+#include "search/CardTexts.h"
+#include "search/QueryParser.h"
+#include "search/WordForms.h"
 
 struct sqlite3;
 

@@ -1,4 +1,4 @@
-#include "TextFold.h"
+#include "search/TextFold.h"
 
 #include <algorithm>
 #include <cstdint>

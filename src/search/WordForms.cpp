@@ -1,4 +1,4 @@
-#include "WordForms.h"
+#include "search/WordForms.h"
 
 #include <hunspell/hunspell.hxx>
 #include <iconv.h>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "TextFold.h"
+#include "search/TextFold.h"
 
 namespace search {
 

@@ -23,21 +23,21 @@
 #include <QTreeWidget>
 
 #include "../data/CardFixtures.h"
-#include "Accessibility.h"
-#include "Cp1251.h"
-#include "DeckPart.h"
-#include "DeckWindow.h"
-#include "DesktopStart.h"
-#include "Program.h"
-#include "QtText.h"
-#include "SearchBar.h"
-#include "SelectionBridge.h"
 #include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit6.h"
 #include "WindowSupport.h"
+#include "a11y/Accessibility.h"
+#include "a11y/SelectionBridge.h"
+#include "data/CardData.h"
+#include "decks/ui/DeckPart.h"
+#include "decks/ui/DeckWindow.h"
+#include "desktop/ui/DesktopStart.h"
+#include "docs/DocumentWindow.h"
+#include "filters/FilterWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "platform/Cp1251.h"
+#include "platform/ui/QtText.h"
+#include "search/ui/SearchBar.h"
 
 using namespace window_support;
 using testing_support::TempDir;
@@ -54,21 +54,21 @@ struct Shown {
         };
         program.CreateForms(databaseFile);
         part->NameLateControls();
-        program.Form1->Timer1Timer();
-        program.Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(program.Form1.get()));
+        program.mainWindow->Timer1Timer();
+        program.mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(program.mainWindow.get()));
     }
     ~Shown() {
         part.reset();
         decks.reset();
     }
     PrivateRegistry registry;
-    Program program;
+    mainwindow::Program program;
     std::unique_ptr<decks::ui::DeckPart> decks;
     std::unique_ptr<a11y::AccessibilityPart> part;
 
-    TForm1& form() { return *program.Form1; }
-    TForm6& filters() { return *program.Form6; }
+    mainwindow::MainWindow& form() { return *program.mainWindow; }
+    filters::FilterWindow& filters() { return *program.filterWindow; }
     void showFilters() {
         form().chkFilter->setChecked(true);
         QVERIFY(QTest::qWaitForWindowExposed(&filters()));
@@ -148,7 +148,7 @@ private slots:
         TempDir dir;
         Shown shown(writeCards(dir));
         shown.showFilters();
-        TForm6& f = shown.filters();
+        filters::FilterWindow& f = shown.filters();
         f.PageControl1->setCurrentIndex(0);
         selectThroughAccessibility(*f.DBGElem, 1);
         const QString chosen = cell(*f.DBGElem, 1);
@@ -178,7 +178,7 @@ private slots:
     void escClosesADocumentWindow() {
         TempDir dir;
         Shown shown(writeCards(dir));
-        TForm3& faq = *shown.program.Form3;
+        docs::DocumentWindow& faq = *shown.program.faqWindow;
         faq.show();
         faq.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&faq));
@@ -242,13 +242,13 @@ private slots:
     void tabGoesThroughTheMainWindowInReadingOrder() {
         TempDir dir;
         Shown shown(writeCards(dir));
-        TForm1& f = shown.form();
+        mainwindow::MainWindow& f = shown.form();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         f.DBGrid1->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.DBGrid1));
         const QList<QWidget*> expected{f.chkFilter, f.chkSort, shown.decks->chkDeck, f.edFind,
-                                       shown.program.Search->edSearch};
+                                       shown.program.searchBar->edSearch};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTRY_COMPARE(QApplication::focusWidget(), next);
@@ -280,7 +280,7 @@ private slots:
         TempDir dir;
         Shown shown(writeCards(dir));
         shown.showFilters();
-        TForm6& f = shown.filters();
+        filters::FilterWindow& f = shown.filters();
         QWidget* tabRow = f.PageControl1->tabBar();
         f.PageControl1->setCurrentIndex(tab);
         tabRow->setFocus();
@@ -321,7 +321,7 @@ private slots:
         TempDir dir;
         Shown shown(writeCards(dir));
         shown.showFilters();
-        TForm6& f = shown.filters();
+        filters::FilterWindow& f = shown.filters();
         f.PageControl1->setCurrentIndex(2);
         for (QWidget* view : {static_cast<QWidget*>(f.DBGArtef), static_cast<QWidget*>(f.LBArtef)}) {
             QAccessibleInterface* node = QAccessible::queryAccessibleInterface(view);
@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(spoken(shown.form().ToolBar1), q("Панель инструментов"));
         QCOMPARE(spoken(shown.form().ToolBar1->findChild<QToolButton*>("qt_toolbar_ext_button")),
                  q("Остальные элементы панели"));
-        QLineEdit* search = shown.program.Search->edSearch;
+        QLineEdit* search = shown.program.searchBar->edSearch;
         search->setText(q("полёт"));
         QToolButton* clear = search->findChild<QToolButton*>();
         QVERIFY(clear);
@@ -494,7 +494,7 @@ private slots:
     void namesTellControlsApartAndCaptionsStay() {
         TempDir dir;
         Shown shown(writeCards(dir));
-        TForm6& f = shown.filters();
+        filters::FilterWindow& f = shown.filters();
         QStringList names;
         for (QPushButton* b : f.findChildren<QPushButton*>()) {
             QVERIFY2(b->text() == ">>>" || b->text() == "<<<", qPrintable(b->text()));
@@ -511,7 +511,7 @@ private slots:
             QCOMPARE(grid->accessibleName(), grid->model()->headerData(0, Qt::Horizontal).toString());
         QCOMPARE(shown.form().edFind->accessibleName(), q("Найти карту"));
         QCOMPARE(shown.form().edFind->placeholderText(), q("Найти карту"));
-        QCOMPARE(shown.program.Search->edSearch->accessibleName(), q("Поиск по тексту"));
+        QCOMPARE(shown.program.searchBar->edSearch->accessibleName(), q("Поиск по тексту"));
         QCOMPARE(shown.form().DBGrid1->accessibleName(), q("Список карт"));
         QVERIFY(!shown.decks->Window()->btPlus->accessibleName().isEmpty());
         QCOMPARE(shown.decks->Window()->btPlus->text(), q("+"));

@@ -8,9 +8,9 @@
 
 #include <set>
 
-#include "CardList.h"
 #include "TestSupport.h"
-#include "Unit2.h"
+#include "data/CardData.h"
+#include "data/CardList.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ TEST(SyntheticDb, TheProgramComposesEveryCard) {
     EXPECT_GT(summary.cardsWithFaq, 2000 / 5);
     EXPECT_LT(summary.cardsWithFaq, 2000 / 2);
 
-    TDataModule2 module(dir.file("MyRald.mdb"));
-    CardList list(module);
+    data::CardData module(dir.file("MyRald.mdb"));
+    data::CardList list(module);
     list.SetupFilterSets({}, nullptr);
     list.ComposeInitialList();
     db::Query& cards = module.ADOGlobal;

@@ -2,7 +2,7 @@
 // the IN-list, line 2 of the lookup, the entries of the blocked list, the
 // lookup's rows and current row, and the cards the recomposed list holds.
 
-#include "BlockedValues.h"
+#include "data/BlockedValues.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "CardFixtures.h"
-#include "Unit2.h"
+#include "data/CardData.h"
 
 namespace {
 
@@ -20,21 +20,21 @@ using testing_support::ru;
 using Strings = std::vector<std::string>;
 
 // A list of blocked values kept in memory, as the window's list box keeps it.
-class MemoryList : public BlockedList {
+class MemoryList : public data::BlockedList {
 public:
     struct Entry {
         std::string text;
-        std::unique_ptr<CFilter> filter;
+        std::unique_ptr<data::CFilter> filter;
     };
     std::vector<Entry> entries;
     int selected = -1;
 
-    void Append(const std::string& text, std::unique_ptr<CFilter> filter) override {
+    void Append(const std::string& text, std::unique_ptr<data::CFilter> filter) override {
         entries.push_back({text, std::move(filter)});
     }
     int SelectedIndex() const override { return selected; }
-    CFilter& FilterAt(int index) const override { return *entries.at(static_cast<size_t>(index)).filter; }
-    std::unique_ptr<CFilter> TakeSelected() override {
+    data::CFilter& FilterAt(int index) const override { return *entries.at(static_cast<size_t>(index)).filter; }
+    std::unique_ptr<data::CFilter> TakeSelected() override {
         auto filter = std::move(entries.at(static_cast<size_t>(selected)).filter);
         entries.erase(entries.begin() + selected);
         selected = -1;
@@ -57,23 +57,23 @@ public:
 // set up on lists kept in memory.
 struct Started {
     explicit Started(const std::string& data) : dm(fixtures::writeCardDatabase(dir, data)), cards(dm) {
-        std::array<BlockedList*, CardList::kDimensions> boxes;
-        for (int i = 0; i < CardList::kDimensions; ++i) boxes[i] = &lists[i];
+        std::array<data::BlockedList*, data::CardList::kDimensions> boxes;
+        for (int i = 0; i < data::CardList::kDimensions; ++i) boxes[i] = &lists[i];
         cards.SetupFilterSets(boxes, nullptr);
         cards.ComposeInitialList();
     }
-    void block(int dimension) { BlockValue(cards, cards.filterSets[dimension]); }
+    void block(int dimension) { data::BlockValue(cards, cards.filterSets[dimension]); }
     void unblock(int dimension, int entry) {
         lists[dimension].selected = entry;
-        UnblockValue(cards, cards.filterSets[dimension]);
+        data::UnblockValue(cards, cards.filterSets[dimension]);
     }
     // The cards of the list, by card_index, in its order.
     Strings listed() { return columnValues(dm.ADOGlobal, "cards.card_index"); }
 
     testing_support::TempDir dir;
-    TDataModule2 dm;
-    CardList cards;
-    MemoryList lists[CardList::kDimensions];
+    data::CardData dm;
+    data::CardList cards;
+    MemoryList lists[data::CardList::kDimensions];
 };
 
 constexpr int kElem = 0, kGold = 4, kAut = 6;
@@ -300,9 +300,9 @@ TEST(BlockedValues, UnblockWithNothingSelectedChangesNothing) {
 
 TEST(BlockedValues, AnErrorOfTheDatasetLayerStopsTheBlockBeforeAnyChange) {
     Started s(fixtures::kWorkedExample);
-    CSet broken = s.cards.filterSets[kElem];
+    data::CSet broken = s.cards.filterSets[kElem];
     broken.keyField = "no_such_column";
-    EXPECT_THROW(BlockValue(s.cards, broken), db::DatabaseError);
+    EXPECT_THROW(data::BlockValue(s.cards, broken), db::DatabaseError);
     EXPECT_TRUE(s.lists[kElem].entries.empty());
     EXPECT_EQ(s.cards.inElem, "(NULL,1,2,3)");
     EXPECT_EQ(s.dm.ADOElem.SQL[2], "WHERE elem_index is not null");

@@ -1,14 +1,14 @@
 // The card list: its filter dimensions, the IN-lists built from the
 // lookups, and the composed query with the cards it lets through.
 
-#include "CardList.h"
+#include "data/CardList.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "CardFixtures.h"
-#include "Unit2.h"
+#include "data/CardData.h"
 
 namespace {
 
@@ -22,19 +22,19 @@ struct Started {
         cards.ComposeInitialList();
     }
     testing_support::TempDir dir;
-    TDataModule2 dm;
-    CardList cards;
+    data::CardData dm;
+    data::CardList cards;
     int timerEnabled = 0;
 };
 
 TEST(CardList, SetupConnectsTheTwelveDimensionsThenArmsTheTimer) {
     testing_support::TempDir dir;
-    TDataModule2 dm(fixtures::writeCardDatabase(dir, fixtures::kWorkedExample));
-    CardList cards(dm);
+    data::CardData dm(fixtures::writeCardDatabase(dir, fixtures::kWorkedExample));
+    data::CardList cards(dm);
     std::vector<std::string> order;
     cards.SetupFilterSets({}, [&] {
         // Every record is set up by the time the timer is enabled.
-        for (const CSet& s : cards.filterSets) order.push_back(s.keyField);
+        for (const data::CSet& s : cards.filterSets) order.push_back(s.keyField);
     });
     EXPECT_EQ(order, (std::vector<std::string>{"elem_index", "rar_index", "set_index", "type_index", "cost", "cost",
                                                "author_index", "area_index", "hero_index", "artef_index", "symb_index",
@@ -53,7 +53,7 @@ TEST(CardList, SetupConnectsTheTwelveDimensionsThenArmsTheTimer) {
         {10, &dm.ADOSymb, "symb_name", &cards.inSymb},   {11, &dm.ADOGhost, "ghost_name", &cards.inGhost},
     };
     for (const auto& c : cases) {
-        const CSet& s = cards.filterSets[c.index];
+        const data::CSet& s = cards.filterSets[c.index];
         EXPECT_EQ(s.dataSet, c.lookup) << c.index;
         EXPECT_EQ(s.lookupQuery, c.lookup) << c.index;
         EXPECT_EQ(s.nameField, c.nameField) << c.index;
@@ -71,8 +71,8 @@ TEST(CardList, TheWorkedExampleGivesItsWhereClause) {
               "ghost_index in (NULL,1) AND artef_index in (NULL,1) AND symb_index in (NULL,1)");
     db::Query& global = s.dm.ADOGlobal;
     ASSERT_EQ(global.SQL.Count(), 4);
-    EXPECT_EQ(global.SQL[0], cardsql::kSelectList + " ");
-    EXPECT_EQ(global.SQL[1], cardsql::kFromText);
+    EXPECT_EQ(global.SQL[0], data::cardsql::kSelectList + " ");
+    EXPECT_EQ(global.SQL[1], data::cardsql::kFromText);
     EXPECT_EQ(global.SQL[2], s.cards.sqlWhere);
     EXPECT_EQ(global.SQL[3], "ORDER BY card_name ASC, card_nset ASC");
     EXPECT_EQ(listed(global), (std::vector<std::string>{"2", "4", "3", "5", "1"}));
@@ -131,7 +131,7 @@ TEST(CardList, TheComposedListHoldsExactlyTheCardsTheClauseAdmits) {
 
 TEST(CardList, BeforeTheFirstCompositionTheJoinAloneDecides) {
     testing_support::TempDir dir;
-    TDataModule2 dm(fixtures::writeCardDatabase(dir, fixtures::kMembership));
+    data::CardData dm(fixtures::writeCardDatabase(dir, fixtures::kMembership));
     // No WHERE clause yet: the card of type 3 and the one without a cost are listed.
     EXPECT_EQ(listed(dm.ADOGlobal), (std::vector<std::string>{"9", "10", "2", "1", "5", "7", "8"}));
 }
@@ -165,8 +165,8 @@ TEST(CardList, KeysThatAreNotWholeNumbersCannotChangeTheSql) {
         UPDATE Rarity SET rar_index = 'x'') OR (''1''=''1' WHERE rar_index = '3';
         UPDATE Cards SET card_rarity = 'x'') OR (''1''=''1' WHERE card_rarity = 3;
     )");
-    TDataModule2 dm(dir.file("MyRald.mdb"));
-    CardList cards(dm);
+    data::CardData dm(dir.file("MyRald.mdb"));
+    data::CardList cards(dm);
     cards.SetupFilterSets({}, nullptr);
     cards.ComposeInitialList();
     EXPECT_EQ(cards.inRar, "(NULL,'1','2','x'') OR (''1''=''1')");

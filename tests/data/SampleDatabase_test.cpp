@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <set>
 
-#include "CardList.h"
 #include "TestSupport.h"
-#include "Unit2.h"
+#include "data/CardData.h"
+#include "data/CardList.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using testing_support::ru;
 
 class SampleDatabase : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { dm = new TDataModule2(RALDORIA_SAMPLE_DB); }
+    static void SetUpTestSuite() { dm = new data::CardData(RALDORIA_SAMPLE_DB); }
     static void TearDownTestSuite() {
         delete dm;
         dm = nullptr;
@@ -33,12 +33,12 @@ protected:
     }
     static int count(const std::string& sql) { return std::stoi(scalar(sql)); }
 
-    static TDataModule2* dm;
+    static data::CardData* dm;
 };
-TDataModule2* SampleDatabase::dm = nullptr;
+data::CardData* SampleDatabase::dm = nullptr;
 
 TEST_F(SampleDatabase, ListsEveryCardAfterTheStartUpComposition) {
-    CardList cards(*dm);
+    data::CardList cards(*dm);
     cards.SetupFilterSets({}, nullptr);
     cards.ComposeInitialList();
     const int all = count("SELECT count(*) FROM Cards");

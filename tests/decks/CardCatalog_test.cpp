@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "../data/CardFixtures.h"
-#include "CardCatalog.h"
-#include "Dataset.h"
+#include "decks/CardCatalog.h"
+#include "platform/Dataset.h"
 
 using cp1251::ru;
 

@@ -16,9 +16,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "DeckFile.h"
 #include "DeckFixtures.h"
 #include "TestSupport.h"
+#include "decks/DeckFile.h"
 
 using decks::DeckFileError;
 using decks::ReadDeck;

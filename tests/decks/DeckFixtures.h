@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "CardCatalog.h"
-#include "Cp1251.h"
+#include "decks/CardCatalog.h"
+#include "platform/Cp1251.h"
 
 namespace deck_fixtures {
 

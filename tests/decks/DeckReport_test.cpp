@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Cp1251.h"
 #include "DeckFixtures.h"
-#include "DeckReport.h"
+#include "decks/DeckReport.h"
+#include "platform/Cp1251.h"
 
 TEST(DeckTexts, NumbersCostsAndTotalsAsARussianReaderWritesThem) {
     struct Case {

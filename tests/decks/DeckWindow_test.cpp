@@ -30,22 +30,22 @@
 #include <filesystem>
 
 #include "../data/CardFixtures.h"
-#include "Accessibility.h"
-#include "CardPages.h"
-#include "DeckCharts.h"
-#include "DeckFile.h"
-#include "DeckPart.h"
-#include "DeckReport.h"
-#include "DeckWindow.h"
-#include "DesktopStart.h"
-#include "Program.h"
-#include "QtText.h"
-#include "RecentDatabases.h"
-#include "Registry.h"
 #include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit2.h"
 #include "WindowSupport.h"
+#include "a11y/Accessibility.h"
+#include "data/CardData.h"
+#include "decks/DeckFile.h"
+#include "decks/DeckReport.h"
+#include "decks/ui/DeckCharts.h"
+#include "decks/ui/DeckPart.h"
+#include "decks/ui/DeckWindow.h"
+#include "desktop/RecentDatabases.h"
+#include "desktop/ui/DesktopStart.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "pages/CardPages.h"
+#include "platform/Registry.h"
+#include "platform/ui/QtText.h"
 
 using namespace window_support;
 using decks::ui::DeckPart;
@@ -79,9 +79,9 @@ struct Shown {
             accessibility = std::make_unique<a11y::AccessibilityPart>(program, part.get());
         };
         program.CreateForms(databaseFile);
-        program.Form1->Timer1Timer();
-        program.Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(program.Form1.get()));
+        program.mainWindow->Timer1Timer();
+        program.mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(program.mainWindow.get()));
         // Every question answered "cancel" unless a test says otherwise.
         part->prompts.askSave = [this] {
             ++questions;
@@ -95,16 +95,16 @@ struct Shown {
         part.reset();
     }
     PrivateRegistry registry;
-    Program program;
+    mainwindow::Program program;
     std::unique_ptr<DeckPart> part;
     std::unique_ptr<a11y::AccessibilityPart> accessibility;
     int questions = 0;
     DeckPart::SaveAnswer answer = DeckPart::SaveAnswer::Cancel;
     QString nextFile;
 
-    TForm1& form() { return *program.Form1; }
+    mainwindow::MainWindow& form() { return *program.mainWindow; }
     DeckWindow& window() { return *part->Window(); }
-    db::Query& list() { return program.DataModule2->ADOGlobal; }
+    db::Query& list() { return program.cardData->ADOGlobal; }
     std::string currentKey() { return list().FieldByName("cards.card_index").AsString(); }
     void showWindow() {
         if (!part->chkDeck->isChecked()) QTest::mouseClick(part->chkDeck, Qt::LeftButton);
@@ -200,7 +200,7 @@ private slots:
     void theSwitchAndTheWindowStayInStep() {
         TempDir dir;
         Shown shown(writeCards(dir));
-        TForm1& form = shown.form();
+        mainwindow::MainWindow& form = shown.form();
         // The switch stands after the sort switch, before the find box.
         QList<QWidget*> order;
         for (QAction* a : form.ToolBar1->actions())
@@ -229,7 +229,7 @@ private slots:
     void insertInTheGridAddsTheCurrentCardAndTypesNothing() {
         TempDir dir;
         Shown shown(writeCards(dir));
-        TForm1& form = shown.form();
+        mainwindow::MainWindow& form = shown.form();
         form.DBGrid1->setFocus();
         // Quick find on "Го" puts the list on Голем.
         for (QChar c : q("Го")) QTest::sendKeyEvent(QTest::Click, form.DBGrid1, Qt::Key_unknown, QString(c), Qt::NoModifier);

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Deck.h"
 #include "DeckFixtures.h"
+#include "decks/Deck.h"
 
 using cp1251::ru;
 using decks::Deck;

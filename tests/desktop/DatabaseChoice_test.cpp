@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "DatabaseChoice.h"
-#include "RecentDatabases.h"
-#include "Registry.h"
 #include "TestSupport.h"
+#include "desktop/DatabaseChoice.h"
+#include "desktop/RecentDatabases.h"
+#include "platform/Registry.h"
 
 namespace {
 

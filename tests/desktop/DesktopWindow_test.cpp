@@ -12,19 +12,19 @@
 #include <filesystem>
 
 #include "../data/CardFixtures.h"
-#include "CardPages.h"
-#include "Cp1251.h"
-#include "DesktopStart.h"
-#include "Program.h"
-#include "RecentDatabases.h"
-#include "Registry.h"
-#include "SearchBar.h"
 #include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit8.h"
-#include "Unit9.h"
 #include "WindowSupport.h"
+#include "data/CardData.h"
+#include "desktop/RecentDatabases.h"
+#include "desktop/ui/DesktopStart.h"
+#include "docs/CatalogueWindow.h"
+#include "docs/DocumentWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "pages/CardPages.h"
+#include "platform/Cp1251.h"
+#include "platform/Registry.h"
+#include "search/ui/SearchBar.h"
 
 using namespace window_support;
 using testing_support::TempDir;
@@ -74,7 +74,7 @@ std::vector<std::string> recentList() {
 }
 
 // The names of the Файл menu's items, separators as "-".
-QStringList fileMenu(TForm1& form) {
+QStringList fileMenu(mainwindow::MainWindow& form) {
     QStringList names;
     for (QAction* a : form.mnuFile->actions()) names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     return names;
@@ -91,12 +91,12 @@ struct Running {
     explicit Running(const desktop::ui::Start& start) {
         desktop::ui::Attach(program, start);
         program.CreateForms(start.database);
-        form = program.Form1.get();
+        form = program.mainWindow.get();
         form->show();
         form->Timer1Timer();
     }
-    Program program;
-    TForm1* form = nullptr;
+    mainwindow::Program program;
+    mainwindow::MainWindow* form = nullptr;
 };
 
 }  // namespace
@@ -179,7 +179,7 @@ private slots:
         const std::string db = writeCards(dir, "current.sqlite", 2);
         Running run(desktop::ui::PrepareStart({QString::fromStdString(db)}));
         const QString title = run.form->windowTitle();
-        TDataModule2* dataModule = run.program.DataModule2.get();
+        data::CardData* dataModule = run.program.cardData.get();
         testing_support::writeFile(dir.file("noise.mdb"), std::string(4096, '\x5a'));
         testing_support::writeDatabase(dir.file("no cards.sqlite"), "CREATE TABLE Common (\"index\" INTEGER, data TEXT);");
         fs::create_directories(dir.path() / "folder.mdb");
@@ -202,11 +202,11 @@ private slots:
             QVERIFY2(message.find(c.says) != std::string::npos, message.c_str());
             QCOMPARE(errors_->captions[0], std::string("Raldoria"));
             QVERIFY(restarts_.empty());
-            QCOMPARE(run.program.DataModule2.get(), dataModule);
+            QCOMPARE(run.program.cardData.get(), dataModule);
             QCOMPARE(run.form->windowTitle(), title);
             QCOMPARE(recentList(), std::vector<std::string>{db});
-            QVERIFY(run.program.DataModule2->ADOGlobal.Active());
-            QCOMPARE(run.program.DataModule2->ADOGlobal.RecordCount(), 2);
+            QVERIFY(run.program.cardData->ADOGlobal.Active());
+            QCOMPARE(run.program.cardData->ADOGlobal.RecordCount(), 2);
         }
         // One that opens starts the program on it and heads the list.
         const std::string other = writeCards(dir, "other.sqlite", 4);
@@ -223,7 +223,7 @@ private slots:
     void pagesAreWrittenOnOpenAndTheFirstCardIsThisDatabases() {
         TempDir dir;
         const std::string db = writeCards(dir, "player/cards.sqlite", 3, "Агат, своя карта");
-        auto firstPage = [](TForm1& form) { return form.HTMLBrowser->RequestedUrl().toLocalFile().toStdString(); };
+        auto firstPage = [](mainwindow::MainWindow& form) { return form.HTMLBrowser->RequestedUrl().toLocalFile().toStdString(); };
 
         // Missing: written before the card view needs them.
         desktop::ui::Start start = desktop::ui::PrepareStart({QString::fromStdString(db)});
@@ -297,9 +297,9 @@ private slots:
         int cancelAt = 40;
         bool shown = false;
         // Every progress of the page commands passes here first.
-        auto pressCancel = [&](const desktop::ui::Start&, TForm1& form) {
+        auto pressCancel = [&](const desktop::ui::Start&, mainwindow::MainWindow& form) {
             auto hook = form.PageWorkHook;
-            form.PageWorkHook = [&, hook](const std::string& command, bool filePerRow, const TForm1::PageWork& work) {
+            form.PageWorkHook = [&, hook](const std::string& command, bool filePerRow, const mainwindow::MainWindow::PageWork& work) {
                 hook(command, filePerRow, [&](const pages::Progress& progress) {
                     work([&](int done, int total) {
                         if (done == cancelAt) {
@@ -318,7 +318,7 @@ private slots:
         fs::create_directories(folder);
         Running run(start);
         pressCancel(start, *run.form);
-        clickMenuItem(run.form->menuBar(), run.form->N1, run.form->mnuGenerate);
+        clickMenuItem(run.form->menuBar(), run.form->mnuDatabase, run.form->mnuGenerate);
         QVERIFY(shown);
         QVERIFY(errors_->messages.empty());
         QCOMPARE(notices_, QStringList{q("Генерация карт: прервано. Записано файлов: 40 из 300.")});
@@ -332,7 +332,7 @@ private slots:
         clickMenuItem(run.form->menuBar(), run.form->mnuCard, run.form->mnuFull);
         QCOMPARE(notices_, QStringList{q("Полный каталог: прервано. Записано файлов: 0.")});
         QVERIFY(!fs::exists(folder / "catalog.htm"));
-        QVERIFY(!run.program.Form9->isVisible());
+        QVERIFY(!run.program.catalogueWindow->isVisible());
         QVERIFY(errors_->messages.empty());
     }
 
@@ -345,19 +345,19 @@ private slots:
             const fs::path program = dir.path() / name;
             fs::create_directories(program / "HTML" / "Rules");
             testing_support::writeFile((program / "HTML" / "Rules" / "0_Tournament_RulesHTML.htm").string(), "rules");
-            Program p;
+            mainwindow::Program p;
             p.CreateForms(db);
-            TForm1& form = *p.Form1;
+            mainwindow::MainWindow& form = *p.mainWindow;
             form.show();
             form.Timer1Timer();
             form.appDir = cp1251::fromFileName(program.string() + "/");
-            clickMenuItem(form.menuBar(), form.N1, form.mnuGenerate);
+            clickMenuItem(form.menuBar(), form.mnuDatabase, form.mnuGenerate);
             QVERIFY(errors_->messages.empty());
             const QString shown = form.HTMLBrowser->RequestedUrl().toLocalFile();
             QCOMPARE(shown, QString::fromStdString((program / "HTML" / "3.htm").string()));
             QVERIFY(fs::is_regular_file(shown.toStdString()));
-            clickMenuItem(form.menuBar(), form.mnuRules, form.N2);
-            QVERIFY(fs::is_regular_file(p.Form8->Rule3Browser.RequestedUrl().toLocalFile().toStdString()));
+            clickMenuItem(form.menuBar(), form.mnuRules, form.mnuTournamentRules);
+            QVERIFY(fs::is_regular_file(p.tournamentRulesWindow->View().RequestedUrl().toLocalFile().toStdString()));
             form.close();
         }
     }
@@ -414,11 +414,11 @@ private slots:
         QVERIFY(fs::is_regular_file(folder / ".htm"));
         fs::remove(folder / ".htm");
         Running run(desktop::ui::PrepareStart({QString::fromStdString(db)}));
-        search::SearchBar& bar = *run.program.Search;
+        search::SearchBar& bar = *run.program.searchBar;
         QTRY_VERIFY_WITH_TIMEOUT(bar.IndexReady(), 20000);
         bar.edSearch->setText(q("саламандра"));
         bar.RunSearch();
-        QCOMPARE(run.program.DataModule2->ADOGlobal.RecordCount(), 0);
+        QCOMPARE(run.program.cardData->ADOGlobal.RecordCount(), 0);
         const std::string shown = run.form->HTMLBrowser->RequestedUrl().toLocalFile().toStdString();
         QCOMPARE(shown, (folder / ".htm").string());
         const std::string page = testing_support::readFile(shown);

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <regex>
 
-#include "Cp1251.h"
-#include "ExportFolder.h"
 #include "TestSupport.h"
+#include "desktop/ExportFolder.h"
+#include "platform/Cp1251.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <map>
 
 #include "../data/CardFixtures.h"
-#include "CardList.h"
-#include "CardPages.h"
-#include "Cp1251.h"
-#include "PagesFolder.h"
 #include "TestSupport.h"
-#include "Unit2.h"
+#include "data/CardData.h"
+#include "data/CardList.h"
+#include "desktop/PagesFolder.h"
+#include "pages/CardPages.h"
+#include "platform/Cp1251.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ TEST(FileNames, PageCommandsWriteIntoTheNamedFolder) {
                                            "INSERT INTO FAQ VALUES (2, 'Вопрос?', 'Ответ.');");
     auto writeAll = [&](const fs::path& folder) {
         fs::create_directories(folder);
-        TDataModule2 dataModule(db);
-        CardList cards(dataModule);
+        data::CardData dataModule(db);
+        data::CardList cards(dataModule);
         cards.SetupFilterSets({}, nullptr);
         cards.ComposeInitialList();
         pages::TextBuffer memo;

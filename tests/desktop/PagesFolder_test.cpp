@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "../data/CardFixtures.h"
-#include "CardPages.h"
-#include "PagesFolder.h"
 #include "TestSupport.h"
-#include "VersionInfo.h"
+#include "desktop/PagesFolder.h"
+#include "pages/CardPages.h"
+#include "platform/VersionInfo.h"
 
 namespace {
 

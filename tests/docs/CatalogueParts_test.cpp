@@ -6,7 +6,7 @@
 // are not shaped as a catalogue are shown whole; and
 // the errors are Russian and name the file.
 
-#include "CatalogueParts.h"
+#include "docs/CatalogueParts.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "CardPages.h"
 #include "TestSupport.h"
-#include "TextBuffer.h"
-#include "Unit2.h"
+#include "data/CardData.h"
+#include "pages/CardPages.h"
+#include "pages/TextBuffer.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ class SampleCatalogue : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder_ = new TempDir;
-        TDataModule2 dm(RALDORIA_SAMPLE_DB);
+        data::CardData dm(RALDORIA_SAMPLE_DB);
         cards_ = dm.ADOGlobal.RecordCount();
         names_ = new std::vector<std::string>(testing_support::columnValues(dm.ADOGlobal, "card_name"));
         pages::TextBuffer memo;

@@ -14,11 +14,11 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "Program.h"
 #include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit9.h"
 #include "WindowSupport.h"
+#include "docs/CatalogueWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
 
 using namespace window_support;
 namespace fs = std::filesystem;
@@ -76,13 +76,13 @@ private slots:
         PrivateRegistry registry;
         testing_support::TempDir dir;
         fs::copy(fs::path(RALDORIA_SOURCE_DIR) / "app" / "HTML", dir.path() / "HTML", fs::copy_options::recursive);
-        Program program;
+        mainwindow::Program program;
         program.CreateForms(RALDORIA_SAMPLE_DB);
-        TForm1& form = *program.Form1;
+        mainwindow::MainWindow& form = *program.mainWindow;
         form.show();
         form.Timer1Timer();
         form.appDir = dir.path().string() + "/";
-        TForm9& window = *program.Form9;
+        docs::CatalogueWindow& window = *program.catalogueWindow;
         window.PartBytes = 64 * 1024;
         form.mnuFull->trigger();
         QVERIFY(errors_.empty());

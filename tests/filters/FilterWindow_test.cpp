@@ -12,14 +12,14 @@
 #include <QWindow>
 
 #include "../data/CardFixtures.h"
-#include "Program.h"
-#include "QtText.h"
 #include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit6.h"
-#include "Unit7.h"
 #include "WindowSupport.h"
+#include "data/CardData.h"
+#include "filters/FilterWindow.h"
+#include "filters/SortWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "platform/ui/QtText.h"
 
 using namespace window_support;
 using testing_support::TempDir;
@@ -80,7 +80,7 @@ void doubleClick(QWidget* widget, QPoint pos) {
 // A point of the list box below its last entry.
 QPoint belowEntries(const QListWidget& box) { return {box.viewport()->width() / 2, box.viewport()->height() - 4}; }
 
-void openTab(TForm6& form, int tab) {
+void openTab(filters::FilterWindow& form, int tab) {
     QTabBar* bar = form.PageControl1->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
     QCOMPARE(form.PageControl1->currentIndex(), tab);
@@ -90,18 +90,18 @@ void openTab(TForm6& form, int tab) {
 struct Shown {
     explicit Shown(const std::string& extraSql = "") {
         program.CreateForms(writeCards(dir, extraSql));
-        program.Form1->Timer1Timer();
-        program.Form1->show();
-        QTest::mouseClick(program.Form1->chkFilter, Qt::LeftButton);
-        form = program.Form6.get();
+        program.mainWindow->Timer1Timer();
+        program.mainWindow->show();
+        QTest::mouseClick(program.mainWindow->chkFilter, Qt::LeftButton);
+        form = program.filterWindow.get();
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }
     PrivateRegistry registry;
     TempDir dir;
-    Program program;
-    TForm6* form = nullptr;
-    CardList& cards() { return program.Form1->Cards(); }
-    TDataModule2& dm() { return *program.DataModule2; }
+    mainwindow::Program program;
+    filters::FilterWindow* form = nullptr;
+    data::CardList& cards() { return program.mainWindow->Cards(); }
+    data::CardData& dm() { return *program.cardData; }
 };
 
 // One dimension of the window: its controls and where they stand.
@@ -109,10 +109,10 @@ struct Controls {
     platform::DBGrid* grid;
     QPushButton* forward;
     QPushButton* back;
-    BlockedListBox* box;
+    filters::BlockedListBox* box;
 };
 
-Controls controlsOf(TForm6& f, int dimension) {
+Controls controlsOf(filters::FilterWindow& f, int dimension) {
     const Controls all[] = {
         {f.DBGElem, f.btElemFor, f.btElemBack, f.LBElem},         {f.DBGRar, f.btRarFor, f.btRarBack, f.LBRar},
         {f.DBGSet, f.btSetFor, f.btSetBack, f.LBSet},             {f.DBGType, f.btTypeFor, f.btTypeBack, f.LBType},
@@ -155,7 +155,7 @@ private slots:
 
     void aFixedToolWindowOpenOnItsThirdTab() {
         Shown s;
-        TForm6& form = *s.form;
+        filters::FilterWindow& form = *s.form;
         QCOMPARE(form.windowTitle(), q("Фильтры"));
         QVERIFY(form.windowFlags().testFlag(Qt::Tool));
         QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -165,8 +165,8 @@ private slots:
         QCOMPARE(form.PageControl1->tabText(2), q("Дополнительные"));
         QCOMPARE(form.PageControl1->currentIndex(), 2);
         // FormCreate handed the twelve list boxes over in the dimensions' order.
-        for (int i = 0; i < CardList::kDimensions; ++i)
-            QCOMPARE(s.cards().filterSets[i].blockedBox, static_cast<BlockedList*>(controlsOf(form, i).box));
+        for (int i = 0; i < data::CardList::kDimensions; ++i)
+            QCOMPARE(s.cards().filterSets[i].blockedBox, static_cast<data::BlockedList*>(controlsOf(form, i).box));
 
         // Hidden by its close box and shown again: the same tab, the same
         // blocked values.
@@ -175,8 +175,8 @@ private slots:
         QCOMPARE(form.LBGold->count(), 1);
         form.windowHandle()->close();
         QTRY_VERIFY(!form.isVisible());
-        QVERIFY(!s.program.Form1->chkFilter->isChecked());
-        QTest::mouseClick(s.program.Form1->chkFilter, Qt::LeftButton);
+        QVERIFY(!s.program.mainWindow->chkFilter->isChecked());
+        QTest::mouseClick(s.program.mainWindow->chkFilter, Qt::LeftButton);
         QVERIFY(form.isVisible());
         QCOMPARE(form.PageControl1->currentIndex(), 1);
         QCOMPARE(entries(*form.LBGold), QStringList{"4"});
@@ -216,11 +216,11 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, blocked);
         Shown s(kSilverThree);
-        TForm6& form = *s.form;
+        filters::FilterWindow& form = *s.form;
         openTab(form, tab);
         QWidget* page = form.PageControl1->widget(tab);
         const Controls c = controlsOf(form, dimension);
-        const CSet& set = s.cards().filterSets[dimension];
+        const data::CSet& set = s.cards().filterSets[dimension];
 
         // Place: the column of the tab, the row among the column's grids.
         QVERIFY(page->isAncestorOf(c.grid));
@@ -254,14 +254,14 @@ private slots:
 
         // ">>>": this dimension's value, and no other dimension's list.
         std::vector<std::string> before;
-        for (const CSet& each : s.cards().filterSets) before.push_back(*each.inList);
+        for (const data::CSet& each : s.cards().filterSets) before.push_back(*each.inList);
         const QStringList rowsBefore = rows(*c.grid);
         QTest::mouseClick(c.forward, Qt::LeftButton);
         QCOMPARE(entries(*c.box), QStringList{blocked});
         QCOMPARE(rows(*c.grid), rowsBefore.mid(0, last));
         QVERIFY(set.inList->starts_with("(0"));
         QCOMPARE(set.lookupQuery->SQL[2], "WHERE " + set.keyField + " in " + *set.inList);
-        for (int i = 0; i < CardList::kDimensions; ++i)
+        for (int i = 0; i < data::CardList::kDimensions; ++i)
             if (i != dimension) QCOMPARE(*s.cards().filterSets[i].inList, before[static_cast<size_t>(i)]);
 
         // "<<<" on the entry: the last value comes back last, so the list is
@@ -277,9 +277,9 @@ private slots:
     // The worked example of the filter window, through its controls.
     void theWorkedExampleStepByStep() {
         Shown s(kSilverThree);
-        TForm6& form = *s.form;
-        TDataModule2& dm = s.dm();
-        CardList& cards = s.cards();
+        filters::FilterWindow& form = *s.form;
+        data::CardData& dm = s.dm();
+        data::CardList& cards = s.cards();
         openTab(form, 0);
         platform::DBGrid& grid = *form.DBGElem;
         QCOMPARE(rows(grid), (QStringList{q("Вода"), q("Земля"), q("Огонь")}));
@@ -334,11 +334,11 @@ private slots:
 
     void doubleClicksBlockTheRowAndUnblockTheSelectedEntry() {
         Shown s;
-        TForm6& form = *s.form;
-        TDataModule2& dm = s.dm();
+        filters::FilterWindow& form = *s.form;
+        data::CardData& dm = s.dm();
         openTab(form, 0);
         platform::DBGrid& grid = *form.DBGElem;
-        BlockedListBox& box = *form.LBElem;
+        filters::BlockedListBox& box = *form.LBElem;
 
         // An empty list box, then one whose entries are not selected.
         doubleClick(box.viewport(), belowEntries(box));
@@ -371,7 +371,7 @@ private slots:
 
     void typingInAGridChangesNothing() {
         Shown s;
-        TForm6& form = *s.form;
+        filters::FilterWindow& form = *s.form;
         openTab(form, 0);
         platform::DBGrid& grid = *form.DBGElem;
         clickRow(grid, 1);
@@ -407,7 +407,7 @@ private slots:
             QApplication::setFont(large);
         }
         Shown s;
-        TForm6& form = *s.form;
+        filters::FilterWindow& form = *s.form;
         const QRect room = form.screen()->availableGeometry();
         QTRY_VERIFY2(room.contains(form.frameGeometry()),
                      qPrintable(QStringLiteral("%1 in %2").arg(QDebug::toString(form.frameGeometry()),
@@ -419,7 +419,7 @@ private slots:
             QWidget* page = form.PageControl1->widget(tab);
             auto* scroller = page->findChild<QScrollArea*>();
             QVERIFY(scroller);
-            for (int d = 0; d < CardList::kDimensions; ++d) {
+            for (int d = 0; d < data::CardList::kDimensions; ++d) {
                 const Controls c = controlsOf(form, d);
                 if (!page->isAncestorOf(c.grid)) continue;
                 // Once the page's layout has settled, as it does after the
@@ -453,8 +453,8 @@ private slots:
             }
         }
 
-        QWidget& sort = *s.program.Form7;
-        QTest::mouseClick(s.program.Form1->chkSort, Qt::LeftButton);
+        QWidget& sort = *s.program.sortWindow;
+        QTest::mouseClick(s.program.mainWindow->chkSort, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(&sort));
         QTRY_VERIFY(room.contains(sort.frameGeometry()));
         QCOMPARE(sort.minimumSize(), sort.maximumSize());
@@ -463,9 +463,9 @@ private slots:
 
     void anErrorInABlockReachesTheErrorBoxAndTheWindowGoesOn() {
         Shown s;
-        TForm6& form = *s.form;
+        filters::FilterWindow& form = *s.form;
         openTab(form, 0);
-        CSet& set = s.cards().filterSets[0];
+        data::CSet& set = s.cards().filterSets[0];
         const std::string keyField = set.keyField;
         set.keyField = "no_such_column";
         QTest::mouseClick(form.btElemFor, Qt::LeftButton);

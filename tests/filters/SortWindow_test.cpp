@@ -5,14 +5,14 @@
 #include <QTest>
 
 #include "../data/CardFixtures.h"
-#include "Program.h"
-#include "QtText.h"
 #include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit6.h"
-#include "Unit7.h"
 #include "WindowSupport.h"
+#include "data/CardData.h"
+#include "filters/FilterWindow.h"
+#include "filters/SortWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "platform/ui/QtText.h"
 
 using namespace window_support;
 using testing_support::TempDir;
@@ -38,7 +38,7 @@ UPDATE Fulls SET Life = 2, Move = 2 WHERE card_index = 5;
 std::vector<std::string> listed(db::Query& cards) { return testing_support::columnValues(cards, "cards.card_index"); }
 
 // A click on an item's round indicator, as a player picks it.
-void pick(RadioGroup* group, int item) {
+void pick(filters::RadioGroup* group, int item) {
     QRadioButton* button = group->Button(item);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
@@ -46,16 +46,16 @@ void pick(RadioGroup* group, int item) {
 struct Shown {
     explicit Shown(const std::string& databaseFile) {
         program.CreateForms(databaseFile);
-        program.Form1->Timer1Timer();
-        program.Form1->show();
-        QTest::mouseClick(program.Form1->chkSort, Qt::LeftButton);
-        form = program.Form7.get();
+        program.mainWindow->Timer1Timer();
+        program.mainWindow->show();
+        QTest::mouseClick(program.mainWindow->chkSort, Qt::LeftButton);
+        form = program.sortWindow.get();
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }
     PrivateRegistry registry;
-    Program program;
-    TForm7* form = nullptr;
-    TDataModule2& dm() { return *program.DataModule2; }
+    mainwindow::Program program;
+    filters::SortWindow* form = nullptr;
+    data::CardData& dm() { return *program.cardData; }
 };
 
 std::string writeCards(const TempDir& dir) {
@@ -82,7 +82,7 @@ private slots:
     void aFixedToolWindowOfTwoGroups() {
         TempDir dir;
         Shown s(writeCards(dir));
-        TForm7& form = *s.form;
+        filters::SortWindow& form = *s.form;
         QCOMPARE(form.windowTitle(), q("Сортировка"));
         QVERIFY(form.windowFlags().testFlag(Qt::Tool));
         QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -107,7 +107,7 @@ private slots:
     void everyChoiceGivesItsOrder() {
         TempDir dir;
         Shown s(writeCards(dir));
-        TForm7& form = *s.form;
+        filters::SortWindow& form = *s.form;
         db::Query& cards = s.dm().ADOGlobal;
         struct Step {
             int field, dir, index;
@@ -133,7 +133,7 @@ private slots:
                 QVERIFY2(cards.RecNo() == 1, label.c_str());
             }
             QVERIFY2(form.orderIndex == step.index, label.c_str());
-            QCOMPARE(s.program.Form1->Cards().sqlOrder, std::string(step.order));
+            QCOMPARE(s.program.mainWindow->Cards().sqlOrder, std::string(step.order));
             QCOMPARE(cards.SQL[3], std::string(step.order));
             QVERIFY2(cards.RecNo() == 1, label.c_str());
             QCOMPARE(listed(cards), step.cards);
@@ -171,8 +171,8 @@ private slots:
     void aNewOrderKeepsTheBlockedValues() {
         TempDir dir;
         Shown s(writeCards(dir));
-        TForm6& filters = *s.program.Form6;
-        CardList& list = s.program.Form1->Cards();
+        filters::FilterWindow& filters = *s.program.filterWindow;
+        data::CardList& list = s.program.mainWindow->Cards();
         db::Query& cards = s.dm().ADOGlobal;
         // Element 2 (Земля, the second by name: Валун and Голем) blocked.
         s.dm().ADOElem.SetRecNo(2);

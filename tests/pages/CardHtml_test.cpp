@@ -2,14 +2,14 @@
 // for the values that change its shape; the card's FAQ entries with the
 // FAQ filter set and emptied.
 
-#include "CardHtml.h"
+#include "pages/CardHtml.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "CardKey.h"
 #include "TestSupport.h"
+#include "pages/CardKey.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // list that a card view follows, the failures that stop them, and the path
 // of the page the card view opens.
 
-#include "CardPages.h"
+#include "pages/CardPages.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <set>
 #include <vector>
 
-#include "CardHtml.h"
-#include "CardKey.h"
 #include "TestSupport.h"
-#include "Unit2.h"
+#include "data/CardData.h"
+#include "pages/CardHtml.h"
+#include "pages/CardKey.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ protected:
     void open(const std::string& data, const std::string& schema = testing_support::cardSchema()) {
         fs::create_directories(program / "HTML");
         testing_support::writeDatabase((program / "MyRald.mdb").string(), schema + kLookups + data);
-        dm = std::make_unique<TDataModule2>((program / "MyRald.mdb").string());
+        dm = std::make_unique<data::CardData>((program / "MyRald.mdb").string());
         dm->DSGlobal.OnDataChange = [this] { navigations.push_back(pages::CardPagePath(htmlDir, dm->ADOGlobal)); };
     }
 
@@ -100,7 +100,7 @@ protected:
     fs::path program = dir.path() / "Ралдор";
     std::string appDir = ru(program.string() + "/");
     std::string htmlDir = pages::HtmlFolder(appDir);
-    std::unique_ptr<TDataModule2> dm;
+    std::unique_ptr<data::CardData> dm;
     std::vector<std::string> navigations;
     pages::TextBuffer memo;
 };

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "../data/CardFixtures.h"
-#include "CardList.h"
-#include "CardPages.h"
 #include "JetWriter.h"
 #include "TestSupport.h"
-#include "Unit2.h"
+#include "data/CardData.h"
+#include "data/CardList.h"
+#include "pages/CardPages.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ std::map<std::string, std::string> everything(const fs::path& folder) {
 // after the program's start-up.
 std::map<std::string, std::string> writtenByTheLibrary(const std::string& database) {
     testing_support::TempDir out;
-    TDataModule2 dm(database);
-    CardList list(dm);
+    data::CardData dm(database);
+    data::CardList list(dm);
     list.SetupFilterSets({}, nullptr);
     list.ComposeInitialList();
     pages::TextBuffer memo;

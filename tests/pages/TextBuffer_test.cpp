@@ -2,7 +2,7 @@
 // CR LF, the bytes reach the file unchanged, and a file that cannot be
 // created is an error naming its path.
 
-#include "TextBuffer.h"
+#include "pages/TextBuffer.h"
 
 #include <gtest/gtest.h>
 

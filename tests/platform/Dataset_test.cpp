@@ -1,7 +1,7 @@
 // The dataset layer as the program relies on it: static cursor, row walk,
 // fields by name, filter, RecNo, Locate and the data-change notification.
 
-#include "Dataset.h"
+#include "platform/Dataset.h"
 
 #include <gtest/gtest.h>
 

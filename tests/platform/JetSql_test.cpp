@@ -1,4 +1,4 @@
-#include "JetSql.h"
+#include "platform/JetSql.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "Dataset.h"
 #include "TestSupport.h"
+#include "platform/Dataset.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include <optional>
 
-#include "Registry.h"
 #include "TestSupport.h"
+#include "platform/Registry.h"
 
 namespace {
 

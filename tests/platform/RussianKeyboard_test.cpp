@@ -1,6 +1,6 @@
 // The Russian layout read from Latin keys.
 
-#include "RussianKeyboard.h"
+#include "platform/RussianKeyboard.h"
 
 #include <gtest/gtest.h>
 

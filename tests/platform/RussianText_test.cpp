@@ -1,11 +1,11 @@
-#include "RussianText.h"
+#include "platform/RussianText.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-#include "Cp1251.h"
+#include "platform/Cp1251.h"
 
 namespace {
 

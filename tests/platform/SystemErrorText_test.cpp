@@ -6,7 +6,7 @@
 #include <future>
 #include <system_error>
 
-#include "SystemErrorText.h"
+#include "platform/SystemErrorText.h"
 
 TEST(SystemErrorText, EveryReasonInRussianWords) {
     struct Case {

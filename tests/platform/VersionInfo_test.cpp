@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "VersionInfo.h"
+#include "platform/VersionInfo.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "CardFixtures.h"
-#include "CardList.h"
-#include "CardSearch.h"
-#include "CardTexts.h"
 #include "SearchFixture.h"
-#include "SearchIndex.h"
-#include "Unit2.h"
-#include "WordForms.h"
+#include "data/CardData.h"
+#include "data/CardList.h"
+#include "search/CardSearch.h"
+#include "search/CardTexts.h"
+#include "search/SearchIndex.h"
+#include "search/WordForms.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ struct Searched {
     std::string current() { return dm.ADOGlobal.FieldByName("cards.card_index").AsString(); }
 
     testing_support::TempDir dir;
-    TDataModule2 dm;
-    CardList cards;
+    data::CardData dm;
+    data::CardList cards;
     search::WordForms forms;
     search::SearchIndex index;
     Listed pages;  // the card view's navigations

@@ -9,14 +9,14 @@
 #include <QToolBar>
 
 #include "../data/CardFixtures.h"
-#include "Program.h"
-#include "SearchBar.h"
 #include "SearchFixture.h"
 #include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit6.h"
 #include "WindowSupport.h"
+#include "data/CardData.h"
+#include "filters/FilterWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "search/ui/SearchBar.h"
 
 using namespace window_support;
 using testing_support::TempDir;
@@ -28,9 +28,9 @@ private:
     ErrorBoxRecord* errors_ = nullptr;
     std::unique_ptr<PrivateRegistry> registry_;
     std::unique_ptr<TempDir> dir_;
-    std::unique_ptr<Program> program_;
-    TForm1* form_ = nullptr;
-    TDataModule2* dm_ = nullptr;
+    std::unique_ptr<mainwindow::Program> program_;
+    mainwindow::MainWindow* form_ = nullptr;
+    data::CardData* dm_ = nullptr;
     search::SearchBar* bar_ = nullptr;
 
     QString currentKey() { return QString::fromStdString(dm_->ADOGlobal.FieldByName("cards.card_index").AsString()); }
@@ -58,11 +58,11 @@ private slots:
         registry_ = std::make_unique<PrivateRegistry>();
         dir_ = std::make_unique<TempDir>();
         testing_support::writeDatabase(dir_->file("MyRald.mdb"), testing_support::cardSchema() + fixtures::kWordForms);
-        program_ = std::make_unique<Program>();
+        program_ = std::make_unique<mainwindow::Program>();
         program_->CreateForms(dir_->file("MyRald.mdb"));
-        form_ = program_->Form1.get();
-        dm_ = program_->DataModule2.get();
-        bar_ = program_->Search;
+        form_ = program_->mainWindow.get();
+        dm_ = program_->cardData.get();
+        bar_ = program_->searchBar;
         QVERIFY(bar_);
         form_->Timer1Timer();
         form_->show();
@@ -144,7 +144,7 @@ private slots:
     // view follows the list, to the page of no card when it is empty.
     void theCountAndTheCardViewFollowTheFilters() {
         QTest::mouseClick(form_->chkFilter, Qt::LeftButton);
-        TForm6& filters = *program_->Form6;
+        filters::FilterWindow& filters = *program_->filterWindow;
         QVERIFY(QTest::qWaitForWindowExposed(&filters));
         auto click = [&](QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); };
         auto clickRow = [](platform::DBGrid& grid, const QString& text) {

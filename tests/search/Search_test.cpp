@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "CardFixtures.h"
-#include "CardTexts.h"
-#include "QueryParser.h"
 #include "SearchFixture.h"
-#include "SearchIndex.h"
-#include "Sqlite.h"
-#include "TextFold.h"
-#include "Unit2.h"
-#include "WordForms.h"
+#include "data/CardData.h"
+#include "platform/Sqlite.h"
+#include "search/CardTexts.h"
+#include "search/QueryParser.h"
+#include "search/SearchIndex.h"
+#include "search/TextFold.h"
+#include "search/WordForms.h"
 
 namespace {
 
@@ -245,7 +245,7 @@ TEST_F(WordFormSearch, HighlightsTheFormsInTheTexts) {
 }
 
 TEST_F(WordFormSearch, BothReadersGiveTheSameTexts) {
-    TDataModule2 dm(*path);
+    data::CardData dm(*path);
     search::ConnectionTableReader reader(dm.ADOConnection1);
     std::vector<search::CardText> read = search::ReadCardTexts(reader);
     ASSERT_EQ(read.size(), texts->size());
@@ -270,7 +270,7 @@ TEST_F(WordFormSearch, SlicesOfKeysGiveTheSameTextsAndTheSameIndex) {
         return a.key == b.key && a.name == b.name && a.text == b.text && a.faq == b.faq && a.author == b.author &&
                a.other == b.other;
     };
-    TDataModule2 dm(*path);
+    data::CardData dm(*path);
     db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(*path);
     search::SqliteTableReader sqliteReader(database);
     search::ConnectionTableReader connectionReader(dm.ADOConnection1);

@@ -25,17 +25,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "CardPages.h"
-#include "Cp1251.h"
-#include "Program.h"
-#include "QtText.h"
 #include "SyntheticDb.h"
 #include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit6.h"
-#include "Unit7.h"
 #include "WindowSupport.h"
+#include "data/CardData.h"
+#include "filters/FilterWindow.h"
+#include "filters/SortWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "pages/CardPages.h"
+#include "platform/Cp1251.h"
+#include "platform/ui/QtText.h"
 
 using namespace window_support;
 using testing_support::TempDir;
@@ -80,7 +80,7 @@ private:
     ErrorBoxRecord* errors_ = nullptr;
 
     // The checks made after every action; `full` compares every row.
-    void checkAgreement(TForm1& form, TDataModule2& dm, const std::array<Dimension, CardList::kDimensions>& dimensions,
+    void checkAgreement(mainwindow::MainWindow& form, data::CardData& dm, const std::array<Dimension, data::CardList::kDimensions>& dimensions,
                         synthetic::Random& random, bool full, const QString& action) {
         const QByteArray where = action.toUtf8();
         if (!errors_->messages.empty())
@@ -122,7 +122,7 @@ private:
                  (where + ": " + form.HTMLBrowser->RequestedUrl().toString().toUtf8()).constData());
 
         // Each filter grid shows its lookup and stands on its current row.
-        for (int d = 0; d < CardList::kDimensions; ++d) {
+        for (int d = 0; d < data::CardList::kDimensions; ++d) {
             db::Query& lookup = *form.Cards().filterSets[d].dataSet;
             const Dimension& dim = dimensions[static_cast<size_t>(d)];
             QVERIFY2(dim.grid->model()->rowCount() == lookup.RecordCount(), where.constData());
@@ -154,12 +154,12 @@ private slots:
         TempDir pagesDir;
         std::filesystem::create_directories(pagesDir.path() / "HTML");
 
-        Program program;
+        mainwindow::Program program;
         program.CreateForms(options.out);
-        TForm1& form = *program.Form1;
-        TDataModule2& dm = *program.DataModule2;
-        TForm6& filters = *program.Form6;
-        TForm7& sort = *program.Form7;
+        mainwindow::MainWindow& form = *program.mainWindow;
+        data::CardData& dm = *program.cardData;
+        filters::FilterWindow& filters = *program.filterWindow;
+        filters::SortWindow& sort = *program.sortWindow;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.Timer1Timer();
@@ -169,7 +169,7 @@ private slots:
         form.DSGlobalDataChange();
         settle();
 
-        const std::array<Dimension, CardList::kDimensions> dimensions{{
+        const std::array<Dimension, data::CardList::kDimensions> dimensions{{
             {filters.DBGElem, filters.btElemFor, filters.btElemBack, filters.LBElem},
             {filters.DBGRar, filters.btRarFor, filters.btRarBack, filters.LBRar},
             {filters.DBGSet, filters.btSetFor, filters.btSetBack, filters.LBSet},
@@ -184,7 +184,7 @@ private slots:
             {filters.DBGGhost, filters.btGhostFor, filters.btGhostBack, filters.LBGhost},
         }};
         // The dimension of each entry, so that the checks know the card list's.
-        for (int d = 0; d < CardList::kDimensions; ++d)
+        for (int d = 0; d < data::CardList::kDimensions; ++d)
             QVERIFY(form.Cards().filterSets[d].dataSet == &dimensions[static_cast<size_t>(d)].grid->Model()->Source().DataSet());
 
         synthetic::Random random(seed);
@@ -197,7 +197,7 @@ private slots:
             const int pick = random.below(100);
             QString action;
             if (pick < 14) {  // block the current value of a filter grid
-                const int d = random.below(CardList::kDimensions);
+                const int d = random.below(data::CardList::kDimensions);
                 db::Query& lookup = *form.Cards().filterSets[d].dataSet;
                 if (lookup.RecordCount() > 0) lookup.SetRecNo(1 + random.below(lookup.RecordCount()));
                 settle();
@@ -205,14 +205,14 @@ private slots:
                 action = QString("block in dimension %1").arg(d);
                 ++done[0];
             } else if (pick < 26) {  // unblock an entry of a blocked list
-                const int d = random.below(CardList::kDimensions);
+                const int d = random.below(data::CardList::kDimensions);
                 QListWidget& box = *dimensions[static_cast<size_t>(d)].blocked;
                 if (box.count() > 0) box.setCurrentRow(random.below(box.count()));
                 dimensions[static_cast<size_t>(d)].unblock->click();
                 action = QString("unblock in dimension %1").arg(d);
                 ++done[1];
             } else if (pick < 33) {  // sort: a field or a direction
-                RadioGroup& group = random.chance(60) ? *sort.rgField : *sort.rgDir;
+                filters::RadioGroup& group = random.chance(60) ? *sort.rgField : *sort.rgDir;
                 group.Button(random.below(group.Count()))->click();
                 action = "sort";
                 ++done[2];

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Cp1251.h"
-#include "Dataset.h"
+#include "platform/Cp1251.h"
+#include "platform/Dataset.h"
 
 namespace testing_support {
 

@@ -1,7 +1,7 @@
 #include "WindowSupport.h"
 
-#include "Cp1251.h"
-#include "Registry.h"
+#include "platform/Cp1251.h"
+#include "platform/Registry.h"
 
 namespace window_support {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
-#include "HtmlView.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/HtmlView.h"
 
 namespace window_support {
 

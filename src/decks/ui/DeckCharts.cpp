@@ -1,4 +1,4 @@
-#include "DeckCharts.h"
+#include "decks/ui/DeckCharts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "DeckReport.h"
+#include "decks/DeckReport.h"
 
 namespace decks::ui {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Deck.h"
+#include "decks/Deck.h"
 
 class QChart;
 

@@ -1,4 +1,4 @@
-#include "DeckPart.h"
+#include "decks/ui/DeckPart.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,18 +15,18 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "Application.h"
-#include "Cp1251.h"
-#include "DeckFile.h"
-#include "DeckPrinter.h"
-#include "DeckWindow.h"
-#include "Program.h"
-#include "QtText.h"
-#include "RecentDecks.h"
-#include "Registry.h"
-#include "SystemErrorText.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "data/CardData.h"
+#include "decks/DeckFile.h"
+#include "decks/RecentDecks.h"
+#include "decks/ui/DeckPrinter.h"
+#include "decks/ui/DeckWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "platform/Cp1251.h"
+#include "platform/Registry.h"
+#include "platform/SystemErrorText.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/QtText.h"
 
 namespace decks::ui {
 
@@ -46,7 +46,7 @@ std::filesystem::path fsPath(const QString& path) { return std::filesystem::path
 
 }  // namespace
 
-DeckPart::DeckPart(Program& program) : program_(program), form1_(*program.Form1) {
+DeckPart::DeckPart(mainwindow::Program& program) : program_(program), form1_(*program.mainWindow) {
     // The catalogue is read when decks are first used, so a program that
     // builds no deck pays nothing for it at start-up.
     catalog_ = std::make_unique<CardCatalog>();
@@ -284,7 +284,7 @@ bool DeckPart::SavePdfTo(const QString& path) {
 
 void DeckPart::AddCurrentCard() {
     ensureCatalog();
-    db::Query& list = program_.DataModule2->ADOGlobal;
+    db::Query& list = program_.cardData->ADOGlobal;
     if (!list.Active() || list.Eof() || list.RecordCount() == 0) return;
     const std::string key = list.FieldByName("cards.card_index").AsString();
     int value = 0;
@@ -327,7 +327,7 @@ void DeckPart::ensureCatalog() {
 
 void DeckPart::ReloadCatalog() {
     const std::string text = WriteDeck(*deck_, crlf_);
-    auto catalog = std::make_unique<CardCatalog>(LoadCardCatalog(program_.DataModule2->ADOConnection1));
+    auto catalog = std::make_unique<CardCatalog>(LoadCardCatalog(program_.cardData->ADOConnection1));
     DeckText reread = ReadDeck(text, *catalog);
     deck_ = std::make_unique<Deck>(std::move(reread.deck));
     catalog_ = std::move(catalog);

@@ -17,15 +17,15 @@
 #include <functional>
 #include <memory>
 
-#include "CardCatalog.h"
-#include "Deck.h"
+#include "decks/CardCatalog.h"
+#include "decks/Deck.h"
 
 class QAction;
 class QCheckBox;
 class QMenu;
 class QPrinter;
-class Program;
-class TForm1;
+namespace mainwindow { class Program; }
+namespace mainwindow { class MainWindow; }
 
 namespace decks::ui {
 
@@ -34,7 +34,7 @@ class DeckWindow;
 class DeckPart : public QObject {
     Q_OBJECT
 public:
-    explicit DeckPart(Program& program);
+    explicit DeckPart(mainwindow::Program& program);
     ~DeckPart() override;
 
     // Controls.
@@ -119,8 +119,8 @@ private:
     void rebuildRecentMenu();
     void updateTitle();
 
-    Program& program_;
-    TForm1& form1_;
+    mainwindow::Program& program_;
+    mainwindow::MainWindow& form1_;
     std::unique_ptr<CardCatalog> catalog_;
     std::unique_ptr<Deck> deck_;
     bool catalogLoaded_ = false;

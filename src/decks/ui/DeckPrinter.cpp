@@ -1,4 +1,4 @@
-#include "DeckPrinter.h"
+#include "decks/ui/DeckPrinter.h"
 
 #include <QChart>
 #include <QCoreApplication>
@@ -12,8 +12,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "DeckCharts.h"
-#include "DeckReport.h"
+#include "decks/DeckReport.h"
+#include "decks/ui/DeckCharts.h"
 
 namespace decks::ui {
 

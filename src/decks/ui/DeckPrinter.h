@@ -7,7 +7,7 @@
 #include <QString>
 #include <system_error>
 
-#include "Deck.h"
+#include "decks/Deck.h"
 
 class QPrinter;
 class QTextDocument;

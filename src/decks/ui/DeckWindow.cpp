@@ -1,4 +1,4 @@
-#include "DeckWindow.h"
+#include "decks/ui/DeckWindow.h"
 
 #include <QChart>
 #include <QChartView>
@@ -16,10 +16,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "Application.h"
-#include "DeckCharts.h"
-#include "DeckReport.h"
-#include "ScreenFit.h"
+#include "decks/DeckReport.h"
+#include "decks/ui/DeckCharts.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ScreenFit.h"
 
 namespace decks::ui {
 
@@ -32,7 +32,7 @@ enum Column { CountColumn, NameColumn, CostColumn };
 
 }  // namespace
 
-DeckWindow::DeckWindow(QWidget* owner, QCheckBox& deckSwitch) : SwitchedToolWindow(owner, deckSwitch) {
+DeckWindow::DeckWindow(QWidget* owner, QCheckBox& deckSwitch) : filters::SwitchedToolWindow(owner, deckSwitch) {
     setObjectName("DeckWindow");
     setWindowTitle(u("Колода"));
 
@@ -249,7 +249,7 @@ void DeckWindow::minus() {
 }
 
 void DeckWindow::showEvent(QShowEvent* event) {
-    SwitchedToolWindow::showEvent(event);
+    filters::SwitchedToolWindow::showEvent(event);
     // Before the window system maps the window, so it never appears where
     // it does not fit.
     if (!event->spontaneous()) fitScreen();
@@ -280,7 +280,7 @@ bool DeckWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
     }
-    return SwitchedToolWindow::eventFilter(watched, event);
+    return filters::SwitchedToolWindow::eventFilter(watched, event);
 }
 
 }  // namespace decks::ui

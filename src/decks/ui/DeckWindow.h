@@ -11,8 +11,8 @@
 #include <QPointer>
 #include <functional>
 
-#include "Deck.h"
-#include "SwitchedToolWindow.h"
+#include "decks/Deck.h"
+#include "filters/SwitchedToolWindow.h"
 
 class QChart;
 class QChartView;
@@ -25,7 +25,7 @@ class QTreeWidgetItem;
 
 namespace decks::ui {
 
-class DeckWindow : public SwitchedToolWindow {
+class DeckWindow : public filters::SwitchedToolWindow {
     Q_OBJECT
 public:
     DeckWindow(QWidget* owner, QCheckBox& deckSwitch);

@@ -1,4 +1,4 @@
-#include "DesktopStart.h"
+#include "desktop/ui/DesktopStart.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,17 +16,17 @@
 #include <optional>
 #include <system_error>
 
-#include "Application.h"
-#include "Cp1251.h"
-#include "DatabaseChoice.h"
-#include "PagesFolder.h"
-#include "Program.h"
-#include "ProgramFolder.h"
-#include "QtText.h"
-#include "RecentDatabases.h"
-#include "Registry.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "data/CardData.h"
+#include "desktop/DatabaseChoice.h"
+#include "desktop/PagesFolder.h"
+#include "desktop/RecentDatabases.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "platform/Cp1251.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Registry.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/QtText.h"
 
 namespace desktop::ui {
 
@@ -105,7 +105,7 @@ std::vector<std::string> recentList() {
 // databases, each part closed by a separator.
 class FileMenu : public QObject {
 public:
-    explicit FileMenu(TForm1& form) : QObject(&form), form_(form) {
+    explicit FileMenu(mainwindow::MainWindow& form) : QObject(&form), form_(form) {
         setObjectName("desktopFileMenu");
         open_ = new QAction(toQString(ru("Открыть базу…")), this);
         open_->setObjectName("mnuOpenDatabase");
@@ -171,7 +171,7 @@ private:
         Rebuild();
     }
 
-    TForm1& form_;
+    mainwindow::MainWindow& form_;
     QAction* open_;
     QAction* openSeparator_;
     std::vector<QAction*> recent_;
@@ -224,7 +224,7 @@ bool RunWithProgress(QWidget* parent, const std::string& command, bool filePerRo
 
 void OpenDatabase(const std::string& database) {
     try {
-        TDataModule2 probe(database);
+        data::CardData probe(database);
     } catch (const std::exception& e) {
         std::string message = e.what();
         const std::string path = shown(fs::absolute(database).string());
@@ -286,9 +286,9 @@ Start PrepareStart(const QStringList& arguments) {
         return start;
     }
 
-    std::unique_ptr<TDataModule2> dataModule;
+    std::unique_ptr<data::CardData> dataModule;
     try {
-        dataModule = std::make_unique<TDataModule2>(choice.path);
+        dataModule = std::make_unique<data::CardData>(choice.path);
     } catch (...) {
         // A database that never opened leaves no folder of pages behind.
         RemoveNewPagesFolder(location);
@@ -308,21 +308,21 @@ Start PrepareStart(const QStringList& arguments) {
     return start;
 }
 
-void Attach(Program& program, const Start& start) {
+void Attach(mainwindow::Program& program, const Start& start) {
     auto previous = program.OnCreated;
     program.OnCreated = [&program, start, previous](const char* name) {
         if (previous) previous(name);
         const std::string created = name;
         if (created == "Form1") {
-            TForm1& form = *program.Form1;
+            mainwindow::MainWindow& form = *program.mainWindow;
             if (!start.pagesFolder.empty()) form.PagesFolderHook = [folder = start.pagesFolder] { return folder; };
-            form.PageWorkHook = [&form](const std::string& command, bool filePerRow, const TForm1::PageWork& work) {
+            form.PageWorkHook = [&form](const std::string& command, bool filePerRow, const mainwindow::MainWindow::PageWork& work) {
                 RunWithProgress(&form, command, filePerRow, work);
             };
             new FileMenu(form);
         } else if (created == "DataModule2") {
             addRecent(start.database);
-            if (auto* menu = program.Form1->findChild<QObject*>("desktopFileMenu", Qt::FindDirectChildrenOnly))
+            if (auto* menu = program.mainWindow->findChild<QObject*>("desktopFileMenu", Qt::FindDirectChildrenOnly))
                 static_cast<FileMenu*>(menu)->Rebuild();
         }
     };

@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "CardPages.h"
+#include "pages/CardPages.h"
 
-class Program;
+namespace mainwindow { class Program; }
 class QWidget;
 class QString;
 
@@ -38,7 +38,7 @@ Start PrepareStart(const QStringList& arguments);
 // created: the pages folder, the progress of the page commands, the Файл
 // menu's items; and enters the database in the recent list once it has
 // opened.
-void Attach(Program& program, const Start& start);
+void Attach(mainwindow::Program& program, const Start& start);
 
 // Runs a page command's `work` with a progress dialog that appears when
 // the work lasts longer than ProgressDelayMs.  Cancelling it stops the work

@@ -1,4 +1,4 @@
-#include "JetImporter.h"
+#include "platform/jet/JetImporter.h"
 
 #include <glib.h>
 // glib.h must come first: mdbtools.h uses its types without including it
@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "JetValues.h"
-#include "Sqlite.h"
-#include "SystemErrorText.h"
+#include "platform/Sqlite.h"
+#include "platform/SystemErrorText.h"
+#include "platform/jet/JetValues.h"
 
 namespace jet {
 namespace {

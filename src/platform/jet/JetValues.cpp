@@ -1,4 +1,4 @@
-#include "JetValues.h"
+#include "platform/jet/JetValues.h"
 
 #include <algorithm>
 #include <charconv>

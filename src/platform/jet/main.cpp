@@ -15,7 +15,7 @@
 
 #include <unistd.h>
 
-#include "JetImporter.h"
+#include "platform/jet/JetImporter.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

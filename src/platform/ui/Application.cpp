@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "platform/ui/Application.h"
 
 #include <QDir>
 #include <QEvent>
@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "QtText.h"
+#include "platform/ui/QtText.h"
 
 // The icon's resource lives in this static library: registered here, since
 // nothing else would keep its object file in the program.  (Outside any

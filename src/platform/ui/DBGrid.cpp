@@ -1,4 +1,4 @@
-#include "DBGrid.h"
+#include "platform/ui/DBGrid.h"
 
 #include <QScrollBar>
 #include <algorithm>
@@ -7,9 +7,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "Application.h"
-#include "Cp1251.h"
-#include "QtText.h"
+#include "platform/Cp1251.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/QtText.h"
 
 namespace platform {
 

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "DataSourceModel.h"
+#include "platform/ui/DataSourceModel.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "DataSourceModel.h"
+#include "platform/ui/DataSourceModel.h"
 
-#include "QtText.h"
+#include "platform/ui/QtText.h"
 
 namespace platform {
 

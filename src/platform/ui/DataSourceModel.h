@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Dataset.h"
+#include "platform/Dataset.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "HtmlView.h"
+#include "platform/ui/HtmlView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
 namespace platform {
 

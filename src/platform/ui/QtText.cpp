@@ -1,6 +1,6 @@
-#include "QtText.h"
+#include "platform/ui/QtText.h"
 
-#include "Cp1251.h"
+#include "platform/Cp1251.h"
 
 namespace platform {
 

@@ -11,7 +11,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-#include "HtmlView.h"
+#include "platform/ui/HtmlView.h"
 
 namespace platform {
 

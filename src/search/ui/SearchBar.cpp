@@ -1,4 +1,4 @@
-#include "SearchBar.h"
+#include "search/ui/SearchBar.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -19,14 +19,14 @@
 
 #include <fstream>
 
-#include "Application.h"
-#include "CardSearch.h"
-#include "CardTexts.h"
-#include "Dataset.h"
-#include "HtmlView.h"
-#include "SearchIndex.h"
-#include "Sqlite.h"
-#include "WordForms.h"
+#include "platform/Dataset.h"
+#include "platform/Sqlite.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/HtmlView.h"
+#include "search/CardSearch.h"
+#include "search/CardTexts.h"
+#include "search/SearchIndex.h"
+#include "search/WordForms.h"
 
 namespace search {
 

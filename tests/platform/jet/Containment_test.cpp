@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Dataset.h"
 #include "JetFiles.h"
 #include "TestSupport.h"
+#include "platform/Dataset.h"
 
 namespace {
 

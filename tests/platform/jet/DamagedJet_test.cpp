@@ -8,9 +8,9 @@
 #include <cstring>
 #include <random>
 
-#include "Dataset.h"
 #include "JetFiles.h"
 #include "TestSupport.h"
+#include "platform/Dataset.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "Cp1251.h"
-#include "Dataset.h"
+#include "platform/Cp1251.h"
+#include "platform/Dataset.h"
 
 namespace jet_testing {
 

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <map>
 
-#include "Dataset.h"
 #include "JetFiles.h"
 #include "TestSupport.h"
+#include "platform/Dataset.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "Cp1251.h"
-#include "Dataset.h"
 #include "JetWriter.h"
 #include "TestSupport.h"
+#include "platform/Cp1251.h"
+#include "platform/Dataset.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Values decoded from the bytes of a Jet file: texts in both UCS-2 forms,
 // dates on both sides of 1899-12-30, Singles, Currency, Numerics, GUIDs.
 
-#include "JetValues.h"
+#include "platform/jet/JetValues.h"
 
 #include <gtest/gtest.h>
 

@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Application.h"
-#include "DBGrid.h"
-#include "HtmlView.h"
 #include "TestSupport.h"
 #include "WindowSupport.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/HtmlView.h"
 
 using namespace window_support;
 

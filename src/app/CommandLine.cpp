@@ -1,6 +1,8 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "VersionInfo.h"
+#include "platform/VersionInfo.h"
+
+namespace app {
 
 namespace {
 
@@ -76,3 +78,5 @@ std::string CommandLineVersion() {
 std::string CommandLineUsageError(const std::string& error) {
     return "raldoria: " + error + "\nСправка: raldoria --help\n";
 }
+
+}  // namespace app

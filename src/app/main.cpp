@@ -12,25 +12,25 @@
 #include <memory>
 #include <string_view>
 
-#include "Accessibility.h"
-#include "Application.h"
-#include "CommandLine.h"
-#include "DesktopStart.h"
-#include "DeckPart.h"
-#include "Program.h"
+#include "a11y/Accessibility.h"
+#include "app/CommandLine.h"
+#include "decks/ui/DeckPart.h"
+#include "desktop/ui/DesktopStart.h"
+#include "mainwindow/Program.h"
+#include "platform/ui/Application.h"
 
 namespace {
 
 // Prints the help or the version, or says what is wrong with the line;
 // the result is the exit status.
-int answer(const CommandLine& line) {
+int answer(const app::CommandLine& line) {
     switch (line.action) {
-        case CommandLine::Action::Help: std::fputs(CommandLineHelp().c_str(), stdout); return EXIT_SUCCESS;
-        case CommandLine::Action::Version: std::fputs(CommandLineVersion().c_str(), stdout); return EXIT_SUCCESS;
-        case CommandLine::Action::Error:
-            std::fputs(CommandLineUsageError(line.error).c_str(), stderr);
-            return kUsageErrorStatus;
-        case CommandLine::Action::Run: break;
+        case app::CommandLine::Action::Help: std::fputs(app::CommandLineHelp().c_str(), stdout); return EXIT_SUCCESS;
+        case app::CommandLine::Action::Version: std::fputs(app::CommandLineVersion().c_str(), stdout); return EXIT_SUCCESS;
+        case app::CommandLine::Action::Error:
+            std::fputs(app::CommandLineUsageError(line.error).c_str(), stderr);
+            return app::kUsageErrorStatus;
+        case app::CommandLine::Action::Run: break;
     }
     return EXIT_SUCCESS;
 }
@@ -45,20 +45,20 @@ int main(int argc, char** argv) {
     {
         QStringList arguments;
         for (int i = 1; i < argc; ++i) arguments.append(QFile::decodeName(argv[i]));
-        const CommandLine early = ParseCommandLine(arguments);
-        if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version)
+        const app::CommandLine early = app::ParseCommandLine(arguments);
+        if (early.action == app::CommandLine::Action::Help || early.action == app::CommandLine::Action::Version)
             return answer(early);
     }
     // Web pages reach screen readers in every run.
     a11y::EnableWebAccessibility();
     platform::GuardedApplication application(argc, argv);
     platform::Application::SetTitle("Raldoria");
-    const CommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1));
-    if (line.action != CommandLine::Action::Run) return answer(line);
+    const app::CommandLine line = app::ParseCommandLine(QCoreApplication::arguments().mid(1));
+    if (line.action != app::CommandLine::Action::Run) return answer(line);
     const desktop::ui::Start start = desktop::ui::PrepareStart(line.database);
     // The error box has said why; the run has failed.
     if (start.ended) return EXIT_FAILURE;
-    Program program;
+    mainwindow::Program program;
     // Decks join the main window once every form exists (after the last,
     // Form9), and leave before the forms do.
     std::unique_ptr<decks::ui::DeckPart> deckPart;
@@ -70,5 +70,5 @@ int main(int argc, char** argv) {
         accessibility = std::make_unique<a11y::AccessibilityPart>(program, deckPart.get());
     };
     desktop::ui::Attach(program, start);
-    return RunProgram(program, start.database);
+    return mainwindow::RunProgram(program, start.database);
 }

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
 #include "TestSupport.h"
-#include "VersionInfo.h"
+#include "app/CommandLine.h"
+#include "platform/VersionInfo.h"
 
 extern char** environ;
 
 namespace {
 
-using Action = CommandLine::Action;
+using Action = app::CommandLine::Action;
 using testing_support::TempDir;
 
 QStringList list(std::initializer_list<const char*> items) {
@@ -66,7 +66,7 @@ TEST(CommandLine, EachLineAsksForOneThing) {
     for (const Case& c : cases) {
         const QStringList arguments = list(c.arguments);
         SCOPED_TRACE(arguments.join(' ').toStdString());
-        const CommandLine line = ParseCommandLine(arguments);
+        const app::CommandLine line = app::ParseCommandLine(arguments);
         EXPECT_EQ(line.action, c.action);
         EXPECT_EQ(line.database, list(c.database));
         EXPECT_EQ(line.error, c.error);
@@ -75,7 +75,7 @@ TEST(CommandLine, EachLineAsksForOneThing) {
 
 TEST(CommandLine, TheVersionIsTheOneTheTitleShows) {
     platform::SetProductVersion(platform::ParseVersion("2.10.0.3"));
-    EXPECT_EQ(CommandLineVersion(), "Энциклопедия Ралдора 2.10.0\n");
+    EXPECT_EQ(app::CommandLineVersion(), "Энциклопедия Ралдора 2.10.0\n");
     platform::SetProductVersion(std::nullopt);
 }
 
@@ -137,11 +137,11 @@ TEST(CommandLine, HelpAndVersionArePrintedWithoutADisplay) {
         std::vector<std::string> arguments;
         std::string out;
     } cases[] = {
-        {{"--help"}, CommandLineHelp()},
-        {{"-h"}, CommandLineHelp()},
+        {{"--help"}, app::CommandLineHelp()},
+        {{"-h"}, app::CommandLineHelp()},
         {{"--version"}, "Энциклопедия Ралдора " RALDORIA_EXPECTED_VERSION "\n"},
         // Qt's own options stand beside ours.
-        {{"-platform", "offscreen", "--help"}, CommandLineHelp()},
+        {{"-platform", "offscreen", "--help"}, app::CommandLineHelp()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.back());
@@ -156,7 +156,7 @@ TEST(CommandLine, HelpAndVersionArePrintedWithoutADisplay) {
 }
 
 TEST(CommandLine, TheHelpSaysHowToOpenAFileNamedLikeAnOption) {
-    const std::string help = CommandLineHelp();
+    const std::string help = app::CommandLineHelp();
     for (const char* text : {"-h, --help", "--version", "raldoria -- --help", "raldoria ./--help"})
         EXPECT_NE(help.find(text), std::string::npos) << text;
 }
@@ -179,7 +179,7 @@ TEST(CommandLine, AUsageErrorIsSaidInRussianAndFailsTheRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.back());
         const Outcome run = runProgram(c.arguments, environment);
-        EXPECT_EQ(run.status, kUsageErrorStatus);
+        EXPECT_EQ(run.status, app::kUsageErrorStatus);
         EXPECT_EQ(run.out, "");
         // Qt may warn on the error stream first; the program's own words
         // end it.

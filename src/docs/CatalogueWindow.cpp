@@ -1,4 +1,4 @@
-#include "Unit9.h"
+#include "docs/CatalogueWindow.h"
 
 #include <signal.h>
 #include <cerrno>
@@ -19,8 +19,10 @@
 #include <QShortcut>
 #include <QUrl>
 
-#include "Application.h"
-#include "QtText.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/QtText.h"
+
+namespace docs {
 
 namespace {
 
@@ -78,7 +80,7 @@ std::string corePath(const QString& path) { return cp1251::fromFileName(QFile::e
 
 }  // namespace
 
-TForm9::TForm9()
+CatalogueWindow::CatalogueWindow()
     : DocumentWindow(cp1251::ru("Каталог")),
       CatalogBrowser(View()),
       barParts(new QWidget(this)),
@@ -132,16 +134,16 @@ TForm9::TForm9()
     connect(next, &QShortcut::activated, this, [go] { go(+1); });
 }
 
-TForm9::~TForm9() = default;
+CatalogueWindow::~CatalogueWindow() = default;
 
-std::uint64_t TForm9::PartSize() const {
+std::uint64_t CatalogueWindow::PartSize() const {
     if (PartBytes > 0) return PartBytes;
     return QAccessible::isActive() ? kPartBytesForScreenReaders : kPartBytes;
 }
 
-int TForm9::PartCount() const { return parts_ ? static_cast<int>(parts_->Parts().size()) : 0; }
+int CatalogueWindow::PartCount() const { return parts_ ? static_cast<int>(parts_->Parts().size()) : 0; }
 
-void TForm9::ShowCatalogue(const std::string& path) {
+void CatalogueWindow::ShowCatalogue(const std::string& path) {
     auto parts = std::make_unique<docs::CatalogueParts>(docs::CatalogueParts::Cut(path, PartSize()));
     if (parts->Parts().empty()) {
         dropParts();
@@ -179,7 +181,7 @@ void TForm9::ShowCatalogue(const std::string& path) {
     ShowDocument(partFile_);
 }
 
-void TForm9::ShowPart(int index) {
+void CatalogueWindow::ShowPart(int index) {
     if (!parts_ || index < 0 || index >= PartCount() || index == current_) return;
     const int before = current_;
     try {
@@ -195,14 +197,14 @@ void TForm9::ShowPart(int index) {
     CatalogBrowser.Navigate(platform::filePathToUtf16(partFile_));
 }
 
-void TForm9::letGoOfPage() {
+void CatalogueWindow::letGoOfPage() {
     // The page shown is let go before the next is loaded: a view that goes
     // from page to page keeps much of what each page took, so that reading
     // part after part would take as much as the whole catalogue.
     if (!CatalogBrowser.LoadedUrl().isEmpty()) CatalogBrowser.Clear();
 }
 
-void TForm9::writePart(int index) {
+void CatalogueWindow::writePart(int index) {
     // One part's file at a time: the one shown before is removed once the
     // next is written.
     const QString file = folder_->filePath(QStringLiteral("catalog-%1.htm").arg(index + 1));
@@ -215,7 +217,7 @@ void TForm9::writePart(int index) {
     partFile_ = written;
 }
 
-void TForm9::showParts() {
+void CatalogueWindow::showParts() {
     QSignalBlocker block(cbPart);
     if (cbPart->count() == 0)
         for (const docs::CatalogueParts::Part& part : parts_->Parts())
@@ -227,7 +229,7 @@ void TForm9::showParts() {
     barParts->show();
 }
 
-void TForm9::dropParts() {
+void CatalogueWindow::dropParts() {
     parts_.reset();
     folder_.reset();  // removes the folder with the part's file
     partFile_.clear();
@@ -236,10 +238,12 @@ void TForm9::dropParts() {
     cbPart->clear();
 }
 
-void TForm9::closeEvent(QCloseEvent* event) {
+void CatalogueWindow::closeEvent(QCloseEvent* event) {
     DocumentWindow::closeEvent(event);
     if (!event->isAccepted()) return;
     CatalogBrowser.Clear();
     dropParts();
     barParts->hide();
 }
+
+}  // namespace docs

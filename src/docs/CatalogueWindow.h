@@ -20,19 +20,21 @@
 #include <memory>
 #include <string>
 
-#include "CatalogueParts.h"
-#include "Cp1251.h"
-#include "DocumentWindow.h"
+#include "docs/CatalogueParts.h"
+#include "docs/DocumentWindow.h"
+#include "platform/Cp1251.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 
-class TForm9 : public DocumentWindow {
+namespace docs {
+
+class CatalogueWindow : public DocumentWindow {
     Q_OBJECT
 public:
-    TForm9();
-    ~TForm9() override;
+    CatalogueWindow();
+    ~CatalogueWindow() override;
 
     platform::HtmlView& CatalogBrowser;
 
@@ -84,3 +86,5 @@ private:
     std::string partFile_;
     int current_ = -1;
 };
+
+}  // namespace docs

@@ -6,18 +6,25 @@
 #include <memory>
 #include <string>
 
-class TForm1;
-class TDataModule2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
-class TForm7;
-class TForm8;
-class TForm9;
+namespace data {
+class CardData;
+}
+namespace docs {
+class CatalogueWindow;
+class DocumentWindow;
+}  // namespace docs
+namespace filters {
+class FilterWindow;
+class SortWindow;
+}  // namespace filters
+
 namespace search {
 class SearchBar;
 }
+
+namespace mainwindow {
+
+class MainWindow;
 
 class Program {
 public:
@@ -28,9 +35,12 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Creates Form1, DataModule2, Form3, Form5, Form4, Form6, Form7, Form8
-    // and Form9, each complete before the next begins.  Form1 becomes the
-    // main window.  Whatever a creation throws ends the creation and is
+    // Creates the main window, the card data, the FAQ window, the windows
+    // of the expanded rules and of the game rules, the filter window, the
+    // sort window, the tournament rules' window and the catalogue window,
+    // each complete before the next begins, and names each ("Form1",
+    // "DataModule2", "Form3", "Form5", "Form4", "Form6", "Form7", "Form8",
+    // "Form9").  Whatever a creation throws ends the creation and is
     // passed on.
     void CreateForms(const std::string& databaseFile = "MyRald.mdb");
 
@@ -38,18 +48,18 @@ public:
     // for the desktop part's hooks into the main window).
     std::function<void(const char* name)> OnCreated;
 
-    std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<TDataModule2> DataModule2;
-    std::unique_ptr<TForm3> Form3;
-    std::unique_ptr<TForm5> Form5;
-    std::unique_ptr<TForm4> Form4;
-    std::unique_ptr<TForm6> Form6;
-    std::unique_ptr<TForm7> Form7;
-    std::unique_ptr<TForm8> Form8;
-    std::unique_ptr<TForm9> Form9;
+    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<data::CardData> cardData;
+    std::unique_ptr<docs::DocumentWindow> faqWindow;
+    std::unique_ptr<docs::DocumentWindow> expandedRulesWindow;
+    std::unique_ptr<docs::DocumentWindow> rulesWindow;
+    std::unique_ptr<filters::FilterWindow> filterWindow;
+    std::unique_ptr<filters::SortWindow> sortWindow;
+    std::unique_ptr<docs::DocumentWindow> tournamentRulesWindow;
+    std::unique_ptr<docs::CatalogueWindow> catalogueWindow;
     // The search of the cards' texts, added to the main window after the
     // forms; the main window owns it.
-    search::SearchBar* Search = nullptr;
+    search::SearchBar* searchBar = nullptr;
 };
 
 // Creates the program's forms and runs the event loop until the main
@@ -58,3 +68,5 @@ public:
 // result is the exit status: 0 once the main window has closed, 1 (failure)
 // when the forms could not be created.
 int RunProgram(Program& program, const std::string& databaseFile = "MyRald.mdb");
+
+}  // namespace mainwindow

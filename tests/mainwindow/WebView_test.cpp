@@ -10,12 +10,12 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include "Program.h"
-#include "ProgramFolder.h"
-#include "Unit1.h"
-#include "Unit4.h"
-#include "Unit8.h"
 #include "WindowSupport.h"
+#include "docs/DocumentWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "platform/Cp1251.h"
+#include "platform/ProgramFolder.h"
 
 using namespace window_support;
 
@@ -81,9 +81,9 @@ private slots:
 
     void theCardViewAndTheRulesRenderInTheRealEngine() {
         PrivateRegistry registry;
-        Program program;
+        mainwindow::Program program;
         program.CreateForms(RALDORIA_SAMPLE_DB);
-        TForm1& form = *program.Form1;
+        mainwindow::MainWindow& form = *program.mainWindow;
         form.show();
         form.Timer1Timer();
         const QString html = QString::fromStdString(platform::programFolder()) + "HTML/";
@@ -97,11 +97,11 @@ private slots:
         QCOMPARE(webView(*form.HTMLBrowser).page()->title().isEmpty(), false);
 
         // A rules document, Windows-1251 text with tables and pictures.
-        form.N0506041->trigger();
-        const QString rules = loadedText(program.Form4->Rule1Browser, QUrl::fromLocalFile(html + "Rules/0_rulesHTML-NEW.htm"));
+        form.mnuGameRules->trigger();
+        const QString rules = loadedText(program.rulesWindow->View(), QUrl::fromLocalFile(html + "Rules/0_rulesHTML-NEW.htm"));
         QVERIFY2(rules.contains(q("Правила")) || rules.contains(q("правила")), qPrintable(rules.left(400)));
         QVERIFY2(rules.contains(q("Золото")) || rules.contains(q("золот")), qPrintable(rules.left(400)));
-        QTRY_COMPARE_WITH_TIMEOUT(pictures(program.Form4->Rule1Browser).first, true, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(pictures(program.rulesWindow->View()).first, true, 10000);
         QVERIFY(errors_->messages.empty());
         form.close();
     }

@@ -8,12 +8,12 @@
 #include <QTest>
 
 #include "../data/CardFixtures.h"
-#include "Program.h"
-#include "QtText.h"
 #include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit2.h"
 #include "WindowSupport.h"
+#include "data/CardData.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "platform/ui/QtText.h"
 
 using namespace window_support;
 using testing_support::TempDir;
@@ -31,7 +31,7 @@ std::string card(int key, const char* name) {
 const std::string kCards = std::string(fixtures::kWorkedExample) + card(11, "Аист") + card(12, "Авангард") +
                            card(13, "арка") + card(14, "Абрикос") + card(15, "Ёж");
 
-QString currentName(TDataModule2& dm) { return platform::toQString(dm.ADOGlobal.FieldByName("card_name").AsString()); }
+QString currentName(data::CardData& dm) { return platform::toQString(dm.ADOGlobal.FieldByName("card_name").AsString()); }
 
 void type(QWidget* widget, const QString& text) {
     for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -46,17 +46,17 @@ private:
     ErrorBoxRecord* errors_ = nullptr;
     std::unique_ptr<PrivateRegistry> registry_;
     std::unique_ptr<TempDir> dir_;
-    std::unique_ptr<Program> program_;
-    TForm1* form_ = nullptr;
-    TDataModule2* dm_ = nullptr;
+    std::unique_ptr<mainwindow::Program> program_;
+    mainwindow::MainWindow* form_ = nullptr;
+    data::CardData* dm_ = nullptr;
 
     void start(const std::string& sql) {
         dir_ = std::make_unique<TempDir>();
         testing_support::writeDatabase(dir_->file("MyRald.mdb"), testing_support::cardSchema() + sql);
-        program_ = std::make_unique<Program>();
+        program_ = std::make_unique<mainwindow::Program>();
         program_->CreateForms(dir_->file("MyRald.mdb"));
-        form_ = program_->Form1.get();
-        dm_ = program_->DataModule2.get();
+        form_ = program_->mainWindow.get();
+        dm_ = program_->cardData.get();
         form_->Timer1Timer();
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_));

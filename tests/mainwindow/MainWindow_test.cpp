@@ -15,21 +15,18 @@
 #include <unistd.h>
 
 #include "../data/CardFixtures.h"
-#include "Program.h"
-#include "ProgramFolder.h"
-#include "QtText.h"
 #include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "Unit9.h"
-#include "VersionInfo.h"
 #include "WindowSupport.h"
+#include "data/CardData.h"
+#include "docs/CatalogueWindow.h"
+#include "docs/DocumentWindow.h"
+#include "filters/FilterWindow.h"
+#include "filters/SortWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
+#include "platform/ProgramFolder.h"
+#include "platform/VersionInfo.h"
+#include "platform/ui/QtText.h"
 
 using namespace window_support;
 using testing_support::TempDir;
@@ -44,7 +41,7 @@ std::string writeCards(const TempDir& dir, const std::string& extraSql = "") {
     return path;
 }
 
-QString title(const TForm1& form) { return form.windowTitle(); }
+QString title(const mainwindow::MainWindow& form) { return form.windowTitle(); }
 
 }  // namespace
 
@@ -65,16 +62,16 @@ private slots:
     void createsTheFormsInOrderAndArmsTheTimerLast() {
         PrivateRegistry registry;
         TempDir dir;
-        Program program;
+        mainwindow::Program program;
         QStringList order;
         QList<bool> timerActive;
         bool dimensionsReadyWhenArmed = false;
         program.OnCreated = [&](const char* name) {
             order << name;
-            timerActive << program.Form1->Timer1.isActive();
+            timerActive << program.mainWindow->Timer1.isActive();
             if (QString(name) == "Form6") {
                 dimensionsReadyWhenArmed = true;
-                for (const CSet& set : program.Form1->Cards().filterSets)
+                for (const data::CSet& set : program.mainWindow->Cards().filterSets)
                     dimensionsReadyWhenArmed = dimensionsReadyWhenArmed && set.dataSet && set.inList;
             }
         };
@@ -83,24 +80,24 @@ private slots:
                                      "Form9"}));
         QCOMPARE(timerActive, (QList<bool>{false, false, false, false, false, true, true, true, true}));
         QVERIFY(dimensionsReadyWhenArmed);
-        QCOMPARE(program.Form1->Timer1.interval(), 1000);
-        QCOMPARE(platform::Application::MainForm(), program.Form1.get());
+        QCOMPARE(program.mainWindow->Timer1.interval(), 1000);
+        QCOMPARE(platform::Application::MainForm(), program.mainWindow.get());
         // Every window but the main one stays hidden until a command shows it.
-        for (QWidget* w : std::initializer_list<QWidget*>{program.Form3.get(), program.Form4.get(), program.Form5.get(),
-                                                           program.Form6.get(), program.Form7.get(),
-                                                           program.Form8.get(), program.Form9.get()})
+        for (QWidget* w : std::initializer_list<QWidget*>{program.faqWindow.get(), program.rulesWindow.get(), program.expandedRulesWindow.get(),
+                                                           program.filterWindow.get(), program.sortWindow.get(),
+                                                           program.tournamentRulesWindow.get(), program.catalogueWindow.get()})
             QVERIFY(!w->isVisible());
-        QCOMPARE(program.Form7->orderTexts[0], std::string("ORDER BY card_name ASC, card_nset ASC"));
-        QCOMPARE(program.Form7->orderTexts[5], std::string("ORDER BY life DESC, card_name ASC, card_nset ASC"));
+        QCOMPARE(program.sortWindow->orderTexts[0], std::string("ORDER BY card_name ASC, card_nset ASC"));
+        QCOMPARE(program.sortWindow->orderTexts[5], std::string("ORDER BY life DESC, card_name ASC, card_nset ASC"));
     }
 
     void menusAndTheirItems() {
         PrivateRegistry registry;
         TempDir dir;
-        Program program;
+        mainwindow::Program program;
         program.CreateForms(writeCards(dir));
         QStringList menus, items;
-        for (QAction* menu : program.Form1->menuBar()->actions()) {
+        for (QAction* menu : program.mainWindow->menuBar()->actions()) {
             menus << menu->text();
             for (QAction* item : menu->menu()->actions()) {
                 items << item->text();
@@ -131,9 +128,9 @@ private slots:
         PrivateRegistry registry;
         TempDir dir;
         if (!version.isEmpty()) platform::SetProductVersion(platform::ParseVersion(version.toStdString()));
-        Program program;
+        mainwindow::Program program;
         program.CreateForms(writeCards(dir, extraSql.toStdString()));
-        TForm1& form = *program.Form1;
+        mainwindow::MainWindow& form = *program.mainWindow;
         form.edFind->setText("abc");
         QCOMPARE(title(form), q("Энциклопедия Ралдора"));
         QVERIFY(form.appDir.empty());
@@ -145,7 +142,7 @@ private slots:
         QCOMPARE(form.appDir, cp1251::fromUtf8(platform::programFolder()));
         QVERIFY(form.appDir.back() == '/');
         // The card list is composed from the filter dimensions, by name.
-        TDataModule2& dm = *program.DataModule2;
+        data::CardData& dm = *program.cardData;
         QCOMPARE(dm.ADOGlobal.SQL[3], std::string("ORDER BY card_name ASC, card_nset ASC"));
         QVERIFY(dm.ADOGlobal.SQL[2].find("IN (") != std::string::npos ||
                 dm.ADOGlobal.SQL[2].find("in (") != std::string::npos);
@@ -156,13 +153,13 @@ private slots:
     void theRealTickComesAboutASecondAfterCreation() {
         PrivateRegistry registry;
         TempDir dir;
-        Program program;
+        mainwindow::Program program;
         program.CreateForms(writeCards(dir));
-        program.Form1->show();
+        program.mainWindow->show();
         QTest::qWait(500);
-        QCOMPARE(title(*program.Form1), q("Энциклопедия Ралдора"));
-        QTRY_COMPARE_WITH_TIMEOUT(title(*program.Form1), q("Энциклопедия Ралдора 1.0.0. База: Весна"), 3000);
-        QVERIFY(!program.Form1->Timer1.isActive());
+        QCOMPARE(title(*program.mainWindow), q("Энциклопедия Ралдора"));
+        QTRY_COMPARE_WITH_TIMEOUT(title(*program.mainWindow), q("Энциклопедия Ралдора 1.0.0. База: Весна"), 3000);
+        QVERIFY(!program.mainWindow->Timer1.isActive());
     }
 
     // The setting before the run, while it runs and after each way of
@@ -180,9 +177,9 @@ private slots:
         PrivateRegistry registry;
         registry.setInlineImages(before == "<absent>" ? nullptr : before.toUtf8().constData());
         TempDir dir;
-        Program program;
+        mainwindow::Program program;
         program.CreateForms(writeCards(dir));
-        TForm1& form = *program.Form1;
+        mainwindow::MainWindow& form = *program.mainWindow;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(QString::fromStdString(registry.inlineImages()), before);
@@ -206,10 +203,10 @@ private slots:
         PrivateRegistry registry;
         registry.setInlineImages("no");
         TempDir dir;
-        Program program;
+        mainwindow::Program program;
         program.CreateForms(writeCards(dir, "DROP TABLE Common;"));
-        TForm1& form = *program.Form1;
-        TDataModule2& dm = *program.DataModule2;
+        mainwindow::MainWindow& form = *program.mainWindow;
+        data::CardData& dm = *program.cardData;
         const std::string orderAtCreation = dm.ADOGlobal.SQL[3];
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -236,10 +233,10 @@ private slots:
     void aFailedStartUpStillShowsTheCurrentCard() {
         PrivateRegistry registry;
         TempDir dir;
-        Program program;
+        mainwindow::Program program;
         program.CreateForms(writeCards(dir, "DROP TABLE Common;"));
-        TForm1& form = *program.Form1;
-        TDataModule2& dm = *program.DataModule2;
+        mainwindow::MainWindow& form = *program.mainWindow;
+        data::CardData& dm = *program.cardData;
         RecordingEngine& view = recorder(*form.HTMLBrowser);
         const size_t before = view.loads.size();
         form.show();
@@ -278,10 +275,10 @@ private slots:
             QVERIFY(QFile::link("/dev/full", folder + "/registry.ini.new" + QString::number(getpid())));
         }
         TempDir dir;
-        Program program;
+        mainwindow::Program program;
         program.CreateForms(writeCards(dir));
-        TForm1& form = *program.Form1;
-        TDataModule2& dm = *program.DataModule2;
+        mainwindow::MainWindow& form = *program.mainWindow;
+        data::CardData& dm = *program.cardData;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_COMPARE_WITH_TIMEOUT(errors_->messages.size(), size_t(1), 3000);
@@ -297,9 +294,9 @@ private slots:
         QCOMPARE(testing_support::columnValues(dm.ADOGlobal, "cards.card_index"),
                  (std::vector<std::string>{"1", "5", "3", "4", "2"}));
         QTest::mouseClick(form.chkFilter, Qt::LeftButton);
-        QVERIFY(program.Form6->isVisible());
+        QVERIFY(program.filterWindow->isVisible());
         dm.ADOElem.First();
-        program.Form6->btElemForClick();
+        program.filterWindow->btElemForClick();
         QCOMPARE(dm.ADOGlobal.RecordCount(), 3);
         QTest::qWait(1200);
         form.close();
@@ -319,16 +316,16 @@ private slots:
         PrivateRegistry registry;
         registry.setInlineImages("no");
         TempDir dir;
-        Program program;
+        mainwindow::Program program;
         const std::string missing = dir.file("MyRald.mdb");
         if (file != "<missing>") testing_support::writeFile(missing, file.toStdString());
-        QCOMPARE(RunProgram(program, missing), EXIT_FAILURE);
+        QCOMPARE(mainwindow::RunProgram(program, missing), EXIT_FAILURE);
         QCOMPARE(errors_->messages.size(), size_t(1));
         QCOMPARE(errors_->captions[0], std::string("Raldoria"));
         QVERIFY2(errors_->messages[0].find(missing) != std::string::npos, errors_->messages[0].c_str());
-        QVERIFY(program.Form1);
-        QVERIFY(!program.Form1->isVisible());
-        QVERIFY(!program.DataModule2);
+        QVERIFY(program.mainWindow);
+        QVERIFY(!program.mainWindow->isVisible());
+        QVERIFY(!program.cardData);
         if (file == "<missing>")
             QVERIFY(!std::filesystem::exists(missing));
         else
@@ -338,14 +335,14 @@ private slots:
 
     void aWholeRunStartsAndEndsOnTheSampleDatabase() {
         PrivateRegistry registry;
-        Program program;
+        mainwindow::Program program;
         bool sawTitle = false;
         QTimer::singleShot(1800, [&] {
-            sawTitle = title(*program.Form1) == q("Энциклопедия Ралдора 1.0.0. База: Весна 2026");
+            sawTitle = title(*program.mainWindow) == q("Энциклопедия Ралдора 1.0.0. База: Весна 2026");
             QCOMPARE(registry.inlineImages(), std::string("yes"));
-            program.Form1->mnuExit->trigger();
+            program.mainWindow->mnuExit->trigger();
         });
-        QCOMPARE(RunProgram(program, RALDORIA_SAMPLE_DB), 0);
+        QCOMPARE(mainwindow::RunProgram(program, RALDORIA_SAMPLE_DB), 0);
         QVERIFY(sawTitle);
         QVERIFY(errors_->messages.empty());
         QCOMPARE(registry.inlineImages(), std::string("<absent>"));
@@ -360,13 +357,13 @@ private slots:
         QFETCH(QString, which);
         PrivateRegistry registry;
         TempDir dir;
-        Program program;
+        mainwindow::Program program;
         program.CreateForms(writeCards(dir));
-        TForm1& form = *program.Form1;
+        mainwindow::MainWindow& form = *program.mainWindow;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCheckBox* box = which == "filter" ? form.chkFilter : form.chkSort;
-        QWidget* window = which == "filter" ? static_cast<QWidget*>(program.Form6.get()) : program.Form7.get();
+        QWidget* window = which == "filter" ? static_cast<QWidget*>(program.filterWindow.get()) : program.sortWindow.get();
         QCOMPARE(box->text(), which == "filter" ? q("Фильтры") : q("Сортировка"));
         QCOMPARE(window->windowTitle(), which == "filter" ? q("Фильтры") : q("Сортировка"));
         QVERIFY(window->windowFlags().testFlag(Qt::Tool));
@@ -412,9 +409,9 @@ private slots:
         QFETCH(QString, focusBefore);
         PrivateRegistry registry;
         TempDir dir;
-        Program program;
+        mainwindow::Program program;
         program.CreateForms(writeCards(dir));
-        TForm1& form = *program.Form1;
+        mainwindow::MainWindow& form = *program.mainWindow;
         form.Timer1Timer();
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -430,7 +427,7 @@ private slots:
         QRect third = grid.visualRect(grid.model()->index(2, 0));
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, third.center());
         QTRY_VERIFY(grid.hasFocus());
-        QCOMPARE(program.DataModule2->ADOGlobal.RecNo(), 3);
+        QCOMPARE(program.cardData->ADOGlobal.RecNo(), 3);
         QTRY_COMPARE(grid.currentIndex().row(), 2);
         QTRY_COMPARE(grid.model()->headerData(2, Qt::Vertical).toString(), QString("▶"));
         QTRY_VERIFY(grid.model()->headerData(0, Qt::Vertical).toString().isEmpty());
@@ -442,9 +439,9 @@ private slots:
     void theWindowFitsTheScreen() {
         PrivateRegistry registry;
         TempDir dir;
-        Program program;
+        mainwindow::Program program;
         program.CreateForms(writeCards(dir));
-        TForm1& form = *program.Form1;
+        mainwindow::MainWindow& form = *program.mainWindow;
         form.move(300, 200);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -454,8 +451,8 @@ private slots:
         // A screen with room keeps the usual size.
         if (room.width() >= 1200 && room.height() >= 900) QCOMPARE(form.size(), QSize(1100, 760));
         // So do the document windows, placed below and right of it.
-        clickMenuItem(form.menuBar(), form.mnuRules, form.N2);
-        DocumentWindow& rules = *program.Form8;
+        clickMenuItem(form.menuBar(), form.mnuRules, form.mnuTournamentRules);
+        docs::DocumentWindow& rules = *program.tournamentRulesWindow;
         QVERIFY(rules.isVisible());
         QVERIFY2(room.contains(rules.frameGeometry()),
                  qPrintable(QDebug::toString(rules.frameGeometry()) + " in " + QDebug::toString(room)));
@@ -476,15 +473,15 @@ private slots:
         QFETCH(QString, file);
         PrivateRegistry registry;
         TempDir dir;
-        Program program;
+        mainwindow::Program program;
         program.CreateForms(writeCards(dir));
-        TForm1& form = *program.Form1;
+        mainwindow::MainWindow& form = *program.mainWindow;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QAction* action = item == "N0506041" ? form.N0506041 : item == "N1112041" ? form.N1112041 : form.N2;
-        DocumentWindow* window = item == "N0506041" ? static_cast<DocumentWindow*>(program.Form4.get())
-                                 : item == "N1112041" ? static_cast<DocumentWindow*>(program.Form5.get())
-                                                      : static_cast<DocumentWindow*>(program.Form8.get());
+        QAction* action = item == "N0506041" ? form.mnuGameRules : item == "N1112041" ? form.mnuExpandedRules : form.mnuTournamentRules;
+        docs::DocumentWindow* window = item == "N0506041" ? static_cast<docs::DocumentWindow*>(program.rulesWindow.get())
+                                 : item == "N1112041" ? static_cast<docs::DocumentWindow*>(program.expandedRulesWindow.get())
+                                                      : static_cast<docs::DocumentWindow*>(program.tournamentRulesWindow.get());
         QCOMPARE(window->windowTitle(), caption);
 
         // Given before the tick, the command runs the start-up first, so

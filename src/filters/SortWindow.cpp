@@ -1,17 +1,19 @@
-#include "Unit7.h"
+#include "filters/SortWindow.h"
 
 #include <QLayout>
 #include <QVBoxLayout>
 
-#include "Cp1251.h"
-#include "QtText.h"
-#include "ScrollSheet.h"
+#include "filters/ScrollSheet.h"
+#include "platform/Cp1251.h"
+#include "platform/ui/QtText.h"
+
+namespace filters {
 
 namespace {
 QString ruText(const char* utf8) { return platform::toQString(cp1251::ru(utf8)); }
 }  // namespace
 
-TForm7::TForm7(QWidget* owner, QCheckBox& chkSort, CardList& cards)
+SortWindow::SortWindow(QWidget* owner, QCheckBox& chkSort, data::CardList& cards)
     : SwitchedToolWindow(owner, chkSort, Sizing::Fixed), cards_(cards) {
     setWindowTitle(ruText("Сортировка"));
 
@@ -41,7 +43,7 @@ TForm7::TForm7(QWidget* owner, QCheckBox& chkSort, CardList& cards)
     rgDir->OnClick = [this] { rgFieldClick(); };
 }
 
-void TForm7::FormCreate() {
+void SortWindow::FormCreate() {
     orderTexts = {
         "ORDER BY card_name ASC, card_nset ASC",
         "ORDER BY card_name DESC, card_nset ASC",
@@ -54,8 +56,10 @@ void TForm7::FormCreate() {
     };
 }
 
-void TForm7::rgFieldClick() {
+void SortWindow::rgFieldClick() {
     orderIndex = rgField->ItemIndex() * 2 + rgDir->ItemIndex();
     cards_.sqlOrder = orderTexts.at(static_cast<size_t>(orderIndex));
     cards_.ComposeCardQuery();
 }
+
+}  // namespace filters

@@ -10,7 +10,9 @@
 
 #include <string>
 
-#include "Dataset.h"
+#include "platform/Dataset.h"
+
+namespace data {
 
 // The texts of the card list query; the deferred start-up of the main
 // window writes lines 0 and 1 again from these.
@@ -24,11 +26,11 @@ extern const std::string kFromText;
 extern const std::string kCreationOrder;
 }  // namespace cardsql
 
-class TDataModule2 {
+class CardData {
 public:
-    explicit TDataModule2(const std::string& databaseFile = "MyRald.mdb");
-    TDataModule2(const TDataModule2&) = delete;
-    TDataModule2& operator=(const TDataModule2&) = delete;
+    explicit CardData(const std::string& databaseFile = "MyRald.mdb");
+    CardData(const CardData&) = delete;
+    CardData& operator=(const CardData&) = delete;
 
     db::Connection ADOConnection1;
 
@@ -66,3 +68,5 @@ public:
     db::DataSource DSHero{ADOHero, true};
     db::DataSource DSCommon{ADOCommon, true};
 };
+
+}  // namespace data

@@ -20,19 +20,21 @@
 #include <QTabWidget>
 #include <functional>
 
-#include "BlockedListBox.h"
-#include "CardList.h"
-#include "DBGrid.h"
-#include "SwitchedToolWindow.h"
+#include "data/CardList.h"
+#include "filters/BlockedListBox.h"
+#include "filters/SwitchedToolWindow.h"
+#include "platform/ui/DBGrid.h"
 
-class TDataModule2;
+namespace data { class CardData; }
 
-class TForm6 : public SwitchedToolWindow {
+namespace filters {
+
+class FilterWindow : public SwitchedToolWindow {
     Q_OBJECT
 public:
     // Creating the window sets up the filter dimensions of `cards`; the
     // last step calls `enableTimer`, which arms the deferred start-up.
-    TForm6(QWidget* owner, QCheckBox& chkFilter, CardList& cards, TDataModule2& dataModule,
+    FilterWindow(QWidget* owner, QCheckBox& chkFilter, data::CardList& cards, data::CardData& dataModule,
            std::function<void()> enableTimer);
 
     // Controls.  The tabs "Базовые", "Цена/Автор", "Дополнительные"; the
@@ -57,8 +59,8 @@ public:
     void FormCreate();
 
     // The window's two routines, on one dimension of the card list.
-    void BlockValue(CSet set);
-    void UnblockValue(CSet set);
+    void BlockValue(data::CSet set);
+    void UnblockValue(data::CSet set);
 
     // Block handlers (">>>" and a double click on the grid).
     void btElemForClick();
@@ -95,7 +97,9 @@ private:
     // The controls of tab `tab` (0-based) in the order Tab takes them.
     QList<QWidget*> tabChain(int tab) const;
 
-    CardList& cards_;
-    TDataModule2& dataModule_;
+    data::CardList& cards_;
+    data::CardData& dataModule_;
     std::function<void()> enableTimer_;
 };
+
+}  // namespace filters

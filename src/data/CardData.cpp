@@ -1,4 +1,6 @@
-#include "Unit2.h"
+#include "data/CardData.h"
+
+namespace data {
 
 namespace cardsql {
 const std::string kSelectList =
@@ -27,7 +29,7 @@ db::SqlLines costLookup(const char* cardType) {
 }
 }  // namespace
 
-TDataModule2::TDataModule2(const std::string& databaseFile) {
+CardData::CardData(const std::string& databaseFile) {
     ADOFAQ.SQL = {"SELECT cards.*, FAQ.*", "FROM FAQ INNER JOIN Cards ON FAQ.card_index=Cards.card_index",
                   "ORDER BY cards.card_name;"};
     ADOFAQ.SetFiltered(true);  // with an empty filter: every row visible
@@ -51,3 +53,5 @@ TDataModule2::TDataModule2(const std::string& databaseFile) {
                              &ADOArea, &ADOArtef, &ADOGhost, &ADOSymb, &ADOHero})
         query->Open();
 }
+
+}  // namespace data

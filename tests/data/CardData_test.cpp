@@ -1,7 +1,7 @@
 // The data module: the connection, the queries with their texts, what the
 // lookups return, and the failures of a database that lacks something.
 
-#include "Unit2.h"
+#include "data/CardData.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using testing_support::columnValues;
 
 TEST(DataModule, OpensFourteenQueriesAndLeavesCommonClosed) {
     testing_support::TempDir dir;
-    TDataModule2 dm(fixtures::writeCardDatabase(dir, fixtures::kWorkedExample));
+    data::CardData dm(fixtures::writeCardDatabase(dir, fixtures::kWorkedExample));
     EXPECT_TRUE(dm.ADOConnection1.Connected());
     for (db::Query* q : {&dm.ADOFAQ, &dm.ADOGlobal, &dm.ADOElem, &dm.ADOSet, &dm.ADORar, &dm.ADOType, &dm.ADOGold,
                          &dm.ADOSilver, &dm.ADOAut, &dm.ADOArea, &dm.ADOArtef, &dm.ADOGhost, &dm.ADOSymb, &dm.ADOHero})
@@ -41,7 +41,7 @@ TEST(DataModule, OpensFourteenQueriesAndLeavesCommonClosed) {
 
 TEST(DataModule, LookupsReturnTheirKeysInTheirOwnOrder) {
     testing_support::TempDir dir;
-    TDataModule2 dm(fixtures::writeCardDatabase(dir, fixtures::kWorkedExample + std::string(R"(
+    data::CardData dm(fixtures::writeCardDatabase(dir, fixtures::kWorkedExample + std::string(R"(
         INSERT INTO Heroes VALUES (2, 'Аларик'), (3, 'Ярополк');
         INSERT INTO Author VALUES (3, 'Алла');
     )")));
@@ -80,7 +80,7 @@ TEST(DataModule, TheEditionLabelIsReadFromTheRowWithIndexOne) {
     };
     for (const auto& c : cases) {
         testing_support::TempDir one;
-        TDataModule2 dm(fixtures::writeCardDatabase(one, c.data));
+        data::CardData dm(fixtures::writeCardDatabase(one, c.data));
         dm.ADOCommon.Close();
         dm.ADOCommon.SQL.SetText("SELECT * FROM Common WHERE index=1");
         dm.ADOCommon.Open();
@@ -91,7 +91,7 @@ TEST(DataModule, TheEditionLabelIsReadFromTheRowWithIndexOne) {
 
 TEST(DataModule, TheFaqQueryIsFilteredByCard) {
     testing_support::TempDir dir;
-    TDataModule2 dm(fixtures::writeCardDatabase(dir, fixtures::kMembership));
+    data::CardData dm(fixtures::writeCardDatabase(dir, fixtures::kMembership));
     EXPECT_EQ(dm.ADOFAQ.RecordCount(), 3);
     struct Case {
         const char* filter;
@@ -131,7 +131,7 @@ TEST(DataModule, ADatabaseLackingATableOrColumnFailsNamingIt) {
         std::string path = fixtures::writeCardDatabase(dir, fixtures::kWorkedExample + std::string(c.change));
         std::string before = testing_support::readFile(path);
         try {
-            TDataModule2 dm(path);
+            data::CardData dm(path);
             ADD_FAILURE() << "created";
         } catch (const db::DatabaseError& e) {
             std::string message = e.what();

@@ -12,26 +12,29 @@
 #include <memory>
 #include <string>
 
-#include "CardList.h"
-#include "CardPages.h"
-#include "DBGrid.h"
-#include "HtmlView.h"
-#include "RussianKeyboard.h"
-#include "TextBuffer.h"
+#include "data/CardList.h"
+#include "pages/CardPages.h"
+#include "pages/TextBuffer.h"
+#include "platform/RussianKeyboard.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/HtmlView.h"
 
 class QAction;
 class QLabel;
 class QMenu;
 class QToolBar;
-class Program;
-class TDataModule2;
 
-class TForm1 : public QMainWindow {
+namespace data { class CardData; }
+
+namespace mainwindow {
+class Program;
+
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `program` gives the other forms and the data module once they exist.
-    explicit TForm1(Program& program);
-    ~TForm1() override;
+    explicit MainWindow(Program& program);
+    ~MainWindow() override;
 
     // Controls.
     QToolBar* ToolBar1;
@@ -46,10 +49,10 @@ public:
     QAction* mnuFull;
     QAction* mnuFAQ;
     QMenu* mnuRules;
-    QAction* N0506041;
-    QAction* N1112041;
-    QAction* N2;
-    QMenu* N1;
+    QAction* mnuGameRules;
+    QAction* mnuExpandedRules;
+    QAction* mnuTournamentRules;
+    QMenu* mnuDatabase;
     QAction* mnuGenerate;
     // The buffer the page writers fill and save as a file.
     pages::TextBuffer Memo1;
@@ -67,11 +70,11 @@ public:
     std::string savedInlineImages;
     // The card list: the four clauses, the twelve IN-lists and the filter
     // dimensions.  It exists from the creation of the data module on.
-    CardList& Cards() const { return *cards_; }
+    data::CardList& Cards() const { return *cards_; }
 
     // Binds the grid to the card list and sets up the card list's state;
     // run once the data module has been created.
-    void AttachDataModule(TDataModule2& dataModule);
+    void AttachDataModule(data::CardData& dataModule);
 
     // Seams for the desktop part (src/desktop/ui), unset by default:
     // where the open database's card pages lie, when not in the program
@@ -103,9 +106,9 @@ public:
     void chkSortClick();
     void mnuExitClick();
     void DBGrid1MouseUp();
-    void N0506041Click();
-    void N1112041Click();
-    void N2Click();
+    void mnuGameRulesClick();
+    void mnuExpandedRulesClick();
+    void mnuTournamentRulesClick();
     void mnuFullClick();
     void mnuFAQClick();
     void mnuGenerateClick();
@@ -147,7 +150,7 @@ private:
     auto guarded(Handler handler);
 
     Program& program_;
-    std::unique_ptr<CardList> cards_;
+    std::unique_ptr<data::CardList> cards_;
     // Whether the deferred start-up forced the browser setting, and whether
     // the value existed before it did.
     bool inlineImagesForced_ = false;
@@ -155,3 +158,5 @@ private:
     bool resending_ = false;  // a key re-sent in the Russian layout
     void showLayout();
 };
+
+}  // namespace mainwindow

@@ -17,13 +17,13 @@
 
 #include "../data/CardFixtures.h"
 #include "JetWriter.h"
-#include "Program.h"
 #include "TestSupport.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit9.h"
 #include "WindowSupport.h"
+#include "data/CardData.h"
+#include "docs/CatalogueWindow.h"
+#include "docs/DocumentWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Program.h"
 
 using namespace window_support;
 using testing_support::TempDir;
@@ -45,9 +45,9 @@ const std::vector<std::string> kKeys = {"2", "4", "3", "5", "1", "1234"};
 
 struct Started {
     std::unique_ptr<TempDir> dir = std::make_unique<TempDir>();
-    Program program;
-    TForm1* form = nullptr;
-    TDataModule2* dm = nullptr;
+    mainwindow::Program program;
+    mainwindow::MainWindow* form = nullptr;
+    data::CardData* dm = nullptr;
     std::string appDir;
 
     // Starts the program on `sql` with appDir set to a folder of its own,
@@ -55,8 +55,8 @@ struct Started {
     Started(const std::string& sql, bool withHtml) {
         testing_support::writeDatabase(dir->file("MyRald.mdb"), testing_support::cardSchema() + sql);
         program.CreateForms(dir->file("MyRald.mdb"));
-        form = program.Form1.get();
-        dm = program.DataModule2.get();
+        form = program.mainWindow.get();
+        dm = program.cardData.get();
         form->show();
         form->Timer1Timer();
         appDir = (dir->path() / "program").string() + "/";
@@ -133,7 +133,7 @@ private slots:
 
     void generationWritesEveryPageAndLeavesTheLastCard() {
         Started s(kCards, true);
-        clickMenuItem(s.form->menuBar(), s.form->N1, s.form->mnuGenerate);
+        clickMenuItem(s.form->menuBar(), s.form->mnuDatabase, s.form->mnuGenerate);
         QVERIFY(errors_->messages.empty());
         for (const auto& key : kKeys) QVERIFY(fs::is_regular_file(s.appDir + "HTML/" + key + ".htm"));
         QCOMPARE(s.dm->ADOGlobal.RecNo(), int(kKeys.size()));
@@ -149,7 +149,7 @@ private slots:
         s.dm->ADOGlobal.SetRecNo(2);
         clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
         QVERIFY(errors_->messages.empty());
-        TForm9& window = *s.program.Form9;
+        docs::CatalogueWindow& window = *s.program.catalogueWindow;
         QVERIFY(window.isVisible());
         QCOMPARE(window.windowTitle(), q("Каталог"));
         const QUrl catalog = QUrl::fromLocalFile(QString::fromStdString(s.appDir + "HTML/catalog.htm"));
@@ -164,15 +164,15 @@ private slots:
         s.dm->ADOGlobal.SetRecNo(3);
         // The book's window navigates before the card view goes back.
         QStringList order;
-        connect(&s.program.Form3->FAQBrowser, &platform::HtmlView::navigateRequested, this, [&] { order << "book"; });
+        connect(&s.program.faqWindow->View(), &platform::HtmlView::navigateRequested, this, [&] { order << "book"; });
         connect(s.form->HTMLBrowser, &platform::HtmlView::navigateRequested, this, [&] { order << "card"; });
         clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFAQ);
         QCOMPARE(order.mid(order.size() - 2), (QStringList{"book", "card"}));
         QVERIFY(errors_->messages.empty());
-        TForm3& window = *s.program.Form3;
+        docs::DocumentWindow& window = *s.program.faqWindow;
         QVERIFY(window.isVisible());
         QCOMPARE(window.windowTitle(), q("ЧАВО"));
-        QCOMPARE(window.FAQBrowser.RequestedUrl(), QUrl::fromLocalFile(QString::fromStdString(s.appDir + "HTML/faq_all.htm")));
+        QCOMPARE(window.View().RequestedUrl(), QUrl::fromLocalFile(QString::fromStdString(s.appDir + "HTML/faq_all.htm")));
         const std::string book = testing_support::readFile(s.appDir + "HTML/faq_all.htm");
         QVERIFY(book.find(cp1251::ru("Вопрос?")) != std::string::npos);
         QCOMPARE(s.dm->ADOGlobal.RecNo(), 3);
@@ -193,9 +193,9 @@ private slots:
         std::map<std::string, std::map<std::string, std::string>> written;  // database -> file -> bytes
         std::map<std::string, QString> titles;
         for (const std::string& database : {std::string(RALDORIA_SAMPLE_DB), jet}) {
-            Program program;
+            mainwindow::Program program;
             program.CreateForms(database);
-            TForm1& form = *program.Form1;
+            mainwindow::MainWindow& form = *program.mainWindow;
             form.show();
             form.Timer1Timer();
             QVERIFY(errors_->messages.empty());
@@ -203,7 +203,7 @@ private slots:
             const std::string appDir = (dir.path() / (database == jet ? "jet" : "sqlite")).string() + "/";
             fs::create_directories(appDir + "HTML");
             form.appDir = appDir;
-            clickMenuItem(form.menuBar(), form.N1, form.mnuGenerate);
+            clickMenuItem(form.menuBar(), form.mnuDatabase, form.mnuGenerate);
             clickMenuItem(form.menuBar(), form.mnuCard, form.mnuFull);
             clickMenuItem(form.menuBar(), form.mnuCard, form.mnuFAQ);
             QVERIFY(errors_->messages.empty());
@@ -219,21 +219,21 @@ private slots:
 
     void withoutAnHtmlFolderTheCommandsStopWithTheError() {
         Started s(kCards, false);
-        clickMenuItem(s.form->menuBar(), s.form->N1, s.form->mnuGenerate);
+        clickMenuItem(s.form->menuBar(), s.form->mnuDatabase, s.form->mnuGenerate);
         QCOMPARE(errors_->messages, std::vector<std::string>{"Cannot create file " + s.appDir + "HTML/2.htm"});
         QCOMPARE(errors_->captions[0], std::string("Raldoria"));
         QCOMPARE(s.dm->ADOGlobal.RecNo(), 1);
 
-        QSignalSpy catalogNavigations(&s.program.Form9->CatalogBrowser, &platform::HtmlView::navigateRequested);
+        QSignalSpy catalogNavigations(&s.program.catalogueWindow->CatalogBrowser, &platform::HtmlView::navigateRequested);
         clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
         QCOMPARE(errors_->messages.size(), size_t(2));
         QCOMPARE(errors_->messages[1], "Cannot create file " + s.appDir + "HTML/catalog.htm");
         QCOMPARE(catalogNavigations.count(), 0);
-        QVERIFY(!s.program.Form9->isVisible());
+        QVERIFY(!s.program.catalogueWindow->isVisible());
 
         clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFAQ);
         QCOMPARE(errors_->messages.size(), size_t(3));
-        QVERIFY(!s.program.Form3->isVisible());
+        QVERIFY(!s.program.faqWindow->isVisible());
         QVERIFY(!fs::exists(s.appDir + "HTML"));
         // The program goes on: the grid still moves the list.
         s.dm->ADOGlobal.SetRecNo(2);
@@ -247,7 +247,7 @@ private slots:
     // card once, in order.  "catalog.htm" itself is written as always.
     void aLargeCatalogueIsShownInParts() {
         Started s(kCards, true);
-        TForm9& window = *s.program.Form9;
+        docs::CatalogueWindow& window = *s.program.catalogueWindow;
         clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
         const std::string catalogue = testing_support::readFile(s.appDir + "HTML/catalog.htm");
         QCOMPARE(window.PartCount(), 0);
@@ -353,7 +353,7 @@ private slots:
     void closingTheCatalogueEmptiesItsView() {
         QFETCH(bool, inParts);
         Started s(kCards, true);
-        TForm9& window = *s.program.Form9;
+        docs::CatalogueWindow& window = *s.program.catalogueWindow;
         if (inParts) window.PartBytes = 1;  // a card a part
         clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -389,7 +389,7 @@ private slots:
     // when going to another.
     void aPartThatCannotBeWrittenIsToldAndChangesNothing() {
         Started s(kCards, true);
-        TForm9& window = *s.program.Form9;
+        docs::CatalogueWindow& window = *s.program.catalogueWindow;
         window.PartBytes = 1;
         QSignalSpy navigations(&window.CatalogBrowser, &platform::HtmlView::navigateRequested);
         {
@@ -433,13 +433,13 @@ private slots:
             fs::create_directories(folder);
             testing_support::writeFile((folder / "catalog-1.htm").string(), "<html></html>");
         }
-        s.program.Form9->PartBytes = 1;
+        s.program.catalogueWindow->PartBytes = 1;
         clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
         QVERIFY(errors_->messages.empty());
         QVERIFY(!fs::exists(left));
         QVERIFY(fs::exists(running / "catalog-1.htm"));
         QVERIFY(fs::exists(other / "catalog-1.htm"));
-        QVERIFY(fs::exists(s.program.Form9->PartFile()));
+        QVERIFY(fs::exists(s.program.catalogueWindow->PartFile()));
     }
 };
 

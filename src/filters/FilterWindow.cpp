@@ -1,4 +1,4 @@
-#include "Unit6.h"
+#include "filters/FilterWindow.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -12,12 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "Application.h"
-#include "BlockedValues.h"
-#include "Cp1251.h"
-#include "QtText.h"
-#include "ScrollSheet.h"
-#include "Unit2.h"
+#include "data/BlockedValues.h"
+#include "data/CardData.h"
+#include "filters/ScrollSheet.h"
+#include "platform/Cp1251.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/QtText.h"
+
+namespace filters {
 
 namespace {
 
@@ -29,42 +31,42 @@ struct Dimension {
     int tab, column, row;
     const char* stem;
     const char* gridName;  // after the stem, except the silver grid's
-    platform::DBGrid* TForm6::*grid;
-    QPushButton* TForm6::*forward;
-    QPushButton* TForm6::*back;
-    BlockedListBox* TForm6::*box;
-    db::DataSource TDataModule2::*source;
+    platform::DBGrid* FilterWindow::*grid;
+    QPushButton* FilterWindow::*forward;
+    QPushButton* FilterWindow::*back;
+    BlockedListBox* FilterWindow::*box;
+    db::DataSource data::CardData::*source;
     const char* field;
     const char* title;  // UTF-8
-    void (TForm6::*block)();
-    void (TForm6::*unblock)();
+    void (FilterWindow::*block)();
+    void (FilterWindow::*unblock)();
 };
 
 const Dimension kDimensions[] = {
-    {0, 0, 0, "Elem", "DBGElem", &TForm6::DBGElem, &TForm6::btElemFor, &TForm6::btElemBack, &TForm6::LBElem,
-     &TDataModule2::DSElem, "elem_name", "Стихия", &TForm6::btElemForClick, &TForm6::btElemBackClick},
-    {0, 1, 0, "Rar", "DBGRar", &TForm6::DBGRar, &TForm6::btRarFor, &TForm6::btRarBack, &TForm6::LBRar,
-     &TDataModule2::DSRar, "rar_name", "Редкость", &TForm6::btRarForClick, &TForm6::btRarBackClick},
-    {0, 1, 1, "Set", "DBGSet", &TForm6::DBGSet, &TForm6::btSetFor, &TForm6::btSetBack, &TForm6::LBSet,
-     &TDataModule2::DSSet, "set_name", "Сет", &TForm6::btSetForClick, &TForm6::btSetBackClick},
-    {0, 0, 1, "Type", "DBGType", &TForm6::DBGType, &TForm6::btTypeFor, &TForm6::btTypeBack, &TForm6::LBType,
-     &TDataModule2::DSType, "type_name", "Тип карты", &TForm6::btTypeForClick, &TForm6::btTypeBackClick},
-    {1, 0, 0, "Gold", "DBGGold", &TForm6::DBGGold, &TForm6::btGoldFor, &TForm6::btGoldBack, &TForm6::LBGold,
-     &TDataModule2::DSGold, "cost", "Золото", &TForm6::btGoldForClick, &TForm6::btGoldBackClick},
-    {1, 0, 1, "Silver", "DBGrid1", &TForm6::DBGrid1, &TForm6::btSilverFor, &TForm6::btSilverBack, &TForm6::LBSilver,
-     &TDataModule2::DSSilver, "cost", "Серебро", &TForm6::btSilverForClick, &TForm6::btSilverBackClick},
-    {1, 1, 0, "Aut", "DBGAut", &TForm6::DBGAut, &TForm6::btAutFor, &TForm6::btAutBack, &TForm6::LBAut,
-     &TDataModule2::DSAut, "author_name", "Автор", &TForm6::btAutForClick, &TForm6::btAutBackClick},
-    {2, 0, 0, "Area", "DBGArea", &TForm6::DBGArea, &TForm6::btAreaFor, &TForm6::btAreaBack, &TForm6::LBArea,
-     &TDataModule2::DSArea, "area_name", "Местности", &TForm6::btAreaForClick, &TForm6::btAreaBackClick},
-    {2, 0, 1, "Hero", "DBGHero", &TForm6::DBGHero, &TForm6::btHeroFor, &TForm6::btHeroBack, &TForm6::LBHero,
-     &TDataModule2::DSHero, "hero_name", "Герои", &TForm6::btHeroForClick, &TForm6::btHeroBackClick},
-    {2, 1, 2, "Artef", "DBGArtef", &TForm6::DBGArtef, &TForm6::btArtefFor, &TForm6::btArtefBack, &TForm6::LBArtef,
-     &TDataModule2::DSArtef, "artef_name", "Артефакты", &TForm6::btArtefForClick, &TForm6::btArtefBackClick},
-    {2, 1, 0, "Symb", "DBGSymb", &TForm6::DBGSymb, &TForm6::btSymbFor, &TForm6::btSymbBack, &TForm6::LBSymb,
-     &TDataModule2::DSSymb, "SYmb_text", "Симбиоты", &TForm6::btSymbForClick, &TForm6::btSymbBackClick},
-    {2, 1, 1, "Ghost", "DBGGhost", &TForm6::DBGGhost, &TForm6::btGhostFor, &TForm6::btGhostBack, &TForm6::LBGhost,
-     &TDataModule2::DSGhost, "ghost_name", "Бестелесные", &TForm6::btGhostForClick, &TForm6::btGhostBackClick},
+    {0, 0, 0, "Elem", "DBGElem", &FilterWindow::DBGElem, &FilterWindow::btElemFor, &FilterWindow::btElemBack, &FilterWindow::LBElem,
+     &data::CardData::DSElem, "elem_name", "Стихия", &FilterWindow::btElemForClick, &FilterWindow::btElemBackClick},
+    {0, 1, 0, "Rar", "DBGRar", &FilterWindow::DBGRar, &FilterWindow::btRarFor, &FilterWindow::btRarBack, &FilterWindow::LBRar,
+     &data::CardData::DSRar, "rar_name", "Редкость", &FilterWindow::btRarForClick, &FilterWindow::btRarBackClick},
+    {0, 1, 1, "Set", "DBGSet", &FilterWindow::DBGSet, &FilterWindow::btSetFor, &FilterWindow::btSetBack, &FilterWindow::LBSet,
+     &data::CardData::DSSet, "set_name", "Сет", &FilterWindow::btSetForClick, &FilterWindow::btSetBackClick},
+    {0, 0, 1, "Type", "DBGType", &FilterWindow::DBGType, &FilterWindow::btTypeFor, &FilterWindow::btTypeBack, &FilterWindow::LBType,
+     &data::CardData::DSType, "type_name", "Тип карты", &FilterWindow::btTypeForClick, &FilterWindow::btTypeBackClick},
+    {1, 0, 0, "Gold", "DBGGold", &FilterWindow::DBGGold, &FilterWindow::btGoldFor, &FilterWindow::btGoldBack, &FilterWindow::LBGold,
+     &data::CardData::DSGold, "cost", "Золото", &FilterWindow::btGoldForClick, &FilterWindow::btGoldBackClick},
+    {1, 0, 1, "Silver", "DBGrid1", &FilterWindow::DBGrid1, &FilterWindow::btSilverFor, &FilterWindow::btSilverBack, &FilterWindow::LBSilver,
+     &data::CardData::DSSilver, "cost", "Серебро", &FilterWindow::btSilverForClick, &FilterWindow::btSilverBackClick},
+    {1, 1, 0, "Aut", "DBGAut", &FilterWindow::DBGAut, &FilterWindow::btAutFor, &FilterWindow::btAutBack, &FilterWindow::LBAut,
+     &data::CardData::DSAut, "author_name", "Автор", &FilterWindow::btAutForClick, &FilterWindow::btAutBackClick},
+    {2, 0, 0, "Area", "DBGArea", &FilterWindow::DBGArea, &FilterWindow::btAreaFor, &FilterWindow::btAreaBack, &FilterWindow::LBArea,
+     &data::CardData::DSArea, "area_name", "Местности", &FilterWindow::btAreaForClick, &FilterWindow::btAreaBackClick},
+    {2, 0, 1, "Hero", "DBGHero", &FilterWindow::DBGHero, &FilterWindow::btHeroFor, &FilterWindow::btHeroBack, &FilterWindow::LBHero,
+     &data::CardData::DSHero, "hero_name", "Герои", &FilterWindow::btHeroForClick, &FilterWindow::btHeroBackClick},
+    {2, 1, 2, "Artef", "DBGArtef", &FilterWindow::DBGArtef, &FilterWindow::btArtefFor, &FilterWindow::btArtefBack, &FilterWindow::LBArtef,
+     &data::CardData::DSArtef, "artef_name", "Артефакты", &FilterWindow::btArtefForClick, &FilterWindow::btArtefBackClick},
+    {2, 1, 0, "Symb", "DBGSymb", &FilterWindow::DBGSymb, &FilterWindow::btSymbFor, &FilterWindow::btSymbBack, &FilterWindow::LBSymb,
+     &data::CardData::DSSymb, "SYmb_text", "Симбиоты", &FilterWindow::btSymbForClick, &FilterWindow::btSymbBackClick},
+    {2, 1, 1, "Ghost", "DBGGhost", &FilterWindow::DBGGhost, &FilterWindow::btGhostFor, &FilterWindow::btGhostBack, &FilterWindow::LBGhost,
+     &data::CardData::DSGhost, "ghost_name", "Бестелесные", &FilterWindow::btGhostForClick, &FilterWindow::btGhostBackClick},
 };
 
 // Sizes of a dimension's parts, in pixels.
@@ -96,7 +98,7 @@ int heightForRows(const QAbstractItemView& view, int rows, int titleHeight) {
 
 }  // namespace
 
-TForm6::TForm6(QWidget* owner, QCheckBox& chkFilter, CardList& cards, TDataModule2& dataModule,
+FilterWindow::FilterWindow(QWidget* owner, QCheckBox& chkFilter, data::CardList& cards, data::CardData& dataModule,
                std::function<void()> enableTimer)
     : SwitchedToolWindow(owner, chkFilter, Sizing::Fixed),
       cards_(cards),
@@ -107,7 +109,7 @@ TForm6::TForm6(QWidget* owner, QCheckBox& chkFilter, CardList& cards, TDataModul
     FormCreate();
 }
 
-void TForm6::createControls() {
+void FilterWindow::createControls() {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
     TabSheet1 = new QWidget;
@@ -240,7 +242,7 @@ void TForm6::createControls() {
     PageControl1->setCurrentWidget(TabSheet3);
 }
 
-QList<QWidget*> TForm6::tabChain(int tab) const {
+QList<QWidget*> FilterWindow::tabChain(int tab) const {
     // The dimensions of the tab as the eye reads it: the left column from
     // the top, then the right one; each as it stands, from the values
     // through its two buttons to the blocked ones.
@@ -255,7 +257,7 @@ QList<QWidget*> TForm6::tabChain(int tab) const {
     return chain;
 }
 
-bool TForm6::focusNextPrevChild(bool next) {
+bool FilterWindow::focusNextPrevChild(bool next) {
     // Tab goes from the tab row through the open tab's controls and back to
     // the tab row; Shift+Tab the other way.  The other tabs' controls are
     // hidden and out of the way.
@@ -278,39 +280,41 @@ bool TForm6::focusNextPrevChild(bool next) {
     return false;
 }
 
-void TForm6::FormCreate() {
+void FilterWindow::FormCreate() {
     // In the order of filterSets: element, rarity, set, type, gold, silver,
     // author, terrain, hero, artefact, symbiote, incorporeal.
     cards_.SetupFilterSets(
         {LBElem, LBRar, LBSet, LBType, LBGold, LBSilver, LBAut, LBArea, LBHero, LBArtef, LBSymb, LBGhost}, enableTimer_);
 }
 
-void TForm6::BlockValue(CSet set) { ::BlockValue(cards_, std::move(set)); }
+void FilterWindow::BlockValue(data::CSet set) { data::BlockValue(cards_, std::move(set)); }
 
-void TForm6::UnblockValue(CSet set) { ::UnblockValue(cards_, std::move(set)); }
+void FilterWindow::UnblockValue(data::CSet set) { data::UnblockValue(cards_, std::move(set)); }
 
-void TForm6::btElemForClick() { BlockValue(cards_.filterSets[0]); }
-void TForm6::btRarForClick() { BlockValue(cards_.filterSets[1]); }
-void TForm6::btSetForClick() { BlockValue(cards_.filterSets[2]); }
-void TForm6::btTypeForClick() { BlockValue(cards_.filterSets[3]); }
-void TForm6::btGoldForClick() { BlockValue(cards_.filterSets[4]); }
-void TForm6::btSilverForClick() { BlockValue(cards_.filterSets[5]); }
-void TForm6::btAutForClick() { BlockValue(cards_.filterSets[6]); }
-void TForm6::btAreaForClick() { BlockValue(cards_.filterSets[7]); }
-void TForm6::btHeroForClick() { BlockValue(cards_.filterSets[8]); }
-void TForm6::btArtefForClick() { BlockValue(cards_.filterSets[9]); }
-void TForm6::btSymbForClick() { BlockValue(cards_.filterSets[10]); }
-void TForm6::btGhostForClick() { BlockValue(cards_.filterSets[11]); }
+void FilterWindow::btElemForClick() { BlockValue(cards_.filterSets[0]); }
+void FilterWindow::btRarForClick() { BlockValue(cards_.filterSets[1]); }
+void FilterWindow::btSetForClick() { BlockValue(cards_.filterSets[2]); }
+void FilterWindow::btTypeForClick() { BlockValue(cards_.filterSets[3]); }
+void FilterWindow::btGoldForClick() { BlockValue(cards_.filterSets[4]); }
+void FilterWindow::btSilverForClick() { BlockValue(cards_.filterSets[5]); }
+void FilterWindow::btAutForClick() { BlockValue(cards_.filterSets[6]); }
+void FilterWindow::btAreaForClick() { BlockValue(cards_.filterSets[7]); }
+void FilterWindow::btHeroForClick() { BlockValue(cards_.filterSets[8]); }
+void FilterWindow::btArtefForClick() { BlockValue(cards_.filterSets[9]); }
+void FilterWindow::btSymbForClick() { BlockValue(cards_.filterSets[10]); }
+void FilterWindow::btGhostForClick() { BlockValue(cards_.filterSets[11]); }
 
-void TForm6::btElemBackClick() { UnblockValue(cards_.filterSets[0]); }
-void TForm6::btRarBackClick() { UnblockValue(cards_.filterSets[1]); }
-void TForm6::btSetBackClick() { UnblockValue(cards_.filterSets[2]); }
-void TForm6::btTypeBackClick() { UnblockValue(cards_.filterSets[3]); }
-void TForm6::btGoldBackClick() { UnblockValue(cards_.filterSets[4]); }
-void TForm6::btSilverBackClick() { UnblockValue(cards_.filterSets[5]); }
-void TForm6::btAutBackClick() { UnblockValue(cards_.filterSets[6]); }
-void TForm6::btAreaBackClick() { UnblockValue(cards_.filterSets[7]); }
-void TForm6::btHeroBackClick() { UnblockValue(cards_.filterSets[8]); }
-void TForm6::btArtefBackClick() { UnblockValue(cards_.filterSets[9]); }
-void TForm6::btSymbBackClick() { UnblockValue(cards_.filterSets[10]); }
-void TForm6::btGhostBackClick() { UnblockValue(cards_.filterSets[11]); }
+void FilterWindow::btElemBackClick() { UnblockValue(cards_.filterSets[0]); }
+void FilterWindow::btRarBackClick() { UnblockValue(cards_.filterSets[1]); }
+void FilterWindow::btSetBackClick() { UnblockValue(cards_.filterSets[2]); }
+void FilterWindow::btTypeBackClick() { UnblockValue(cards_.filterSets[3]); }
+void FilterWindow::btGoldBackClick() { UnblockValue(cards_.filterSets[4]); }
+void FilterWindow::btSilverBackClick() { UnblockValue(cards_.filterSets[5]); }
+void FilterWindow::btAutBackClick() { UnblockValue(cards_.filterSets[6]); }
+void FilterWindow::btAreaBackClick() { UnblockValue(cards_.filterSets[7]); }
+void FilterWindow::btHeroBackClick() { UnblockValue(cards_.filterSets[8]); }
+void FilterWindow::btArtefBackClick() { UnblockValue(cards_.filterSets[9]); }
+void FilterWindow::btSymbBackClick() { UnblockValue(cards_.filterSets[10]); }
+void FilterWindow::btGhostBackClick() { UnblockValue(cards_.filterSets[11]); }
+
+}  // namespace filters

@@ -5,14 +5,16 @@
 #include <array>
 #include <string>
 
-#include "CardList.h"
-#include "RadioGroup.h"
-#include "SwitchedToolWindow.h"
+#include "data/CardList.h"
+#include "filters/RadioGroup.h"
+#include "filters/SwitchedToolWindow.h"
 
-class TForm7 : public SwitchedToolWindow {
+namespace filters {
+
+class SortWindow : public SwitchedToolWindow {
     Q_OBJECT
 public:
-    TForm7(QWidget* owner, QCheckBox& chkSort, CardList& cards);
+    SortWindow(QWidget* owner, QCheckBox& chkSort, data::CardList& cards);
 
     // Controls: the field ("названию", "цене", "жизням", "ходам") above the
     // direction ("по возрастанию", "по убыванию"); the first item of each
@@ -31,5 +33,7 @@ public:
     void rgFieldClick();
 
 private:
-    CardList& cards_;
+    data::CardList& cards_;
 };
+
+}  // namespace filters

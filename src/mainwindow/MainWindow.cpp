@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -9,34 +9,33 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-#include "Application.h"
-#include "CardHtml.h"
-#include "CardPages.h"
-#include "Cp1251.h"
-#include "Program.h"
-#include "ProgramFolder.h"
-#include "QtText.h"
-#include "Registry.h"
-#include "ScreenFit.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "Unit9.h"
-#include "VersionInfo.h"
+#include "data/CardData.h"
+#include "docs/CatalogueWindow.h"
+#include "docs/DocumentWindow.h"
+#include "filters/FilterWindow.h"
+#include "filters/SortWindow.h"
+#include "mainwindow/Program.h"
+#include "pages/CardHtml.h"
+#include "pages/CardPages.h"
+#include "platform/Cp1251.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Registry.h"
+#include "platform/VersionInfo.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/ScreenFit.h"
+
+namespace mainwindow {
 
 using cp1251::ru;
 using platform::toQString;
 
 template <class Handler>
-auto TForm1::guarded(Handler handler) {
+auto MainWindow::guarded(Handler handler) {
     return [this, handler] { platform::Application::Guard([this, handler] { (this->*handler)(); }); };
 }
 
-TForm1::TForm1(Program& program) : program_(program) {
+MainWindow::MainWindow(Program& program) : program_(program) {
     setObjectName("Form1");
     setWindowTitle(toQString(ru("Энциклопедия Ралдора")));
 
@@ -96,27 +95,27 @@ TForm1::TForm1(Program& program) : program_(program) {
     mnuFull = item(mnuCard, "mnuFull", "Полный каталог");
     mnuFAQ = item(mnuCard, "mnuFAQ", "ЧАВО");
     mnuRules = menu("mnuRules", "Правила");
-    N0506041 = item(mnuRules, "N0506041", "Игровые правила 05.06.04");
-    N1112041 = item(mnuRules, "N1112041", "Игровые правила 11.12.04");
-    N2 = item(mnuRules, "N2", "Турнирные правила");
-    N1 = menu("N1", "База");
-    mnuGenerate = item(N1, "mnuGenerate", "Генерация карт");
+    mnuGameRules = item(mnuRules, "N0506041", "Игровые правила 05.06.04");
+    mnuExpandedRules = item(mnuRules, "N1112041", "Игровые правила 11.12.04");
+    mnuTournamentRules = item(mnuRules, "N2", "Турнирные правила");
+    mnuDatabase = menu("N1", "База");
+    mnuGenerate = item(mnuDatabase, "mnuGenerate", "Генерация карт");
 
     Timer1.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, guarded(&TForm1::Timer1Timer));
+    connect(&Timer1, &QTimer::timeout, this, guarded(&MainWindow::Timer1Timer));
     Timer2.setInterval(1);
-    connect(&Timer2, &QTimer::timeout, this, guarded(&TForm1::Timer2Timer));
+    connect(&Timer2, &QTimer::timeout, this, guarded(&MainWindow::Timer2Timer));
     // A change of a switch made by the program runs its handler as a click
     // does, so that switch and window always end in step.
-    connect(chkFilter, &QCheckBox::toggled, this, guarded(&TForm1::chkFilterClick));
-    connect(chkSort, &QCheckBox::toggled, this, guarded(&TForm1::chkSortClick));
-    connect(mnuExit, &QAction::triggered, this, guarded(&TForm1::mnuExitClick));
-    connect(N0506041, &QAction::triggered, this, guarded(&TForm1::N0506041Click));
-    connect(N1112041, &QAction::triggered, this, guarded(&TForm1::N1112041Click));
-    connect(N2, &QAction::triggered, this, guarded(&TForm1::N2Click));
-    connect(mnuFull, &QAction::triggered, this, guarded(&TForm1::mnuFullClick));
-    connect(mnuFAQ, &QAction::triggered, this, guarded(&TForm1::mnuFAQClick));
-    connect(mnuGenerate, &QAction::triggered, this, guarded(&TForm1::mnuGenerateClick));
+    connect(chkFilter, &QCheckBox::toggled, this, guarded(&MainWindow::chkFilterClick));
+    connect(chkSort, &QCheckBox::toggled, this, guarded(&MainWindow::chkSortClick));
+    connect(mnuExit, &QAction::triggered, this, guarded(&MainWindow::mnuExitClick));
+    connect(mnuGameRules, &QAction::triggered, this, guarded(&MainWindow::mnuGameRulesClick));
+    connect(mnuExpandedRules, &QAction::triggered, this, guarded(&MainWindow::mnuExpandedRulesClick));
+    connect(mnuTournamentRules, &QAction::triggered, this, guarded(&MainWindow::mnuTournamentRulesClick));
+    connect(mnuFull, &QAction::triggered, this, guarded(&MainWindow::mnuFullClick));
+    connect(mnuFAQ, &QAction::triggered, this, guarded(&MainWindow::mnuFAQClick));
+    connect(mnuGenerate, &QAction::triggered, this, guarded(&MainWindow::mnuGenerateClick));
     DBGrid1->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { DBGrid1MouseUp(); };
     DBGrid1->OnKeyPress = [this](char& key) { DBGrid1KeyPress(key); };
     DBGrid1->installEventFilter(this);
@@ -128,23 +127,23 @@ TForm1::TForm1(Program& program) : program_(program) {
     resize(1100, 760);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::AttachDataModule(TDataModule2& dataModule) {
-    cards_ = std::make_unique<CardList>(dataModule);
+void MainWindow::AttachDataModule(data::CardData& dataModule) {
+    cards_ = std::make_unique<data::CardList>(dataModule);
     DBGrid1->SetDataSource(dataModule.DSGlobal, {{"card_name", toQString(ru("Название карты"))}});
     // The list opened while the data module was created, before appDir is
     // known; the view shows its first page after the deferred start-up.
     dataModule.DSGlobal.OnDataChange = [this] { DSGlobalDataChange(); };
 }
 
-std::string TForm1::BuildCardHtml() { return pages::BuildCardHtml(*program_.DataModule2); }
+std::string MainWindow::BuildCardHtml() { return pages::BuildCardHtml(*program_.cardData); }
 
-void TForm1::DSGlobalDataChange() {
-    HTMLBrowser->Navigate(platform::filePathToUtf16(pages::CardPagePath(PagesFolder(), program_.DataModule2->ADOGlobal)));
+void MainWindow::DSGlobalDataChange() {
+    HTMLBrowser->Navigate(platform::filePathToUtf16(pages::CardPagePath(PagesFolder(), program_.cardData->ADOGlobal)));
 }
 
-void TForm1::Timer1Timer() {
+void MainWindow::Timer1Timer() {
     Timer1.stop();
     try {
         StartUp();
@@ -156,8 +155,8 @@ void TForm1::Timer1Timer() {
     }
 }
 
-void TForm1::ShowCardAfterFailedStart() {
-    db::Query& list = program_.DataModule2->ADOGlobal;
+void MainWindow::ShowCardAfterFailedStart() {
+    db::Query& list = program_.cardData->ADOGlobal;
     if (!list.Active()) return;
     // The database's own pages folder where it has one, else the program
     // folder's HTML/, found here since appDir may not be set yet.
@@ -167,10 +166,10 @@ void TForm1::ShowCardAfterFailedStart() {
     HTMLBrowser->Navigate(platform::filePathToUtf16(pages::CardPagePath(folder, list)));
 }
 
-void TForm1::StartUp() {
+void MainWindow::StartUp() {
     platform::FixedFileInfo version = platform::ProductVersion();
 
-    TDataModule2& dm = *program_.DataModule2;
+    data::CardData& dm = *program_.cardData;
     dm.ADOCommon.Close();
     dm.ADOCommon.SQL.SetText("SELECT * FROM Common WHERE index=1");
     dm.ADOCommon.Open();
@@ -204,7 +203,7 @@ void TForm1::StartUp() {
     Cards().ComposeInitialList();
 }
 
-void TForm1::FormClose() {
+void MainWindow::FormClose() {
     // A setting the start-up never forced is left as it is.  The last
     // running copy of the program to close puts back the value as it was
     // before the first forced it (one that was absent is removed again), so
@@ -217,14 +216,14 @@ void TForm1::FormClose() {
     registry.CloseKey();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Its usual size is larger than a small screen (or one at 150 %) has
     // room for; a show by the window system itself is left to it.
     if (!event->spontaneous() && !isMaximized() && !isFullScreen()) platform::FitToScreen(*this);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     platform::Application::Guard([this] { FormClose(); });
     // The window closes whatever the close handler met.
     event->accept();
@@ -232,93 +231,93 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // The filter and sort windows change the card list, which the deferred
 // start-up composes first; shown before its tick, they wait for it.
-void TForm1::chkFilterClick() {
+void MainWindow::chkFilterClick() {
     EnsureStarted();
-    program_.Form6->setVisible(chkFilter->isChecked());
+    program_.filterWindow->setVisible(chkFilter->isChecked());
 }
 
-void TForm1::chkSortClick() {
+void MainWindow::chkSortClick() {
     EnsureStarted();
-    program_.Form7->setVisible(chkSort->isChecked());
+    program_.sortWindow->setVisible(chkSort->isChecked());
 }
 
-void TForm1::mnuExitClick() { close(); }
+void MainWindow::mnuExitClick() { close(); }
 
-void TForm1::DBGrid1MouseUp() {
+void MainWindow::DBGrid1MouseUp() {
     if (DBGrid1->hasFocus()) return;
     chkFilter->setFocus();
     DBGrid1->setFocus();
 }
 
-void TForm1::EnsureStarted() {
+void MainWindow::EnsureStarted() {
     if (Timer1.isActive()) platform::Application::Guard([this] { Timer1Timer(); });
 }
 
-void TForm1::N0506041Click() {
+void MainWindow::mnuGameRulesClick() {
     EnsureStarted();
-    program_.Form4->ShowDocument(appDir + "HTML/Rules/0_rulesHTML-NEW.htm");
+    program_.rulesWindow->ShowDocument(appDir + "HTML/Rules/0_rulesHTML-NEW.htm");
 }
 
-void TForm1::N1112041Click() {
+void MainWindow::mnuExpandedRulesClick() {
     EnsureStarted();
-    program_.Form5->ShowDocument(appDir + "HTML/Rules/0_expanded_rules.htm");
+    program_.expandedRulesWindow->ShowDocument(appDir + "HTML/Rules/0_expanded_rules.htm");
 }
 
-void TForm1::N2Click() {
+void MainWindow::mnuTournamentRulesClick() {
     EnsureStarted();
-    program_.Form8->ShowDocument(appDir + "HTML/Rules/0_Tournament_RulesHTML.htm");
+    program_.tournamentRulesWindow->ShowDocument(appDir + "HTML/Rules/0_Tournament_RulesHTML.htm");
 }
 
-std::string TForm1::PagesFolder() const {
+std::string MainWindow::PagesFolder() const {
     return PagesFolderHook ? PagesFolderHook() : pages::HtmlFolder(appDir);
 }
 
-void TForm1::RunPageWork(const char* command, bool filePerRow, const PageWork& work) {
+void MainWindow::RunPageWork(const char* command, bool filePerRow, const PageWork& work) {
     if (PageWorkHook)
         PageWorkHook(ru(command), filePerRow, work);
     else
         work({});
 }
 
-void TForm1::mnuFullClick() {
+void MainWindow::mnuFullClick() {
     EnsureStarted();
     RunPageWork("Полный каталог", false, [this](const pages::Progress& progress) {
-        const std::string path = pages::WriteCatalog(*program_.DataModule2, PagesFolder(), Memo1, progress);
+        const std::string path = pages::WriteCatalog(*program_.cardData, PagesFolder(), Memo1, progress);
         // The catalogue's text is in its file now; the buffer lets it go.
         Memo1.Release();
-        program_.Form9->ShowCatalogue(path);
+        program_.catalogueWindow->ShowCatalogue(path);
     });
 }
 
-void TForm1::mnuFAQClick() {
+void MainWindow::mnuFAQClick() {
     EnsureStarted();
     // The book is shown before the list goes back to the card it was on.
     RunPageWork("ЧАВО", false, [this](const pages::Progress& progress) {
-        pages::WriteFaqBook(*program_.DataModule2, PagesFolder(), Memo1, progress,
-                            [this](const std::string& path) { program_.Form3->ShowDocument(path); });
+        pages::WriteFaqBook(*program_.cardData, PagesFolder(), Memo1, progress,
+                            [this](const std::string& path) { program_.faqWindow->ShowDocument(path); });
     });
 }
 
-void TForm1::mnuGenerateClick() {
+void MainWindow::mnuGenerateClick() {
     EnsureStarted();
     RunPageWork("Генерация карт", true, [this](const pages::Progress& progress) {
-        pages::GenerateCardPages(*program_.DataModule2, PagesFolder(), Memo1, progress);
+        pages::GenerateCardPages(*program_.cardData, PagesFolder(), Memo1, progress);
     });
 }
 
-void TForm1::FindCard() {
+void MainWindow::FindCard() {
     std::string text = platform::fromQString(edFind->text());
     // A found row comes near the middle of the grid, even one in sight.
-    if (program_.DataModule2->ADOGlobal.Locate("card_name", text, true)) DBGrid1->CenterCurrentRow();
+    if (program_.cardData->ADOGlobal.Locate("card_name", text, true)) DBGrid1->CenterCurrentRow();
 }
 
-void TForm1::Timer2Timer() {
+void MainWindow::Timer2Timer() {
     // Off before the search, so that a failed search is not repeated.
     Timer2.stop();
     FindCard();
 }
 
-bool TForm1::edFindKeyPress(char key) {
+bool MainWindow::edFindKeyPress(char key) {
     if (key == 27) {
         edFind->clear();
         return true;
@@ -327,7 +326,7 @@ bool TForm1::edFindKeyPress(char key) {
     return false;
 }
 
-void TForm1::DBGrid1KeyPress(char& key) {
+void MainWindow::DBGrid1KeyPress(char& key) {
     const unsigned char c = static_cast<unsigned char>(key);
     if (c == 8) {
         QString text = edFind->text();
@@ -339,9 +338,9 @@ void TForm1::DBGrid1KeyPress(char& key) {
     FindCard();
 }
 
-void TForm1::showLayout() { lblLayout->setText(Keyboard.Russian() ? toQString(ru("РУС")) : toQString(ru("ЛАТ"))); }
+void MainWindow::showLayout() { lblLayout->setText(Keyboard.Russian() ? toQString(ru("РУС")) : toQString(ru("ЛАТ"))); }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || (watched != edFind && watched != DBGrid1))
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -392,11 +391,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::ShowCardByKey(int key, const QString& cardName) {
+void MainWindow::ShowCardByKey(int key, const QString& cardName) {
     EnsureStarted();
     const std::string text = std::to_string(key);
-    db::Query& list = program_.DataModule2->ADOGlobal;
+    db::Query& list = program_.cardData->ADOGlobal;
     if (list.Active() && list.Locate("cards.card_index", text, false)) return;
     HTMLBrowser->Navigate(platform::filePathToUtf16(pages::CardPagePath(PagesFolder(), text)));
     emit CardPageShown(cardName);
 }
+
+}  // namespace mainwindow

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <string>
 
+namespace app {
+
 struct CommandLine {
     enum class Action { Run, Help, Version, Error };
     Action action = Action::Run;
@@ -38,3 +40,5 @@ std::string CommandLineUsageError(const std::string& error);
 
 // The exit status of a run that ended on a usage error.
 inline constexpr int kUsageErrorStatus = 2;
+
+}  // namespace app
