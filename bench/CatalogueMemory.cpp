@@ -48,6 +48,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "MainWindowSupport.h"
 #include "a11y/Accessibility.h"
 #include "decks/ui/DeckPart.h"
 #include "docs/CatalogueWindow.h"
@@ -231,18 +232,14 @@ int main(int argc, char** argv) {
     a11y::EnableWebAccessibility();
     platform::GuardedApplication app(argc, argv);
     mainwindow::Program program;
-    std::unique_ptr<decks::ui::DeckPart> decks;
-    std::unique_ptr<a11y::AccessibilityPart> accessibility;
-    program.OnCreated = [&](const char* name) {
-        if (std::string_view(name) != "Form9") return;
-        decks = std::make_unique<decks::ui::DeckPart>(program);
-        accessibility = std::make_unique<a11y::AccessibilityPart>(program, decks.get());
-    };
     program.CreateForms(db);
     mainwindow::MainWindow& form = *program.mainWindow;
+    // The parts the program's entry adds that name and watch the windows.
+    decks::ui::DeckPart decks(form);
+    a11y::AccessibilityPart accessibility;
     form.show();
-    form.Timer1Timer();
-    form.appDir = dir;
+    form.StartUpNow();
+    MainWindowTestAccess::appDir(form) = dir;
     QTest::qWait(settle);
 
     Sampler sampler;
@@ -254,7 +251,7 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     int parts = 1;
-    bool loaded = loadAndRead(window.View(), settle, [&] { form.mnuFull->trigger(); });
+    bool loaded = loadAndRead(window.View(), settle, [&] { window_support::ui(form).mnuFull->trigger(); });
     std::printf("catalogue written and shown, first page read: %.1f s%s\n", clock.elapsed() / 1000.0,
                 loaded ? "" : " (the page did not finish loading)");
     print("part 1", sampleNow(), true);

@@ -35,16 +35,17 @@ int main(int argc, char** argv) {
     platform::Application::SetTitle("Raldoria");
     mainwindow::Program program;
     program.CreateForms(db);
+    auto* bar = new search::SearchBar(*program.mainWindow);  // the window owns it
     program.mainWindow->show();
-    program.mainWindow->Timer1Timer();
-    if (!QTest::qWaitFor([&] { return program.searchBar->IndexReady(); }, 30000)) return 1;
+    program.mainWindow->StartUpNow();
+    if (!QTest::qWaitFor([&] { return bar->IndexReady(); }, 30000)) return 1;
     QTest::qWait(1500);
-    program.searchBar->edSearch->setFocus();
+    bar->edSearch->setFocus();
     for (QChar c : QString::fromUtf8(query.c_str()))
-        QTest::sendKeyEvent(QTest::Click, program.searchBar->edSearch, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    QTest::keyClick(program.searchBar->edSearch, Qt::Key_Return);
+        QTest::sendKeyEvent(QTest::Click, bar->edSearch, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::keyClick(bar->edSearch, Qt::Key_Return);
     QTest::qWait(4000);
     int rc = QProcess::execute("import", {"-window", "root", QString::fromStdString(out)});
-    std::printf("%s\n", program.searchBar->lblSearchCount->text().toUtf8().constData());
+    std::printf("%s\n", bar->lblSearchCount->text().toUtf8().constData());
     return rc;
 }

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     mainwindow::Program program;
     program.CreateForms(db);
     program.mainWindow->show();
-    program.mainWindow->Timer1Timer();
+    program.mainWindow->StartUpNow();
     QTest::qWait(1000);
     std::printf("cards: %d\n", program.cardData->ADOGlobal.RecordCount());
     return 0;

@@ -57,12 +57,10 @@ int main(int argc, char** argv) {
         clock.start();
         mainwindow::Program program;
         program.CreateForms(db);
-        if (!search) {
-            delete program.searchBar;
-            program.searchBar = nullptr;
-        }
+        // The search joins the main window as the program's entry adds it.
+        search::SearchBar* bar = search ? new search::SearchBar(*program.mainWindow) : nullptr;
         program.mainWindow->show();
-        program.mainWindow->Timer1Timer();
+        program.mainWindow->StartUpNow();
         const double ready = clock.nsecsElapsed() / 1e6;
         if (r == 0) continue;
         (search ? with : without).push_back(ready);
@@ -85,7 +83,7 @@ int main(int argc, char** argv) {
         (search ? earlyWith : earlyWithout).push_back(early);
         if (!search && once) return 0;
         if (!search) continue;
-        if (!QTest::qWaitFor([&] { return program.searchBar->IndexReady(); }, 120000)) return 1;
+        if (!QTest::qWaitFor([&] { return bar->IndexReady(); }, 120000)) return 1;
         indexReady.push_back(clock.nsecsElapsed() / 1e6 - ready);
         longestGap.push_back(late);
     }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "MainWindowSupport.h"
 #include "data/CardData.h"
 #include "data/CardList.h"
 #include "mainwindow/MainWindow.h"
@@ -46,8 +47,8 @@ int main(int argc, char** argv) {
     mainwindow::Program program;
     program.CreateForms(db);
     program.mainWindow->show();
-    program.mainWindow->Timer1Timer();
-    program.mainWindow->appDir = dir;
+    program.mainWindow->StartUpNow();
+    MainWindowTestAccess::appDir(*program.mainWindow) = dir;
     QTest::qWait(500);
 
     std::vector<double> bare, windows;
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
         program.mainWindow->Cards().ComposeCardQuery();
         QTest::qWait(200);
         t.restart();
-        program.mainWindow->mnuGenerateClick();
+        window_support::ui(*program.mainWindow).mnuGenerate->trigger();
         windows.push_back(t.nsecsElapsed() / 1e6);
         QTest::qWait(300);
     }

@@ -9,15 +9,15 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <string_view>
 
 #include "a11y/Accessibility.h"
 #include "app/CommandLine.h"
 #include "decks/ui/DeckPart.h"
 #include "desktop/ui/DesktopStart.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/Program.h"
 #include "platform/ui/Application.h"
+#include "search/ui/SearchBar.h"
 
 namespace {
 
@@ -58,17 +58,18 @@ int main(int argc, char** argv) {
     const desktop::ui::Start start = desktop::ui::PrepareStart(line.database);
     // The error box has said why; the run has failed.
     if (start.ended) return EXIT_FAILURE;
+    // The windows, in their fixed order, on the chosen database.
     mainwindow::Program program;
-    // Decks join the main window once every form exists (after the last,
-    // Form9), and leave before the forms do.
-    std::unique_ptr<decks::ui::DeckPart> deckPart;
-    // Accessible names and keys for every window, the deck window's too.
-    std::unique_ptr<a11y::AccessibilityPart> accessibility;
-    program.OnCreated = [&](const char* name) {
-        if (std::string_view(name) != "Form9") return;
-        deckPart = std::make_unique<decks::ui::DeckPart>(program);
-        accessibility = std::make_unique<a11y::AccessibilityPart>(program, deckPart.get());
-    };
-    desktop::ui::Attach(program, start);
-    return mainwindow::RunProgram(program, start.database);
+    if (!mainwindow::CreateWindows(program, start.database)) return EXIT_FAILURE;
+    mainwindow::MainWindow& window = *program.mainWindow;
+    // Then each part, which joins the main window through its face: the
+    // database's pages folder, the page commands' progress and the Файл
+    // menu's databases; the search field; the deck switch, window and menu;
+    // assistive tools over the whole application.  The parts leave before
+    // the windows do.
+    desktop::ui::Attach(window, start);
+    new search::SearchBar(window);  // the window owns it
+    decks::ui::DeckPart decks(window);
+    a11y::AccessibilityPart accessibility;
+    return platform::Application::Run();
 }

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Cp1251.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/ScreenFit.h"
@@ -15,6 +16,10 @@ DocumentWindow::DocumentWindow(const std::string& caption) : view_(new platform:
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
     resize(920, 720);
+    const QString title = windowTitle().simplified();
+    platform::SetAccessibleName(view_, title, QString::fromUtf8("Документ; Esc закрывает окно"));
+    platform::SetAccessibleName(view_->Engine().widget(), title);
+    platform::AddEscapeKey(*this, false);
 }
 
 void DocumentWindow::ShowDocument(const std::string& path) {

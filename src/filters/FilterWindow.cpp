@@ -16,6 +16,7 @@
 #include "data/CardData.h"
 #include "filters/ScrollSheet.h"
 #include "platform/Cp1251.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/QtText.h"
 
@@ -121,6 +122,9 @@ void FilterWindow::createControls() {
     PageControl1->addTab(TabSheet1, ruText("Базовые"));
     PageControl1->addTab(TabSheet2, ruText("Цена/Автор"));
     PageControl1->addTab(TabSheet3, ruText("Дополнительные"));
+    platform::SetAccessibleName(PageControl1, ruText("Фильтры"));
+    for (int i = 0; i < PageControl1->count(); ++i)
+        platform::SetAccessibleName(PageControl1->widget(i), PageControl1->tabText(i));
 
     // Each tab's controls stand on a sheet that fills the tab and scrolls
     // when the window, kept within the screen, is smaller than the page
@@ -199,6 +203,19 @@ void FilterWindow::createControls() {
         column->addLayout(buttons, row, 1);
         column->addWidget(box, row, 2);
         column->setRowStretch(row, 1);
+
+        // Names for a screen reader; Enter on the grid blocks its current
+        // value and Enter on the list returns its entry, as the buttons do.
+        const QString title = QString::fromUtf8(d.title);
+        platform::SetAccessibleName(grid, title, QString::fromUtf8("Отображаемые значения; Enter блокирует текущее"));
+        platform::SetAccessibleName(forward, QString::fromUtf8("Блокировать: ") + title,
+                                    QString::fromUtf8("Скрывает карты с текущим значением"));
+        platform::SetAccessibleName(back, QString::fromUtf8("Вернуть: ") + title,
+                                    QString::fromUtf8("Возвращает выбранное заблокированное значение"));
+        platform::SetAccessibleName(box, QString::fromUtf8("Заблокировано: ") + title,
+                                    QString::fromUtf8("Заблокированные значения; Enter возвращает выбранное"));
+        platform::PressOnEnter(*grid, *forward);
+        platform::PressOnEnter(*box, *back);
 
         // ">>>" and a double click on a grid row (whose press made it the
         // current row) block; "<<<" and a double click on the list box

@@ -1,10 +1,12 @@
 #include "filters/SortWindow.h"
 
+#include <QAbstractButton>
 #include <QLayout>
 #include <QVBoxLayout>
 
 #include "filters/ScrollSheet.h"
 #include "platform/Cp1251.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/QtText.h"
 
 namespace filters {
@@ -27,6 +29,11 @@ SortWindow::SortWindow(QWidget* owner, QCheckBox& chkSort, data::CardList& cards
     rgDir->setObjectName("rgDir");
     rgField->SetItemIndex(0);
     rgDir->SetItemIndex(0);
+    for (RadioGroup* group : {rgField, rgDir}) {
+        platform::SetAccessibleName(group, group->title(), ruText("Стрелки выбирают вариант"));
+        for (int i = 0; i < group->Count(); ++i)
+            platform::SetAccessibleName(group->Button(i), group->title() + ruText(": ") + group->Button(i)->text());
+    }
     auto* groups = new QVBoxLayout(sheet);
     groups->addWidget(rgField);
     groups->addWidget(rgDir);

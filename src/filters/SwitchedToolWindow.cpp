@@ -4,13 +4,17 @@
 #include <QShowEvent>
 #include <algorithm>
 
+#include "platform/ui/Accessible.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScreenFit.h"
 
 namespace filters {
 
 SwitchedToolWindow::SwitchedToolWindow(QWidget* owner, QCheckBox& windowSwitch, Sizing sizing)
-    : QWidget(owner, Qt::Tool), switch_(windowSwitch), sizing_(sizing) {}
+    : QWidget(owner, Qt::Tool), switch_(windowSwitch), sizing_(sizing) {
+    // Esc hides the window; its switch follows.
+    platform::AddEscapeKey(*this, true);
+}
 
 void SwitchedToolWindow::setVisible(bool visible) {
     if (visible) fitToScreen();

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include "data/CardData.h"
@@ -21,6 +22,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "platform/VersionInfo.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/ScreenFit.h"
@@ -40,12 +42,16 @@ MainWindow::MainWindow(Program& program) : program_(program) {
     setWindowTitle(toQString(ru("Энциклопедия Ралдора")));
 
     ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
+    ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
     ToolBar1->toggleViewAction()->setVisible(false);
     chkFilter = new QCheckBox(toQString(ru("Фильтры")), ToolBar1);
+    chkFilter->setObjectName("chkFilter");
     chkSort = new QCheckBox(toQString(ru("Сортировка")), ToolBar1);
+    chkSort->setObjectName("chkSort");
     edFind = new QLineEdit(ToolBar1);
+    edFind->setObjectName("edFind");
     edFind->setPlaceholderText(toQString(ru("Найти карту")));
     edFind->setClearButtonEnabled(false);
     edFind->setFixedWidth(220);
@@ -58,6 +64,7 @@ MainWindow::MainWindow(Program& program) : program_(program) {
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     ToolBar1->addWidget(spacer);
     lblLayout = new QLabel(ToolBar1);
+    lblLayout->setObjectName("lblLayout");
     lblLayout->setContentsMargins(6, 0, 8, 0);
     lblLayout->setToolTip(toQString(ru("Раскладка для поиска карты; Alt+Shift переключает")));
     ToolBar1->addWidget(lblLayout);
@@ -67,15 +74,14 @@ MainWindow::MainWindow(Program& program) : program_(program) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     DBGrid1 = new platform::DBGrid(client);
+    DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setFixedWidth(290);
     HTMLBrowser = new platform::HtmlView(client);
+    HTMLBrowser->setObjectName("HTMLBrowser");
     layout->addWidget(DBGrid1);
     layout->addWidget(HTMLBrowser, 1);
     setCentralWidget(client);
     // The grid comes first, so it holds the focus when the window opens.
-    setTabOrder(DBGrid1, chkFilter);
-    setTabOrder(chkFilter, chkSort);
-    setTabOrder(chkSort, edFind);
     DBGrid1->setFocus();
 
     // Menus and items carry their names, so that tests find them.
@@ -101,10 +107,14 @@ MainWindow::MainWindow(Program& program) : program_(program) {
     mnuDatabase = menu("N1", "База");
     mnuGenerate = item(mnuDatabase, "mnuGenerate", "Генерация карт");
 
-    Timer1.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, guarded(&MainWindow::Timer1Timer));
-    Timer2.setInterval(1);
-    connect(&Timer2, &QTimer::timeout, this, guarded(&MainWindow::Timer2Timer));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, guarded(&MainWindow::Timer1Timer));
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName("Timer2");
+    Timer2->setInterval(1);
+    connect(Timer2, &QTimer::timeout, this, guarded(&MainWindow::Timer2Timer));
     // A change of a switch made by the program runs its handler as a click
     // does, so that switch and window always end in step.
     connect(chkFilter, &QCheckBox::toggled, this, guarded(&MainWindow::chkFilterClick));
@@ -124,10 +134,19 @@ MainWindow::MainWindow(Program& program) : program_(program) {
     Keyboard.SetRussian(true);
     showLayout();
 
+    nameControls();
+    orderTabs();
+    menuLetters_ = platform::AddMenuLetters(*this);
+    // The card view's page takes its place in the Tab order once the
+    // engine has made it.
+    QTimer::singleShot(0, this, [this] { orderTabs(); });
+
     resize(1100, 760);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    if (subscription_ >= 0) Database().ADOGlobal.Unsubscribe(subscription_);
+}
 
 void MainWindow::AttachDataModule(data::CardData& dataModule) {
     cards_ = std::make_unique<data::CardList>(dataModule);
@@ -135,7 +154,13 @@ void MainWindow::AttachDataModule(data::CardData& dataModule) {
     // The list opened while the data module was created, before appDir is
     // known; the view shows its first page after the deferred start-up.
     dataModule.DSGlobal.OnDataChange = [this] { DSGlobalDataChange(); };
+    subscription_ = dataModule.ADOGlobal.Subscribe([this](db::DataEvent) { currentCardMoved(); });
+    currentCardMoved();
 }
+
+data::CardData& MainWindow::Database() const { return *program_.cardData; }
+
+void MainWindow::StartUpNow() { Timer1Timer(); }
 
 std::string MainWindow::BuildCardHtml() { return pages::BuildCardHtml(*program_.cardData); }
 
@@ -144,7 +169,7 @@ void MainWindow::DSGlobalDataChange() {
 }
 
 void MainWindow::Timer1Timer() {
-    Timer1.stop();
+    Timer1->stop();
     try {
         StartUp();
     } catch (...) {
@@ -161,7 +186,7 @@ void MainWindow::ShowCardAfterFailedStart() {
     // The database's own pages folder where it has one, else the program
     // folder's HTML/, found here since appDir may not be set yet.
     const std::string folder =
-        PagesFolderHook ? PagesFolderHook()
+        !pagesFolder_.empty() ? pagesFolder_
                         : pages::HtmlFolder(appDir.empty() ? cp1251::fromFileName(platform::programFolder()) : appDir);
     HTMLBrowser->Navigate(platform::filePathToUtf16(pages::CardPagePath(folder, list)));
 }
@@ -224,6 +249,14 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    for (const auto& mayClose : closeGuards_) {
+        bool close = true;
+        platform::Application::Guard([&] { close = mayClose(); });
+        if (!close) {
+            event->ignore();
+            return;
+        }
+    }
     platform::Application::Guard([this] { FormClose(); });
     // The window closes whatever the close handler met.
     event->accept();
@@ -250,7 +283,7 @@ void MainWindow::DBGrid1MouseUp() {
 }
 
 void MainWindow::EnsureStarted() {
-    if (Timer1.isActive()) platform::Application::Guard([this] { Timer1Timer(); });
+    if (Timer1->isActive()) platform::Application::Guard([this] { Timer1Timer(); });
 }
 
 void MainWindow::mnuGameRulesClick() {
@@ -269,12 +302,18 @@ void MainWindow::mnuTournamentRulesClick() {
 }
 
 std::string MainWindow::PagesFolder() const {
-    return PagesFolderHook ? PagesFolderHook() : pages::HtmlFolder(appDir);
+    return !pagesFolder_.empty() ? pagesFolder_ : pages::HtmlFolder(appDir);
 }
 
+void MainWindow::SetPagesFolder(std::string folder) { pagesFolder_ = std::move(folder); }
+
+std::string MainWindow::CardPagePath(int key) const { return pages::CardPagePath(PagesFolder(), std::to_string(key)); }
+
+void MainWindow::SetPageWorkRunner(PageWorkRunner runner) { pageWorkRunner_ = std::move(runner); }
+
 void MainWindow::RunPageWork(const char* command, bool filePerRow, const PageWork& work) {
-    if (PageWorkHook)
-        PageWorkHook(ru(command), filePerRow, work);
+    if (pageWorkRunner_)
+        pageWorkRunner_(ru(command), filePerRow, work);
     else
         work({});
 }
@@ -313,7 +352,7 @@ void MainWindow::FindCard() {
 
 void MainWindow::Timer2Timer() {
     // Off before the search, so that a failed search is not repeated.
-    Timer2.stop();
+    Timer2->stop();
     FindCard();
 }
 
@@ -322,7 +361,7 @@ bool MainWindow::edFindKeyPress(char key) {
         edFind->clear();
         return true;
     }
-    if (!Timer2.isActive()) Timer2.start();
+    if (!Timer2->isActive()) Timer2->start();
     return false;
 }
 
@@ -344,6 +383,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || (watched != edFind && watched != DBGrid1))
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+
+    // The parts' keys in the card list, plain or on the keypad.
+    if (watched == DBGrid1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        for (const auto& [cardListKey, handler] : cardListKeys_)
+            if (key->key() == cardListKey) {
+                platform::Application::Guard(handler);
+                return true;
+            }
 
     // Alt+Shift switches the program's layout.
     if ((key->key() == Qt::Key_Shift && key->modifiers().testFlag(Qt::AltModifier)) ||
@@ -396,8 +443,113 @@ void MainWindow::ShowCardByKey(int key, const QString& cardName) {
     const std::string text = std::to_string(key);
     db::Query& list = program_.cardData->ADOGlobal;
     if (list.Active() && list.Locate("cards.card_index", text, false)) return;
-    HTMLBrowser->Navigate(platform::filePathToUtf16(pages::CardPagePath(PagesFolder(), text)));
+    HTMLBrowser->Navigate(platform::filePathToUtf16(CardPagePath(key)));
+    nameCardView(cardName);
     emit CardPageShown(cardName);
+}
+
+std::optional<int> MainWindow::CurrentCardKey() const {
+    db::Query& list = Database().ADOGlobal;
+    if (!list.Active() || list.Eof() || list.RecordCount() == 0) return std::nullopt;
+    try {
+        return std::stoi(list.FieldByName("cards.card_index").AsString());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void MainWindow::insertToolBarControl(QWidget* control, QAction* before) {
+    if (before) {
+        ToolBar1->insertSeparator(before);
+        ToolBar1->insertWidget(before, control);
+    } else {
+        ToolBar1->addSeparator();
+        ToolBar1->addWidget(control);
+    }
+    orderTabs();
+}
+
+void MainWindow::AddToolBarSwitch(QWidget* control) {
+    QAction* findBox = nullptr;
+    for (QAction* action : ToolBar1->actions())
+        if (ToolBar1->widgetForAction(action) == edFind) findBox = action;
+    // Before the find box, its separator after the switch.
+    ToolBar1->insertWidget(findBox, control);
+    ToolBar1->insertSeparator(findBox);
+    orderTabs();
+}
+
+void MainWindow::AddToolBarField(QWidget* control) {
+    // After the find box and before whatever follows it.
+    QAction* before = nullptr;
+    const QList<QAction*> actions = ToolBar1->actions();
+    for (qsizetype i = 0; i + 1 < actions.size(); ++i)
+        if (ToolBar1->widgetForAction(actions[i]) == edFind) before = actions[i + 1];
+    insertToolBarControl(control, before);
+}
+
+void MainWindow::AddMenu(QMenu* menu) {
+    menuBar()->insertMenu(mnuRules->menuAction(), menu);
+    // The letters are made afresh for the new set of menus; the old keys
+    // go once the new ones stand.
+    QObject* previous = menuLetters_;
+    menuLetters_ = platform::AddMenuLetters(*this);
+    delete previous;
+}
+
+void MainWindow::AddFileMenuItem(QAction* item) { mnuFile->insertAction(mnuExit, item); }
+
+void MainWindow::RemoveFileMenuItem(QAction* item) { mnuFile->removeAction(item); }
+
+void MainWindow::AddStatusControl(QWidget* control) { statusBar()->addWidget(control); }
+
+void MainWindow::AddCardListKey(Qt::Key key, std::function<void()> handler) {
+    cardListKeys_.emplace_back(key, std::move(handler));
+}
+
+void MainWindow::AddCloseGuard(std::function<bool()> mayClose) { closeGuards_.push_back(std::move(mayClose)); }
+
+void MainWindow::nameControls() {
+    using platform::SetAccessibleName;
+    SetAccessibleName(DBGrid1, toQString(ru("Список карт")),
+                      toQString(ru("Текущая строка — карта, показанная справа; буквы ищут карту по началу названия")));
+    SetAccessibleName(edFind, toQString(ru("Найти карту")), toQString(ru("Быстрый поиск карты по началу названия")));
+    SetAccessibleName(chkFilter, chkFilter->text(), toQString(ru("Показывает и скрывает окно фильтров")));
+    SetAccessibleName(chkSort, chkSort->text(), toQString(ru("Показывает и скрывает окно сортировки")));
+    // The layout note reads its own text ("РУС"); what it means comes after.
+    lblLayout->setAccessibleDescription(lblLayout->toolTip());
+    platform::NameToolBar(*ToolBar1, toQString(ru("Панель инструментов")));
+}
+
+void MainWindow::orderTabs() {
+    // As the eye reads the window: the list, the toolbar from left to
+    // right (the switches, the find box, a part's field), the card view.
+    QList<QWidget*> chain{DBGrid1};
+    for (QAction* action : ToolBar1->actions())
+        if (QWidget* control = ToolBar1->widgetForAction(action); control && (control->focusPolicy() & Qt::TabFocus))
+            chain << control;
+    if (QWidget* page = HTMLBrowser->Engine().widget(); page && (page->focusPolicy() & Qt::TabFocus)) chain << page;
+    for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+QString CardViewName(const QString& cardName) {
+    return cardName.isEmpty() ? QString::fromUtf8("Страница карты") : QString::fromUtf8("Карта: ") + cardName;
+}
+
+void MainWindow::nameCardView(const QString& cardName) {
+    const QString viewName = CardViewName(cardName);
+    if (HTMLBrowser->accessibleName() == viewName) return;
+    platform::SetAccessibleName(HTMLBrowser, viewName, QString::fromUtf8("Страница текущей карты"));
+    platform::SetAccessibleName(HTMLBrowser->Engine().widget(), viewName);
+}
+
+void MainWindow::currentCardMoved() {
+    db::Query& list = Database().ADOGlobal;
+    QString card;
+    if (list.Active() && list.RecNo() > 0)
+        if (db::Field* field = list.FindField("card_name")) card = toQString(field->AsString());
+    nameCardView(card);
+    emit CurrentCardChanged();
 }
 
 }  // namespace mainwindow

@@ -10,7 +10,6 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/Cp1251.h"
 #include "platform/ui/Application.h"
-#include "search/ui/SearchBar.h"
 
 namespace mainwindow {
 
@@ -45,7 +44,7 @@ void Program::CreateForms(const std::string& databaseFile) {
     rulesWindow = std::make_unique<docs::DocumentWindow>(cp1251::ru("Игровые правила  05.06.04"));
     created("Form4");
     filterWindow = std::make_unique<filters::FilterWindow>(mainWindow.get(), *mainWindow->chkFilter, mainWindow->Cards(), *cardData,
-                                     [form1 = mainWindow.get()] { form1->Timer1.start(); });
+                                     [form1 = mainWindow.get()] { form1->Timer1->start(); });
     created("Form6");
     sortWindow = std::make_unique<filters::SortWindow>(mainWindow.get(), *mainWindow->chkSort, mainWindow->Cards());
     created("Form7");
@@ -53,17 +52,20 @@ void Program::CreateForms(const std::string& databaseFile) {
     created("Form8");
     catalogueWindow = std::make_unique<docs::CatalogueWindow>();
     created("Form9");
-    searchBar = new search::SearchBar(*mainWindow, *mainWindow->ToolBar1, mainWindow->edFind, *mainWindow->HTMLBrowser,
-                                   cardData->ADOConnection1, cardData->ADOGlobal);
 }
 
-int RunProgram(Program& program, const std::string& databaseFile) {
+bool CreateWindows(Program& program, const std::string& databaseFile) {
     try {
         program.CreateForms(databaseFile);
     } catch (...) {
         platform::Application::ShowError(platform::Application::CurrentExceptionMessage());
-        return EXIT_FAILURE;
+        return false;
     }
+    return true;
+}
+
+int RunProgram(Program& program, const std::string& databaseFile) {
+    if (!CreateWindows(program, databaseFile)) return EXIT_FAILURE;
     return platform::Application::Run();
 }
 

@@ -18,10 +18,6 @@ class FilterWindow;
 class SortWindow;
 }  // namespace filters
 
-namespace search {
-class SearchBar;
-}
-
 namespace mainwindow {
 
 class MainWindow;
@@ -57,10 +53,11 @@ public:
     std::unique_ptr<filters::SortWindow> sortWindow;
     std::unique_ptr<docs::DocumentWindow> tournamentRulesWindow;
     std::unique_ptr<docs::CatalogueWindow> catalogueWindow;
-    // The search of the cards' texts, added to the main window after the
-    // forms; the main window owns it.
-    search::SearchBar* searchBar = nullptr;
 };
+
+// Creates the program's windows; an error while they are created is shown
+// in the error box, and the result is false.
+bool CreateWindows(Program& program, const std::string& databaseFile);
 
 // Creates the program's forms and runs the event loop until the main
 // window has closed.  An error while the forms are created is shown in the

@@ -24,6 +24,8 @@
 
 #include "../data/CardFixtures.h"
 #include "TestSupport.h"
+#include "MainWindowSupport.h"
+#include "ProgramParts.h"
 #include "WindowSupport.h"
 #include "a11y/Accessibility.h"
 #include "a11y/SelectionBridge.h"
@@ -47,30 +49,25 @@ namespace {
 // The program as its entry makes it: decks, then the accessibility part.
 struct Shown {
     explicit Shown(const std::string& databaseFile) {
-        program.OnCreated = [this](const char* name) {
-            if (std::string_view(name) != "Form9") return;
-            decks = std::make_unique<decks::ui::DeckPart>(program);
-            part = std::make_unique<a11y::AccessibilityPart>(program, decks.get());
-        };
         program.CreateForms(databaseFile);
-        part->NameLateControls();
-        program.mainWindow->Timer1Timer();
+        parts = std::make_unique<ProgramParts>(*program.mainWindow);
+        decks = parts->decks.get();
+        searchBar = parts->search;
+        program.mainWindow->StartUpNow();
         program.mainWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(program.mainWindow.get()));
     }
-    ~Shown() {
-        part.reset();
-        decks.reset();
-    }
+    ~Shown() { parts.reset(); }
     PrivateRegistry registry;
     mainwindow::Program program;
-    std::unique_ptr<decks::ui::DeckPart> decks;
-    std::unique_ptr<a11y::AccessibilityPart> part;
+    std::unique_ptr<ProgramParts> parts;
+    decks::ui::DeckPart* decks = nullptr;
+    search::SearchBar* searchBar = nullptr;
 
     mainwindow::MainWindow& form() { return *program.mainWindow; }
     filters::FilterWindow& filters() { return *program.filterWindow; }
     void showFilters() {
-        form().chkFilter->setChecked(true);
+        ui(form()).chkFilter->setChecked(true);
         QVERIFY(QTest::qWaitForWindowExposed(&filters()));
         filters().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&filters()));
@@ -126,7 +123,7 @@ private slots:
         TempDir dir;
         Shown shown(writeCards(dir));
         const bool main = grid.endsWith("@main");
-        platform::DBGrid* view = main ? shown.form().DBGrid1
+        platform::DBGrid* view = main ? ui(shown.form()).DBGrid1
                                       : shown.filters().findChild<platform::DBGrid*>(grid);
         QVERIFY(view);
         db::Query& query = view->Model()->Source().DataSet();
@@ -139,7 +136,7 @@ private slots:
         QCOMPARE(view->currentIndex().row(), row);
         QTRY_COMPARE(view->model()->headerData(row, Qt::Vertical).toString(), QStringLiteral("▶"));
         if (main) {
-            QCOMPARE(shown.form().HTMLBrowser->accessibleName(), a11y::CardViewName(cell(*view, row)));
+            QCOMPARE(ui(shown.form()).HTMLBrowser->accessibleName(), mainwindow::CardViewName(cell(*view, row)));
             QCOMPARE(platform::toQString(query.FieldByName("card_name").AsString()), cell(*view, row));
         }
     }
@@ -171,8 +168,8 @@ private slots:
 
         QTest::keyClick(f.DBGElem, Qt::Key_Escape);
         QTRY_VERIFY(!f.isVisible());
-        QVERIFY(!shown.form().chkFilter->isChecked());
-        QVERIFY(shown.form().edFind->text().isEmpty());
+        QVERIFY(!ui(shown.form()).chkFilter->isChecked());
+        QVERIFY(ui(shown.form()).edFind->text().isEmpty());
     }
 
     void escClosesADocumentWindow() {
@@ -207,12 +204,12 @@ private slots:
         QMenu* expected = shown.form().findChild<QMenu*>(menu);
         QVERIFY(expected);
         // The key with its character, as the window system sends it.
-        QTest::sendKeyEvent(QTest::Click, shown.form().DBGrid1, Qt::Key(key), QString(QChar(char16_t(key))).toLower(),
+        QTest::sendKeyEvent(QTest::Click, ui(shown.form()).DBGrid1, Qt::Key(key), QString(QChar(char16_t(key))).toLower(),
                             Qt::AltModifier);
         QTRY_VERIFY(expected->isVisible());
         QCOMPARE(shown.form().menuBar()->activeAction(), expected->menuAction());
         expected->close();
-        QVERIFY(shown.form().edFind->text().isEmpty());
+        QVERIFY(ui(shown.form()).edFind->text().isEmpty());
     }
 
     // The Alt letters show underlined in the menu bar; the captions keep
@@ -245,10 +242,10 @@ private slots:
         mainwindow::MainWindow& f = shown.form();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        f.DBGrid1->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.DBGrid1));
-        const QList<QWidget*> expected{f.chkFilter, f.chkSort, shown.decks->chkDeck, f.edFind,
-                                       shown.program.searchBar->edSearch};
+        ui(f).DBGrid1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui(f).DBGrid1));
+        const QList<QWidget*> expected{ui(f).chkFilter, ui(f).chkSort, shown.decks->chkDeck, ui(f).edFind,
+                                       shown.searchBar->edSearch};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTRY_COMPARE(QApplication::focusWidget(), next);
@@ -418,10 +415,10 @@ private slots:
             QAccessibleInterface* node = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
             return node ? node->text(QAccessible::Name) : QString();
         };
-        QCOMPARE(spoken(shown.form().ToolBar1), q("Панель инструментов"));
-        QCOMPARE(spoken(shown.form().ToolBar1->findChild<QToolButton*>("qt_toolbar_ext_button")),
+        QCOMPARE(spoken(ui(shown.form()).ToolBar1), q("Панель инструментов"));
+        QCOMPARE(spoken(ui(shown.form()).ToolBar1->findChild<QToolButton*>("qt_toolbar_ext_button")),
                  q("Остальные элементы панели"));
-        QLineEdit* search = shown.program.searchBar->edSearch;
+        QLineEdit* search = shown.searchBar->edSearch;
         search->setText(q("полёт"));
         QToolButton* clear = search->findChild<QToolButton*>();
         QVERIFY(clear);
@@ -431,7 +428,7 @@ private slots:
 
         // The start-up's progress window, before any part of the program
         // that names dialogs exists.
-        shown.part.reset();
+        shown.parts->accessibility.reset();
         QString bar;
         desktop::ui::RunWithProgress(nullptr, cp1251::ru("Запись страниц карт"), true,
                                      [&](const pages::Progress& progress) {
@@ -509,10 +506,10 @@ private slots:
         QCOMPARE(f.LBGhost->accessibleName(), q("Заблокировано: Бестелесные"));
         for (auto* grid : f.findChildren<platform::DBGrid*>())
             QCOMPARE(grid->accessibleName(), grid->model()->headerData(0, Qt::Horizontal).toString());
-        QCOMPARE(shown.form().edFind->accessibleName(), q("Найти карту"));
-        QCOMPARE(shown.form().edFind->placeholderText(), q("Найти карту"));
-        QCOMPARE(shown.program.searchBar->edSearch->accessibleName(), q("Поиск по тексту"));
-        QCOMPARE(shown.form().DBGrid1->accessibleName(), q("Список карт"));
+        QCOMPARE(ui(shown.form()).edFind->accessibleName(), q("Найти карту"));
+        QCOMPARE(ui(shown.form()).edFind->placeholderText(), q("Найти карту"));
+        QCOMPARE(shown.searchBar->edSearch->accessibleName(), q("Поиск по тексту"));
+        QCOMPARE(ui(shown.form()).DBGrid1->accessibleName(), q("Список карт"));
         QVERIFY(!shown.decks->Window()->btPlus->accessibleName().isEmpty());
         QCOMPARE(shown.decks->Window()->btPlus->text(), q("+"));
     }

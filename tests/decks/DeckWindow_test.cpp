@@ -31,6 +31,8 @@
 
 #include "../data/CardFixtures.h"
 #include "TestSupport.h"
+#include "MainWindowSupport.h"
+#include "ProgramParts.h"
 #include "WindowSupport.h"
 #include "a11y/Accessibility.h"
 #include "data/CardData.h"
@@ -73,13 +75,10 @@ std::string writeCards(const TempDir& dir, const std::string& name = "MyRald.mdb
 // program's entry attaches them.
 struct Shown {
     explicit Shown(const std::string& databaseFile) {
-        program.OnCreated = [this](const char* name) {
-            if (std::string_view(name) != "Form9") return;
-            part = std::make_unique<DeckPart>(program);
-            accessibility = std::make_unique<a11y::AccessibilityPart>(program, part.get());
-        };
         program.CreateForms(databaseFile);
-        program.mainWindow->Timer1Timer();
+        parts = std::make_unique<ProgramParts>(*program.mainWindow);
+        part = parts->decks.get();
+        program.mainWindow->StartUpNow();
         program.mainWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(program.mainWindow.get()));
         // Every question answered "cancel" unless a test says otherwise.
@@ -90,14 +89,11 @@ struct Shown {
         part->prompts.askDeckFile = [this](bool) { return nextFile; };
         part->prompts.askPdfFile = [this] { return nextFile; };
     }
-    ~Shown() {
-        accessibility.reset();
-        part.reset();
-    }
+    ~Shown() { parts.reset(); }
     PrivateRegistry registry;
     mainwindow::Program program;
-    std::unique_ptr<DeckPart> part;
-    std::unique_ptr<a11y::AccessibilityPart> accessibility;
+    std::unique_ptr<ProgramParts> parts;
+    DeckPart* part = nullptr;
     int questions = 0;
     DeckPart::SaveAnswer answer = DeckPart::SaveAnswer::Cancel;
     QString nextFile;
@@ -203,10 +199,10 @@ private slots:
         mainwindow::MainWindow& form = shown.form();
         // The switch stands after the sort switch, before the find box.
         QList<QWidget*> order;
-        for (QAction* a : form.ToolBar1->actions())
-            if (QWidget* w = form.ToolBar1->widgetForAction(a); w && w->isVisible()) order << w;
-        QVERIFY(order.indexOf(form.chkSort) < order.indexOf(shown.part->chkDeck));
-        QVERIFY(order.indexOf(shown.part->chkDeck) < order.indexOf(form.edFind));
+        for (QAction* a : ui(form).ToolBar1->actions())
+            if (QWidget* w = ui(form).ToolBar1->widgetForAction(a); w && w->isVisible()) order << w;
+        QVERIFY(order.indexOf(ui(form).chkSort) < order.indexOf(shown.part->chkDeck));
+        QVERIFY(order.indexOf(shown.part->chkDeck) < order.indexOf(ui(form).edFind));
         QCOMPARE(shown.part->chkDeck->text(), q("Колода"));
 
         QVERIFY(!shown.window().isVisible());
@@ -230,15 +226,15 @@ private slots:
         TempDir dir;
         Shown shown(writeCards(dir));
         mainwindow::MainWindow& form = shown.form();
-        form.DBGrid1->setFocus();
+        ui(form).DBGrid1->setFocus();
         // Quick find on "Го" puts the list on Голем.
-        for (QChar c : q("Го")) QTest::sendKeyEvent(QTest::Click, form.DBGrid1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        for (QChar c : q("Го")) QTest::sendKeyEvent(QTest::Click, ui(form).DBGrid1, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QCOMPARE(shown.currentKey(), std::string("4"));
-        const QString found = form.edFind->text();
-        QTest::keyClick(form.DBGrid1, Qt::Key_Insert);
-        QTest::keyClick(form.DBGrid1, Qt::Key_Insert);
+        const QString found = ui(form).edFind->text();
+        QTest::keyClick(ui(form).DBGrid1, Qt::Key_Insert);
+        QTest::keyClick(ui(form).DBGrid1, Qt::Key_Insert);
         QCOMPARE(shown.part->CurrentDeck().Count(4), 2);
-        QCOMPARE(form.edFind->text(), found);
+        QCOMPARE(ui(form).edFind->text(), found);
         QCOMPARE(shown.currentKey(), std::string("4"));
         QVERIFY(shown.part->Modified());
         // The deck window's button adds the list's current card too.
@@ -264,13 +260,13 @@ private slots:
             bool shows;
         };
         auto menu = [](QAction* DeckPart::*item) {
-            return [item](Shown& s) { clickMenuItem(s.form().menuBar(), s.part->mnuDeck, s.part.get()->*item); };
+            return [item](Shown& s) { clickMenuItem(s.form().menuBar(), s.part->mnuDeck, s.part->*item); };
         };
         const Case cases[] = {
             {"Insert in the list",
              [](Shown& s) {
                  s.current(4);
-                 QTest::keyClick(s.form().DBGrid1, Qt::Key_Insert);
+                 QTest::keyClick(ui(s.form()).DBGrid1, Qt::Key_Insert);
              },
              true},
             {"Открыть…", menu(&DeckPart::mnuDeckOpen), true},
@@ -306,7 +302,7 @@ private slots:
         DeckWindow& w = shown.window();
         for (int key : {3, 3, 6, 2}) {
             shown.current(key);
-            QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+            QTest::keyClick(ui(shown.form()).DBGrid1, Qt::Key_Insert);
         }
         // One name in two sets: two rows, each with its set.
         QCOMPARE(rowTexts(w), (QStringList{q("# Серебро — 2"), q("1 Валун | 2 сер."), q("1 Искра [Второй] | 1 сер."),
@@ -385,22 +381,22 @@ private slots:
                               Case{"program folder of any name", oddProgram, {}, oddProgram + "HTML/"},
                               Case{"database's own pages folder", {}, ownPages, ownPages}}) {
             Shown shown(database);
-            if (!c.appDir.empty()) shown.form().appDir = cp1251::fromFileName(c.appDir);
+            if (!c.appDir.empty()) MainWindowTestAccess::appDir(shown.form()) = cp1251::fromFileName(c.appDir);
             if (!c.pagesFolder.empty())
-                shown.form().PagesFolderHook = [folder = cp1251::fromFileName(c.pagesFolder)] { return folder; };
+                shown.form().SetPagesFolder(cp1251::fromFileName(c.pagesFolder));
             shown.showWindow();
             for (int key : {4, 1}) {
                 shown.current(key);
-                QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+                QTest::keyClick(ui(shown.form()).DBGrid1, Qt::Key_Insert);
             }
-            platform::HtmlView& view = *shown.form().HTMLBrowser;
+            platform::HtmlView& view = *ui(shown.form()).HTMLBrowser;
             auto pageOf = [&](int key) { return QString::fromStdString(c.expected + std::to_string(key) + ".htm"); };
 
             clickRow(shown.window(), 4);
             QCOMPARE(shown.currentKey(), std::string("4"));
             QCOMPARE(view.RequestedUrl().toLocalFile(), pageOf(4));
             QCOMPARE(view.accessibleName(), q("Карта: Голем"));
-            QTRY_COMPARE(shown.form().DBGrid1->currentIndex().row(), shown.list().RecNo() - 1);
+            QTRY_COMPARE(ui(shown.form()).DBGrid1->currentIndex().row(), shown.list().RecNo() - 1);
 
             // Only Ручей is listed: a click on Голем leaves the list where it
             // is and shows Голем's page all the same, named after Голем.
@@ -455,7 +451,7 @@ private slots:
 
         // One more Ручей, saved: the unknown line and the comment as they were.
         shown.current(1);
-        QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+        QTest::keyClick(ui(shown.form()).DBGrid1, Qt::Key_Insert);
         QVERIFY(shown.window().windowTitle().endsWith("*"));
         clickMenuItem(shown.form().menuBar(), shown.part->mnuDeck, shown.part->mnuDeckSave);
         QCOMPARE(testing_support::readFile(path), std::string("# Название: Огонь и вода\n"
@@ -504,7 +500,7 @@ INSERT INTO Fulls (card_index, Author, cost, CostStr) VALUES (7, 1, 1, '1'), (8,
         DeckWindow& w = shown.window();
         for (int key : {2, 2, 2, 4, 1, 3, 7, 8, 9}) {
             shown.current(key);
-            QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+            QTest::keyClick(ui(shown.form()).DBGrid1, Qt::Key_Insert);
         }
         QStringList colours;
         for (int i = 0; i < 6; ++i) colours << decks::ui::ElementColor(i).name();
@@ -527,7 +523,7 @@ INSERT INTO Fulls (card_index, Author, cost, CostStr) VALUES (7, 1, 1, '1'), (8,
         Shown shown(writeCards(dir));
         shown.showWindow();
         shown.current(4);
-        QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+        QTest::keyClick(ui(shown.form()).DBGrid1, Qt::Key_Insert);
         const QStringList before = rowTexts(shown.window());
 
         // Binary bytes: a clear error, the deck and its state as they were.
@@ -585,11 +581,11 @@ INSERT INTO Fulls (card_index, Author, cost, CostStr) VALUES (7, 1, 1, '1'), (8,
             shown.form().show();
 
             shown.current(5);
-            QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+            QTest::keyClick(ui(shown.form()).DBGrid1, Qt::Key_Insert);
             shown.answer = c.answer;
             const std::string path = dir.file("saved.txt");
             shown.nextFile = c.saveTo ? QString::fromStdString(path) : QString();
-            clickMenuItem(shown.form().menuBar(), shown.form().mnuFile, shown.form().mnuExit);
+            clickMenuItem(shown.form().menuBar(), ui(shown.form()).mnuFile, ui(shown.form()).mnuExit);
             QCOMPARE(shown.questions, 1);
             QCOMPARE(!shown.form().isVisible(), c.closes);
             QCOMPARE(std::filesystem::exists(path), c.saveTo);
@@ -625,7 +621,7 @@ INSERT INTO Fulls (card_index, Author, cost, CostStr) VALUES (7, 1, 1, '1'), (8,
                 desktop::RecentDatabases(registry).Add(current);
             }
             shown.current(5);
-            QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+            QTest::keyClick(ui(shown.form()).DBGrid1, Qt::Key_Insert);
             shown.answer = c.answer;
             shown.nextFile = c.saveTo ? QString::fromStdString(dir.file("saved.txt")) : QString();
 
@@ -645,7 +641,7 @@ INSERT INTO Fulls (card_index, Author, cost, CostStr) VALUES (7, 1, 1, '1'), (8,
         TempDir dir;
         Shown shown(writeCards(dir));
         shown.current(5);
-        QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+        QTest::keyClick(ui(shown.form()).DBGrid1, Qt::Key_Insert);
         const std::string other = dir.file("other.txt");
         testing_support::writeFile(other, "1 Голем\n");
         shown.nextFile = QString::fromStdString(other);
@@ -672,7 +668,7 @@ INSERT INTO Fulls (card_index, Author, cost, CostStr) VALUES (7, 1, 1, '1'), (8,
         w.resize(w.width(), area.height() + 300);
         for (int key : {1, 2, 3, 4, 5, 6}) {
             shown.current(key);
-            QTest::keyClick(shown.form().DBGrid1, Qt::Key_Insert);
+            QTest::keyClick(ui(shown.form()).DBGrid1, Qt::Key_Insert);
         }
         shown.showWindow();
         QCOMPARE(w.screen(), QGuiApplication::primaryScreen());

@@ -13,6 +13,7 @@
 
 #include "../data/CardFixtures.h"
 #include "TestSupport.h"
+#include "MainWindowSupport.h"
 #include "WindowSupport.h"
 #include "data/CardData.h"
 #include "desktop/RecentDatabases.h"
@@ -76,7 +77,7 @@ std::vector<std::string> recentList() {
 // The names of the Файл menu's items, separators as "-".
 QStringList fileMenu(mainwindow::MainWindow& form) {
     QStringList names;
-    for (QAction* a : form.mnuFile->actions()) names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    for (QAction* a : ui(form).mnuFile->actions()) names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     return names;
 }
 
@@ -89,14 +90,16 @@ QProgressDialog* progressDialog() {
 // The program on `database`, as main() starts it, up to its deferred start-up.
 struct Running {
     explicit Running(const desktop::ui::Start& start) {
-        desktop::ui::Attach(program, start);
         program.CreateForms(start.database);
         form = program.mainWindow.get();
+        desktop::ui::Attach(*form, start);
+        searchBar = new search::SearchBar(*form);
         form->show();
-        form->Timer1Timer();
+        form->StartUpNow();
     }
     mainwindow::Program program;
     mainwindow::MainWindow* form = nullptr;
+    search::SearchBar* searchBar = nullptr;
 };
 
 }  // namespace
@@ -165,7 +168,7 @@ private slots:
         Running run(desktop::ui::PrepareStart({QString::fromStdString(db)}));
         QCOMPARE(recentList(), (std::vector<std::string>{db, gone}));
         fs::remove(gone);
-        clickMenuItem(run.form->menuBar(), run.form->mnuFile, run.form->findChild<QAction*>("mnuRecent2"));
+        clickMenuItem(run.form->menuBar(), ui(run.form).mnuFile, run.form->findChild<QAction*>("mnuRecent2"));
         QCOMPARE(errors_->messages.size(), size_t(1));
         QVERIFY2(errors_->messages[0].find(gone) != std::string::npos, errors_->messages[0].c_str());
         QVERIFY(errors_->messages[0].find("убран из списка") != std::string::npos);
@@ -195,7 +198,7 @@ private slots:
         for (const auto& c : cases) {
             *errors_ = {};
             chosen_ = QString::fromStdString(dir.file(c.file));
-            clickMenuItem(run.form->menuBar(), run.form->mnuFile, run.form->findChild<QAction*>("mnuOpenDatabase"));
+            clickMenuItem(run.form->menuBar(), ui(run.form).mnuFile, run.form->findChild<QAction*>("mnuOpenDatabase"));
             QCOMPARE(errors_->messages.size(), size_t(1));
             const std::string& message = errors_->messages[0];
             QVERIFY2(message.find(dir.file(c.file)) != std::string::npos, message.c_str());
@@ -211,7 +214,7 @@ private slots:
         // One that opens starts the program on it and heads the list.
         const std::string other = writeCards(dir, "other.sqlite", 4);
         chosen_ = QString::fromStdString(other);
-        clickMenuItem(run.form->menuBar(), run.form->mnuFile, run.form->findChild<QAction*>("mnuOpenDatabase"));
+        clickMenuItem(run.form->menuBar(), ui(run.form).mnuFile, run.form->findChild<QAction*>("mnuOpenDatabase"));
         QVERIFY(errors_->messages.size() == 1);  // the last case's, nothing new
         QCOMPARE(restarts_, std::vector<std::string>{other});
         QCOMPARE(recentList(), (std::vector<std::string>{other, db}));
@@ -223,7 +226,7 @@ private slots:
     void pagesAreWrittenOnOpenAndTheFirstCardIsThisDatabases() {
         TempDir dir;
         const std::string db = writeCards(dir, "player/cards.sqlite", 3, "Агат, своя карта");
-        auto firstPage = [](mainwindow::MainWindow& form) { return form.HTMLBrowser->RequestedUrl().toLocalFile().toStdString(); };
+        auto firstPage = [](mainwindow::MainWindow& form) { return ui(form).HTMLBrowser->RequestedUrl().toLocalFile().toStdString(); };
 
         // Missing: written before the card view needs them.
         desktop::ui::Start start = desktop::ui::PrepareStart({QString::fromStdString(db)});
@@ -253,7 +256,7 @@ private slots:
         QVERIFY(testing_support::readFile((folder / "1.htm").string()).find(cp1251::ru("Аметист, новая карта")) != std::string::npos);
         QCOMPARE(firstPage(*run.form), (folder / "1.htm").string());
         // The page commands write into the same folder.
-        clickMenuItem(run.form->menuBar(), run.form->mnuCard, run.form->mnuFull);
+        clickMenuItem(run.form->menuBar(), ui(run.form).mnuCard, ui(run.form).mnuFull);
         QVERIFY(fs::is_regular_file(folder / "catalog.htm"));
         QVERIFY(notices_.isEmpty());
     }
@@ -273,7 +276,7 @@ private slots:
                  errors_->messages[0].c_str());
         Running run(start);
         QCOMPARE(errors_->messages.size(), size_t(1));
-        const std::string shown = run.form->HTMLBrowser->RequestedUrl().toLocalFile().toStdString();
+        const std::string shown = ui(run.form).HTMLBrowser->RequestedUrl().toLocalFile().toStdString();
         QVERIFY2(shown.starts_with((dataHome_->dir.path() / "raldoria" / "pages").string()), shown.c_str());
     }
 
@@ -298,8 +301,8 @@ private slots:
         bool shown = false;
         // Every progress of the page commands passes here first.
         auto pressCancel = [&](const desktop::ui::Start&, mainwindow::MainWindow& form) {
-            auto hook = form.PageWorkHook;
-            form.PageWorkHook = [&, hook](const std::string& command, bool filePerRow, const mainwindow::MainWindow::PageWork& work) {
+            auto hook = MainWindowTestAccess::pageWorkRunner(form);
+            MainWindowTestAccess::pageWorkRunner(form) = [&, hook](const std::string& command, bool filePerRow, const mainwindow::MainWindow::PageWork& work) {
                 hook(command, filePerRow, [&](const pages::Progress& progress) {
                     work([&](int done, int total) {
                         if (done == cancelAt) {
@@ -318,7 +321,7 @@ private slots:
         fs::create_directories(folder);
         Running run(start);
         pressCancel(start, *run.form);
-        clickMenuItem(run.form->menuBar(), run.form->mnuDatabase, run.form->mnuGenerate);
+        clickMenuItem(run.form->menuBar(), ui(run.form).mnuDatabase, ui(run.form).mnuGenerate);
         QVERIFY(shown);
         QVERIFY(errors_->messages.empty());
         QCOMPARE(notices_, QStringList{q("Генерация карт: прервано. Записано файлов: 40 из 300.")});
@@ -329,7 +332,7 @@ private slots:
 
         notices_.clear();
         cancelAt = 10;
-        clickMenuItem(run.form->menuBar(), run.form->mnuCard, run.form->mnuFull);
+        clickMenuItem(run.form->menuBar(), ui(run.form).mnuCard, ui(run.form).mnuFull);
         QCOMPARE(notices_, QStringList{q("Полный каталог: прервано. Записано файлов: 0.")});
         QVERIFY(!fs::exists(folder / "catalog.htm"));
         QVERIFY(!run.program.catalogueWindow->isVisible());
@@ -349,14 +352,14 @@ private slots:
             p.CreateForms(db);
             mainwindow::MainWindow& form = *p.mainWindow;
             form.show();
-            form.Timer1Timer();
-            form.appDir = cp1251::fromFileName(program.string() + "/");
-            clickMenuItem(form.menuBar(), form.mnuDatabase, form.mnuGenerate);
+            form.StartUpNow();
+            MainWindowTestAccess::appDir(form) = cp1251::fromFileName(program.string() + "/");
+            clickMenuItem(form.menuBar(), ui(form).mnuDatabase, ui(form).mnuGenerate);
             QVERIFY(errors_->messages.empty());
-            const QString shown = form.HTMLBrowser->RequestedUrl().toLocalFile();
+            const QString shown = ui(form).HTMLBrowser->RequestedUrl().toLocalFile();
             QCOMPARE(shown, QString::fromStdString((program / "HTML" / "3.htm").string()));
             QVERIFY(fs::is_regular_file(shown.toStdString()));
-            clickMenuItem(form.menuBar(), form.mnuRules, form.mnuTournamentRules);
+            clickMenuItem(form.menuBar(), ui(form).mnuRules, ui(form).mnuTournamentRules);
             QVERIFY(fs::is_regular_file(p.tournamentRulesWindow->View().RequestedUrl().toLocalFile().toStdString()));
             form.close();
         }
@@ -414,12 +417,12 @@ private slots:
         QVERIFY(fs::is_regular_file(folder / ".htm"));
         fs::remove(folder / ".htm");
         Running run(desktop::ui::PrepareStart({QString::fromStdString(db)}));
-        search::SearchBar& bar = *run.program.searchBar;
+        search::SearchBar& bar = *run.searchBar;
         QTRY_VERIFY_WITH_TIMEOUT(bar.IndexReady(), 20000);
         bar.edSearch->setText(q("саламандра"));
         bar.RunSearch();
         QCOMPARE(run.program.cardData->ADOGlobal.RecordCount(), 0);
-        const std::string shown = run.form->HTMLBrowser->RequestedUrl().toLocalFile().toStdString();
+        const std::string shown = ui(run.form).HTMLBrowser->RequestedUrl().toLocalFile().toStdString();
         QCOMPARE(shown, (folder / ".htm").string());
         const std::string page = testing_support::readFile(shown);
         QVERIFY2(page.starts_with("<html>") && page.find("<body>\r\n\t</body>") != std::string::npos, page.c_str());

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "TestSupport.h"
+#include "MainWindowSupport.h"
 #include "WindowSupport.h"
 #include "docs/CatalogueWindow.h"
 #include "mainwindow/MainWindow.h"
@@ -80,11 +81,11 @@ private slots:
         program.CreateForms(RALDORIA_SAMPLE_DB);
         mainwindow::MainWindow& form = *program.mainWindow;
         form.show();
-        form.Timer1Timer();
-        form.appDir = dir.path().string() + "/";
+        form.StartUpNow();
+        MainWindowTestAccess::appDir(form) = dir.path().string() + "/";
         docs::CatalogueWindow& window = *program.catalogueWindow;
         window.PartBytes = 64 * 1024;
-        form.mnuFull->trigger();
+        ui(form).mnuFull->trigger();
         QVERIFY(errors_.empty());
         QVERIFY(window.PartCount() >= 2);
 
@@ -116,17 +117,17 @@ private slots:
         const qint64 renderer = webView(window.CatalogBrowser).page()->renderProcessPid();
         QVERIFY(renderer > 0);
         QVERIFY(renderer != firstRenderer);
-        QVERIFY(renderer != webView(*form.HTMLBrowser).page()->renderProcessPid());
+        QVERIFY(renderer != webView(*ui(form).HTMLBrowser).page()->renderProcessPid());
         window.close();
         QTRY_VERIFY_WITH_TIMEOUT(processEnded(renderer), 15000);
         QWebEngineView& emptied = webView(window.CatalogBrowser);
         QVERIFY(emptied.url().isEmpty());
         QCOMPARE(emptied.accessibleName(), q("Каталог"));
         QCOMPARE(emptied.parentWidget(), &window.CatalogBrowser);
-        QVERIFY(!processEnded(webView(*form.HTMLBrowser).page()->renderProcessPid()));
+        QVERIFY(!processEnded(webView(*ui(form).HTMLBrowser).page()->renderProcessPid()));
 
         // Shown again by its command, in the new view.
-        form.mnuFull->trigger();
+        ui(form).mnuFull->trigger();
         const QString again = loadedText(window.CatalogBrowser, QUrl::fromLocalFile(QString::fromStdString(window.PartFile())));
         QVERIFY2(again.contains(q("Авангард Пепельного легиона")), qPrintable(again.left(400)));
         QVERIFY(errors_.empty());

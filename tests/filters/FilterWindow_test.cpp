@@ -13,6 +13,7 @@
 
 #include "../data/CardFixtures.h"
 #include "TestSupport.h"
+#include "MainWindowSupport.h"
 #include "WindowSupport.h"
 #include "data/CardData.h"
 #include "filters/FilterWindow.h"
@@ -90,9 +91,9 @@ void openTab(filters::FilterWindow& form, int tab) {
 struct Shown {
     explicit Shown(const std::string& extraSql = "") {
         program.CreateForms(writeCards(dir, extraSql));
-        program.mainWindow->Timer1Timer();
+        program.mainWindow->StartUpNow();
         program.mainWindow->show();
-        QTest::mouseClick(program.mainWindow->chkFilter, Qt::LeftButton);
+        QTest::mouseClick(ui(program.mainWindow).chkFilter, Qt::LeftButton);
         form = program.filterWindow.get();
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }
@@ -175,8 +176,8 @@ private slots:
         QCOMPARE(form.LBGold->count(), 1);
         form.windowHandle()->close();
         QTRY_VERIFY(!form.isVisible());
-        QVERIFY(!s.program.mainWindow->chkFilter->isChecked());
-        QTest::mouseClick(s.program.mainWindow->chkFilter, Qt::LeftButton);
+        QVERIFY(!ui(s.program.mainWindow).chkFilter->isChecked());
+        QTest::mouseClick(ui(s.program.mainWindow).chkFilter, Qt::LeftButton);
         QVERIFY(form.isVisible());
         QCOMPARE(form.PageControl1->currentIndex(), 1);
         QCOMPARE(entries(*form.LBGold), QStringList{"4"});
@@ -375,8 +376,8 @@ private slots:
         openTab(form, 0);
         platform::DBGrid& grid = *form.DBGElem;
         clickRow(grid, 1);
+        // (Enter is the block key of a grid: the accessibility tests press it.)
         QTest::keyClicks(&grid, "xyz");
-        QTest::keyClick(&grid, Qt::Key_Return);
         QTest::keyClick(&grid, Qt::Key_F2);
         QCOMPARE(rows(grid), (QStringList{q("Вода"), q("Земля"), q("Огонь")}));
         QCOMPARE(s.dm().ADOElem.RecNo(), 2);
@@ -454,7 +455,7 @@ private slots:
         }
 
         QWidget& sort = *s.program.sortWindow;
-        QTest::mouseClick(s.program.mainWindow->chkSort, Qt::LeftButton);
+        QTest::mouseClick(ui(s.program.mainWindow).chkSort, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(&sort));
         QTRY_VERIFY(room.contains(sort.frameGeometry()));
         QCOMPARE(sort.minimumSize(), sort.maximumSize());

@@ -6,6 +6,7 @@
 
 #include "../data/CardFixtures.h"
 #include "TestSupport.h"
+#include "MainWindowSupport.h"
 #include "WindowSupport.h"
 #include "data/CardData.h"
 #include "filters/FilterWindow.h"
@@ -46,9 +47,9 @@ void pick(filters::RadioGroup* group, int item) {
 struct Shown {
     explicit Shown(const std::string& databaseFile) {
         program.CreateForms(databaseFile);
-        program.mainWindow->Timer1Timer();
+        program.mainWindow->StartUpNow();
         program.mainWindow->show();
-        QTest::mouseClick(program.mainWindow->chkSort, Qt::LeftButton);
+        QTest::mouseClick(ui(program.mainWindow).chkSort, Qt::LeftButton);
         form = program.sortWindow.get();
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }

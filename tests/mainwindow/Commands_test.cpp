@@ -18,6 +18,7 @@
 #include "../data/CardFixtures.h"
 #include "JetWriter.h"
 #include "TestSupport.h"
+#include "MainWindowSupport.h"
 #include "WindowSupport.h"
 #include "data/CardData.h"
 #include "docs/CatalogueWindow.h"
@@ -58,11 +59,11 @@ struct Started {
         form = program.mainWindow.get();
         dm = program.cardData.get();
         form->show();
-        form->Timer1Timer();
+        form->StartUpNow();
         appDir = (dir->path() / "program").string() + "/";
         fs::create_directories(appDir);
         if (withHtml) fs::create_directories(appDir + "HTML");
-        form->appDir = appDir;
+        MainWindowTestAccess::appDir(*form) = appDir;
     }
     QUrl page(const std::string& key) const { return QUrl::fromLocalFile(QString::fromStdString(appDir + "HTML/" + key + ".htm")); }
 };
@@ -110,13 +111,13 @@ private slots:
     void theCardViewFollowsEveryMoveOfTheList() {
         Started s(kCards, true);
         QVERIFY(QTest::qWaitForWindowActive(s.form));
-        QSignalSpy navigations(s.form->HTMLBrowser, &platform::HtmlView::navigateRequested);
-        s.form->DBGrid1->setFocus();
-        for (size_t i = 1; i < kKeys.size(); ++i) QTest::keyClick(s.form->DBGrid1, Qt::Key_Down);
+        QSignalSpy navigations(ui(s.form).HTMLBrowser, &platform::HtmlView::navigateRequested);
+        ui(s.form).DBGrid1->setFocus();
+        for (size_t i = 1; i < kKeys.size(); ++i) QTest::keyClick(ui(s.form).DBGrid1, Qt::Key_Down);
         QCOMPARE(navigations.count(), int(kKeys.size() - 1));
         for (size_t i = 1; i < kKeys.size(); ++i)
             QCOMPARE(navigations[int(i - 1)][0].toUrl(), s.page(kKeys[i]));
-        QTRY_COMPARE(s.form->HTMLBrowser->LoadedUrl(), s.page("1234"));
+        QTRY_COMPARE(ui(s.form).HTMLBrowser->LoadedUrl(), s.page("1234"));
         // A move onto the row that is already current still reloads it.
         s.dm->ADOGlobal.Locate("card_name", cp1251::ru("Яр"), true);
         QCOMPARE(navigations.count(), int(kKeys.size()));
@@ -125,7 +126,7 @@ private slots:
     void anEmptyListShowsTheEmptyKeysPage() {
         Started s(std::string(fixtures::kWorkedExample) + "DELETE FROM Addit;", true);
         QCOMPARE(s.dm->ADOGlobal.RecordCount(), 0);
-        QSignalSpy navigations(s.form->HTMLBrowser, &platform::HtmlView::navigateRequested);
+        QSignalSpy navigations(ui(s.form).HTMLBrowser, &platform::HtmlView::navigateRequested);
         s.form->Cards().ComposeCardQuery();
         QCOMPARE(navigations.count(), 1);
         QCOMPARE(navigations[0][0].toUrl(), s.page(""));
@@ -133,12 +134,12 @@ private slots:
 
     void generationWritesEveryPageAndLeavesTheLastCard() {
         Started s(kCards, true);
-        clickMenuItem(s.form->menuBar(), s.form->mnuDatabase, s.form->mnuGenerate);
+        clickMenuItem(s.form->menuBar(), ui(s.form).mnuDatabase, ui(s.form).mnuGenerate);
         QVERIFY(errors_->messages.empty());
         for (const auto& key : kKeys) QVERIFY(fs::is_regular_file(s.appDir + "HTML/" + key + ".htm"));
         QCOMPARE(s.dm->ADOGlobal.RecNo(), int(kKeys.size()));
-        QCOMPARE(s.form->HTMLBrowser->RequestedUrl(), s.page("1234"));
-        QTRY_COMPARE(s.form->DBGrid1->currentIndex().row(), int(kKeys.size()) - 1);
+        QCOMPARE(ui(s.form).HTMLBrowser->RequestedUrl(), s.page("1234"));
+        QTRY_COMPARE(ui(s.form).DBGrid1->currentIndex().row(), int(kKeys.size()) - 1);
         const std::string page = testing_support::readFile(s.appDir + "HTML/1234.htm");
         QVERIFY(page.find(cp1251::ru("Яр")) != std::string::npos);
         QVERIFY(page.size() > 7 && page.substr(page.size() - 7) == "</html>");
@@ -147,7 +148,7 @@ private slots:
     void theCatalogueIsWrittenAndShown() {
         Started s(kCards, true);
         s.dm->ADOGlobal.SetRecNo(2);
-        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        clickMenuItem(s.form->menuBar(), ui(s.form).mnuCard, ui(s.form).mnuFull);
         QVERIFY(errors_->messages.empty());
         docs::CatalogueWindow& window = *s.program.catalogueWindow;
         QVERIFY(window.isVisible());
@@ -156,7 +157,7 @@ private slots:
         QCOMPARE(window.CatalogBrowser.RequestedUrl(), catalog);
         QVERIFY(fs::is_regular_file(s.appDir + "HTML/catalog.htm"));
         QCOMPARE(s.dm->ADOGlobal.RecNo(), int(kKeys.size()));
-        QCOMPARE(s.form->HTMLBrowser->RequestedUrl(), s.page("1234"));
+        QCOMPARE(ui(s.form).HTMLBrowser->RequestedUrl(), s.page("1234"));
     }
 
     void theFaqBookPutsTheListBack() {
@@ -165,8 +166,8 @@ private slots:
         // The book's window navigates before the card view goes back.
         QStringList order;
         connect(&s.program.faqWindow->View(), &platform::HtmlView::navigateRequested, this, [&] { order << "book"; });
-        connect(s.form->HTMLBrowser, &platform::HtmlView::navigateRequested, this, [&] { order << "card"; });
-        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFAQ);
+        connect(ui(s.form).HTMLBrowser, &platform::HtmlView::navigateRequested, this, [&] { order << "card"; });
+        clickMenuItem(s.form->menuBar(), ui(s.form).mnuCard, ui(s.form).mnuFAQ);
         QCOMPARE(order.mid(order.size() - 2), (QStringList{"book", "card"}));
         QVERIFY(errors_->messages.empty());
         docs::DocumentWindow& window = *s.program.faqWindow;
@@ -176,8 +177,8 @@ private slots:
         const std::string book = testing_support::readFile(s.appDir + "HTML/faq_all.htm");
         QVERIFY(book.find(cp1251::ru("Вопрос?")) != std::string::npos);
         QCOMPARE(s.dm->ADOGlobal.RecNo(), 3);
-        QCOMPARE(s.form->HTMLBrowser->RequestedUrl(), s.page(kKeys[2]));
-        QTRY_COMPARE(s.form->HTMLBrowser->LoadedUrl(), s.page(kKeys[2]));
+        QCOMPARE(ui(s.form).HTMLBrowser->RequestedUrl(), s.page(kKeys[2]));
+        QTRY_COMPARE(ui(s.form).HTMLBrowser->LoadedUrl(), s.page(kKeys[2]));
     }
 
     // The program on a player's Jet "MyRald.mdb" (the sample database
@@ -197,15 +198,15 @@ private slots:
             program.CreateForms(database);
             mainwindow::MainWindow& form = *program.mainWindow;
             form.show();
-            form.Timer1Timer();
+            form.StartUpNow();
             QVERIFY(errors_->messages.empty());
             titles[database] = form.windowTitle();
             const std::string appDir = (dir.path() / (database == jet ? "jet" : "sqlite")).string() + "/";
             fs::create_directories(appDir + "HTML");
-            form.appDir = appDir;
-            clickMenuItem(form.menuBar(), form.mnuDatabase, form.mnuGenerate);
-            clickMenuItem(form.menuBar(), form.mnuCard, form.mnuFull);
-            clickMenuItem(form.menuBar(), form.mnuCard, form.mnuFAQ);
+            MainWindowTestAccess::appDir(form) = appDir;
+            clickMenuItem(form.menuBar(), ui(form).mnuDatabase, ui(form).mnuGenerate);
+            clickMenuItem(form.menuBar(), ui(form).mnuCard, ui(form).mnuFull);
+            clickMenuItem(form.menuBar(), ui(form).mnuCard, ui(form).mnuFAQ);
             QVERIFY(errors_->messages.empty());
             for (const auto& e : fs::directory_iterator(appDir + "HTML"))
                 written[database][e.path().filename().string()] = testing_support::readFile(e.path().string());
@@ -219,25 +220,25 @@ private slots:
 
     void withoutAnHtmlFolderTheCommandsStopWithTheError() {
         Started s(kCards, false);
-        clickMenuItem(s.form->menuBar(), s.form->mnuDatabase, s.form->mnuGenerate);
+        clickMenuItem(s.form->menuBar(), ui(s.form).mnuDatabase, ui(s.form).mnuGenerate);
         QCOMPARE(errors_->messages, std::vector<std::string>{"Cannot create file " + s.appDir + "HTML/2.htm"});
         QCOMPARE(errors_->captions[0], std::string("Raldoria"));
         QCOMPARE(s.dm->ADOGlobal.RecNo(), 1);
 
         QSignalSpy catalogNavigations(&s.program.catalogueWindow->CatalogBrowser, &platform::HtmlView::navigateRequested);
-        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        clickMenuItem(s.form->menuBar(), ui(s.form).mnuCard, ui(s.form).mnuFull);
         QCOMPARE(errors_->messages.size(), size_t(2));
         QCOMPARE(errors_->messages[1], "Cannot create file " + s.appDir + "HTML/catalog.htm");
         QCOMPARE(catalogNavigations.count(), 0);
         QVERIFY(!s.program.catalogueWindow->isVisible());
 
-        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFAQ);
+        clickMenuItem(s.form->menuBar(), ui(s.form).mnuCard, ui(s.form).mnuFAQ);
         QCOMPARE(errors_->messages.size(), size_t(3));
         QVERIFY(!s.program.faqWindow->isVisible());
         QVERIFY(!fs::exists(s.appDir + "HTML"));
         // The program goes on: the grid still moves the list.
         s.dm->ADOGlobal.SetRecNo(2);
-        QTRY_COMPARE(s.form->DBGrid1->currentIndex().row(), 1);
+        QTRY_COMPARE(ui(s.form).DBGrid1->currentIndex().row(), 1);
     }
 
     // A catalogue larger than a part is shown a part at a time, and the
@@ -248,7 +249,7 @@ private slots:
     void aLargeCatalogueIsShownInParts() {
         Started s(kCards, true);
         docs::CatalogueWindow& window = *s.program.catalogueWindow;
-        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        clickMenuItem(s.form->menuBar(), ui(s.form).mnuCard, ui(s.form).mnuFull);
         const std::string catalogue = testing_support::readFile(s.appDir + "HTML/catalog.htm");
         QCOMPARE(window.PartCount(), 0);
         QVERIFY(window.barParts->isHidden());
@@ -257,7 +258,7 @@ private slots:
 
         // Parts of about two cards.
         window.PartBytes = catalogue.size() / 3;
-        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        clickMenuItem(s.form->menuBar(), ui(s.form).mnuCard, ui(s.form).mnuFull);
         QVERIFY(errors_->messages.empty());
         QVERIFY(testing_support::readFile(s.appDir + "HTML/catalog.htm") == catalogue);
         QVERIFY(window.isVisible());
@@ -323,7 +324,7 @@ private slots:
         QTest::keyClick(&window, Qt::Key_PageDown, Qt::ControlModifier);
         QTRY_COMPARE(window.CatalogBrowser.LoadedUrl(), QUrl::fromLocalFile(QString::fromStdString(window.PartFile())));
         const size_t loads = recorder(window.CatalogBrowser).loads.size();
-        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        clickMenuItem(s.form->menuBar(), ui(s.form).mnuCard, ui(s.form).mnuFull);
         QCOMPARE(window.CurrentPart(), 0);
         QTRY_COMPARE(recorder(window.CatalogBrowser).loads.size(), loads + 2);
         QCOMPARE(recorder(window.CatalogBrowser).loads[loads], QUrl("about:blank"));
@@ -335,11 +336,11 @@ private slots:
     // go: the catalogue of a large database is tens of megabytes.
     void theCatalogueTextIsNotKeptOnceWritten() {
         Started s(kCards, true);
-        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        clickMenuItem(s.form->menuBar(), ui(s.form).mnuCard, ui(s.form).mnuFull);
         QVERIFY(errors_->messages.empty());
         QVERIFY(fs::file_size(s.appDir + "HTML/catalog.htm") > 1000);
-        QVERIFY(s.form->Memo1.Text().empty());
-        QVERIFY(s.form->Memo1.Text().capacity() < 100);
+        QVERIFY(MainWindowTestAccess::pageBuffer(*s.form).Text().empty());
+        QVERIFY(MainWindowTestAccess::pageBuffer(*s.form).Text().capacity() < 100);
     }
 
     // Closing the catalogue window empties its view, so that the browser
@@ -355,7 +356,7 @@ private slots:
         Started s(kCards, true);
         docs::CatalogueWindow& window = *s.program.catalogueWindow;
         if (inParts) window.PartBytes = 1;  // a card a part
-        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        clickMenuItem(s.form->menuBar(), ui(s.form).mnuCard, ui(s.form).mnuFull);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QUrl shown = inParts ? QUrl::fromLocalFile(QString::fromStdString(window.PartFile()))
                                    : QUrl::fromLocalFile(QString::fromStdString(s.appDir + "HTML/catalog.htm"));
@@ -376,7 +377,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(recorder(window.CatalogBrowser).loads.size(), loads);
 
-        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        clickMenuItem(s.form->menuBar(), ui(s.form).mnuCard, ui(s.form).mnuFull);
         QVERIFY(window.isVisible());
         QCOMPARE(window.CurrentPart(), inParts ? 0 : -1);
         const QUrl again = inParts ? QUrl::fromLocalFile(QString::fromStdString(window.PartFile())) : shown;
@@ -394,7 +395,7 @@ private slots:
         QSignalSpy navigations(&window.CatalogBrowser, &platform::HtmlView::navigateRequested);
         {
             TemporaryFolderSetTo missing(s.dir->file("missing"));
-            clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+            clickMenuItem(s.form->menuBar(), ui(s.form).mnuCard, ui(s.form).mnuFull);
         }
         QCOMPARE(errors_->messages.size(), size_t(1));
         QCOMPARE(errors_->messages[0], "Не удалось создать временную папку для частей каталога в " + s.dir->file("missing"));
@@ -402,7 +403,7 @@ private slots:
         QCOMPARE(navigations.count(), 0);
 
         TemporaryFolderSetTo own(s.dir->path().string());
-        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        clickMenuItem(s.form->menuBar(), ui(s.form).mnuCard, ui(s.form).mnuFull);
         QVERIFY(window.isVisible());
         QCOMPARE(navigations.count(), 1);
         const fs::path folder = fs::path(window.PartFile()).parent_path();
@@ -434,7 +435,7 @@ private slots:
             testing_support::writeFile((folder / "catalog-1.htm").string(), "<html></html>");
         }
         s.program.catalogueWindow->PartBytes = 1;
-        clickMenuItem(s.form->menuBar(), s.form->mnuCard, s.form->mnuFull);
+        clickMenuItem(s.form->menuBar(), ui(s.form).mnuCard, ui(s.form).mnuFull);
         QVERIFY(errors_->messages.empty());
         QVERIFY(!fs::exists(left));
         QVERIFY(fs::exists(running / "catalog-1.htm"));

@@ -16,6 +16,7 @@
 
 #include "../data/CardFixtures.h"
 #include "TestSupport.h"
+#include "MainWindowSupport.h"
 #include "WindowSupport.h"
 #include "data/CardData.h"
 #include "docs/CatalogueWindow.h"
@@ -68,7 +69,7 @@ private slots:
         bool dimensionsReadyWhenArmed = false;
         program.OnCreated = [&](const char* name) {
             order << name;
-            timerActive << program.mainWindow->Timer1.isActive();
+            timerActive << ui(program.mainWindow).Timer1->isActive();
             if (QString(name) == "Form6") {
                 dimensionsReadyWhenArmed = true;
                 for (const data::CSet& set : program.mainWindow->Cards().filterSets)
@@ -80,7 +81,7 @@ private slots:
                                      "Form9"}));
         QCOMPARE(timerActive, (QList<bool>{false, false, false, false, false, true, true, true, true}));
         QVERIFY(dimensionsReadyWhenArmed);
-        QCOMPARE(program.mainWindow->Timer1.interval(), 1000);
+        QCOMPARE(ui(program.mainWindow).Timer1->interval(), 1000);
         QCOMPARE(platform::Application::MainForm(), program.mainWindow.get());
         // Every window but the main one stays hidden until a command shows it.
         for (QWidget* w : std::initializer_list<QWidget*>{program.faqWindow.get(), program.rulesWindow.get(), program.expandedRulesWindow.get(),
@@ -131,16 +132,16 @@ private slots:
         mainwindow::Program program;
         program.CreateForms(writeCards(dir, extraSql.toStdString()));
         mainwindow::MainWindow& form = *program.mainWindow;
-        form.edFind->setText("abc");
+        ui(form).edFind->setText("abc");
         QCOMPARE(title(form), q("Энциклопедия Ралдора"));
-        QVERIFY(form.appDir.empty());
-        form.Timer1Timer();
+        QVERIFY(MainWindowTestAccess::appDir(form).empty());
+        form.StartUpNow();
         QVERIFY(errors_->messages.empty());
         QCOMPARE(title(form), expected);
-        QVERIFY(!form.Timer1.isActive());
-        QVERIFY(form.edFind->text().isEmpty());
-        QCOMPARE(form.appDir, cp1251::fromUtf8(platform::programFolder()));
-        QVERIFY(form.appDir.back() == '/');
+        QVERIFY(!ui(form).Timer1->isActive());
+        QVERIFY(ui(form).edFind->text().isEmpty());
+        QCOMPARE(MainWindowTestAccess::appDir(form), cp1251::fromUtf8(platform::programFolder()));
+        QVERIFY(MainWindowTestAccess::appDir(form).back() == '/');
         // The card list is composed from the filter dimensions, by name.
         data::CardData& dm = *program.cardData;
         QCOMPARE(dm.ADOGlobal.SQL[3], std::string("ORDER BY card_name ASC, card_nset ASC"));
@@ -159,7 +160,7 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(title(*program.mainWindow), q("Энциклопедия Ралдора"));
         QTRY_COMPARE_WITH_TIMEOUT(title(*program.mainWindow), q("Энциклопедия Ралдора 1.0.0. База: Весна"), 3000);
-        QVERIFY(!program.mainWindow->Timer1.isActive());
+        QVERIFY(!ui(program.mainWindow).Timer1->isActive());
     }
 
     // The setting before the run, while it runs and after each way of
@@ -183,7 +184,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(QString::fromStdString(registry.inlineImages()), before);
-        form.Timer1Timer();
+        form.StartUpNow();
         QCOMPARE(registry.inlineImages(), std::string("yes"));
 
         if (closeBy == "close box") {
@@ -192,7 +193,7 @@ private slots:
             QCloseEvent close;
             QCoreApplication::sendEvent(form.windowHandle(), &close);
         } else {
-            clickMenuItem(form.menuBar(), form.mnuFile, form.mnuExit);
+            clickMenuItem(form.menuBar(), ui(form).mnuFile, ui(form).mnuExit);
         }
         QTRY_VERIFY(!form.isVisible());
         QCOMPARE(QString::fromStdString(registry.inlineImages()), before);
@@ -214,12 +215,12 @@ private slots:
         QCOMPARE(errors_->captions[0], std::string("Raldoria"));
         QVERIFY2(errors_->messages[0].find("Common") != std::string::npos, errors_->messages[0].c_str());
         QCOMPARE(title(form), q("Энциклопедия Ралдора"));
-        QVERIFY(form.appDir.empty());
+        QVERIFY(MainWindowTestAccess::appDir(form).empty());
         QCOMPARE(registry.inlineImages(), std::string("no"));
         // The card list stays as the data module opened it, and no second
         // start-up is tried.
         QCOMPARE(dm.ADOGlobal.SQL[3], orderAtCreation);
-        QVERIFY(!form.Timer1.isActive());
+        QVERIFY(!ui(form).Timer1->isActive());
         QTest::qWait(1200);
         QCOMPARE(errors_->messages.size(), size_t(1));
         form.close();
@@ -237,7 +238,7 @@ private slots:
         program.CreateForms(writeCards(dir, "DROP TABLE Common;"));
         mainwindow::MainWindow& form = *program.mainWindow;
         data::CardData& dm = *program.cardData;
-        RecordingEngine& view = recorder(*form.HTMLBrowser);
+        RecordingEngine& view = recorder(*ui(form).HTMLBrowser);
         const size_t before = view.loads.size();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -284,7 +285,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(errors_->messages.size(), size_t(1), 3000);
         QVERIFY2(errors_->messages[0].find("хранилище настроек") != std::string::npos, errors_->messages[0].c_str());
         QCOMPARE(title(form), q("Энциклопедия Ралдора 1.0.0. База: Весна"));
-        QVERIFY(!form.appDir.empty());
+        QVERIFY(!MainWindowTestAccess::appDir(form).empty());
         QCOMPARE(dm.ADOGlobal.SQL[2], form.Cards().sqlWhere);
         QCOMPARE(dm.ADOGlobal.RecordCount(), 5);
 
@@ -293,7 +294,7 @@ private slots:
         form.Cards().ComposeCardQuery();
         QCOMPARE(testing_support::columnValues(dm.ADOGlobal, "cards.card_index"),
                  (std::vector<std::string>{"1", "5", "3", "4", "2"}));
-        QTest::mouseClick(form.chkFilter, Qt::LeftButton);
+        QTest::mouseClick(ui(form).chkFilter, Qt::LeftButton);
         QVERIFY(program.filterWindow->isVisible());
         dm.ADOElem.First();
         program.filterWindow->btElemForClick();
@@ -340,7 +341,7 @@ private slots:
         QTimer::singleShot(1800, [&] {
             sawTitle = title(*program.mainWindow) == q("Энциклопедия Ралдора 1.0.0. База: Весна 2026");
             QCOMPARE(registry.inlineImages(), std::string("yes"));
-            program.mainWindow->mnuExit->trigger();
+            ui(program.mainWindow).mnuExit->trigger();
         });
         QCOMPARE(mainwindow::RunProgram(program, RALDORIA_SAMPLE_DB), 0);
         QVERIFY(sawTitle);
@@ -362,7 +363,7 @@ private slots:
         mainwindow::MainWindow& form = *program.mainWindow;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCheckBox* box = which == "filter" ? form.chkFilter : form.chkSort;
+        QCheckBox* box = which == "filter" ? ui(form).chkFilter : ui(form).chkSort;
         QWidget* window = which == "filter" ? static_cast<QWidget*>(program.filterWindow.get()) : program.sortWindow.get();
         QCOMPARE(box->text(), which == "filter" ? q("Фильтры") : q("Сортировка"));
         QCOMPARE(window->windowTitle(), which == "filter" ? q("Фильтры") : q("Сортировка"));
@@ -370,11 +371,11 @@ private slots:
 
         // Opened before the tick, the window waits for the start-up, so
         // that what it changes is the composed card list.
-        QVERIFY(form.Timer1.isActive());
+        QVERIFY(ui(form).Timer1->isActive());
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(box->isChecked());
         QVERIFY(window->isVisible());
-        QVERIFY(!form.Timer1.isActive());
+        QVERIFY(!ui(form).Timer1->isActive());
         QVERIFY(!form.Cards().sqlWhere.empty());
         QVERIFY(title(form).startsWith(q("Энциклопедия Ралдора 1.0.0. База: ")));
         QTest::mouseClick(box, Qt::LeftButton);
@@ -412,18 +413,18 @@ private slots:
         mainwindow::Program program;
         program.CreateForms(writeCards(dir));
         mainwindow::MainWindow& form = *program.mainWindow;
-        form.Timer1Timer();
+        form.StartUpNow();
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QCOMPARE(form.DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), q("Название карты"));
-        QWidget* before = focusBefore == "find" ? static_cast<QWidget*>(form.edFind)
-                          : focusBefore == "view" ? static_cast<QWidget*>(form.HTMLBrowser)
-                                                  : static_cast<QWidget*>(form.DBGrid1);
+        QCOMPARE(ui(form).DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), q("Название карты"));
+        QWidget* before = focusBefore == "find" ? static_cast<QWidget*>(ui(form).edFind)
+                          : focusBefore == "view" ? static_cast<QWidget*>(ui(form).HTMLBrowser)
+                                                  : static_cast<QWidget*>(ui(form).DBGrid1);
         before->setFocusPolicy(Qt::StrongFocus);
         before->setFocus();
         QTRY_VERIFY(before->hasFocus());
 
-        platform::DBGrid& grid = *form.DBGrid1;
+        platform::DBGrid& grid = *ui(form).DBGrid1;
         QRect third = grid.visualRect(grid.model()->index(2, 0));
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, third.center());
         QTRY_VERIFY(grid.hasFocus());
@@ -451,7 +452,7 @@ private slots:
         // A screen with room keeps the usual size.
         if (room.width() >= 1200 && room.height() >= 900) QCOMPARE(form.size(), QSize(1100, 760));
         // So do the document windows, placed below and right of it.
-        clickMenuItem(form.menuBar(), form.mnuRules, form.mnuTournamentRules);
+        clickMenuItem(form.menuBar(), ui(form).mnuRules, ui(form).mnuTournamentRules);
         docs::DocumentWindow& rules = *program.tournamentRulesWindow;
         QVERIFY(rules.isVisible());
         QVERIFY2(room.contains(rules.frameGeometry()),
@@ -478,7 +479,7 @@ private slots:
         mainwindow::MainWindow& form = *program.mainWindow;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QAction* action = item == "N0506041" ? form.mnuGameRules : item == "N1112041" ? form.mnuExpandedRules : form.mnuTournamentRules;
+        QAction* action = item == "N0506041" ? ui(form).mnuGameRules : item == "N1112041" ? ui(form).mnuExpandedRules : ui(form).mnuTournamentRules;
         docs::DocumentWindow* window = item == "N0506041" ? static_cast<docs::DocumentWindow*>(program.rulesWindow.get())
                                  : item == "N1112041" ? static_cast<docs::DocumentWindow*>(program.expandedRulesWindow.get())
                                                       : static_cast<docs::DocumentWindow*>(program.tournamentRulesWindow.get());
@@ -486,9 +487,9 @@ private slots:
 
         // Given before the tick, the command runs the start-up first, so
         // the path is the program folder's.
-        QVERIFY(form.Timer1.isActive());
-        clickMenuItem(form.menuBar(), form.mnuRules, action);
-        QVERIFY(!form.Timer1.isActive());
+        QVERIFY(ui(form).Timer1->isActive());
+        clickMenuItem(form.menuBar(), ui(form).mnuRules, action);
+        QVERIFY(!ui(form).Timer1->isActive());
         QVERIFY(title(form).startsWith(q("Энциклопедия Ралдора 1.0.0. База: ")));
         const QUrl expected = QUrl::fromLocalFile(QString::fromStdString(platform::programFolder()) + file);
         QVERIFY(window->isVisible());
@@ -499,10 +500,10 @@ private slots:
         // Again: the same window loads the page afresh and comes forward.
         window->windowHandle()->close();
         QTRY_VERIFY(!window->isVisible());
-        clickMenuItem(form.menuBar(), form.mnuRules, action);
+        clickMenuItem(form.menuBar(), ui(form).mnuRules, action);
         QVERIFY(window->isVisible());
         QTRY_COMPARE(recorder(window->View()).loads.size(), size_t(2));
-        clickMenuItem(form.menuBar(), form.mnuRules, action);
+        clickMenuItem(form.menuBar(), ui(form).mnuRules, action);
         QTRY_COMPARE(recorder(window->View()).loads.size(), size_t(3));
         QCOMPARE(QApplication::topLevelWidgets().count(window), 1);
         QVERIFY(errors_->messages.empty());

@@ -9,6 +9,7 @@
 
 #include "../data/CardFixtures.h"
 #include "TestSupport.h"
+#include "MainWindowSupport.h"
 #include "WindowSupport.h"
 #include "data/CardData.h"
 #include "mainwindow/MainWindow.h"
@@ -57,10 +58,10 @@ private:
         program_->CreateForms(dir_->file("MyRald.mdb"));
         form_ = program_->mainWindow.get();
         dm_ = program_->cardData.get();
-        form_->Timer1Timer();
+        form_->StartUpNow();
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_));
-        form_->DBGrid1->setFocus();
+        ui(form_).DBGrid1->setFocus();
     }
 
 private slots:
@@ -81,41 +82,41 @@ private slots:
     }
 
     void lettersTypedInTheGridCollectAndFind() {
-        QCOMPARE(form_->lblLayout->text(), q("РУС"));
-        type(form_->DBGrid1, q("А"));
-        QCOMPARE(form_->edFind->text(), q("А"));
+        QCOMPARE(ui(form_).lblLayout->text(), q("РУС"));
+        type(ui(form_).DBGrid1, q("А"));
+        QCOMPARE(ui(form_).edFind->text(), q("А"));
         QCOMPARE(currentName(*dm_), q("Абрикос"));
-        type(form_->DBGrid1, q("в"));
-        QCOMPARE(form_->edFind->text(), q("Ав"));
+        type(ui(form_).DBGrid1, q("в"));
+        QCOMPARE(ui(form_).edFind->text(), q("Ав"));
         QCOMPARE(currentName(*dm_), q("Авангард"));
-        QTRY_COMPARE(form_->DBGrid1->currentIndex().row(), dm_->ADOGlobal.RecNo() - 1);
+        QTRY_COMPARE(ui(form_).DBGrid1->currentIndex().row(), dm_->ADOGlobal.RecNo() - 1);
         // Case does not matter, and Ё is found as Е.
-        type(form_->DBGrid1, q("И"));
+        type(ui(form_).DBGrid1, q("И"));
         QCOMPARE(currentName(*dm_), q("Авангард"));
-        QTest::keyClick(form_->DBGrid1, Qt::Key_Escape);
-        type(form_->DBGrid1, q("ар"));
+        QTest::keyClick(ui(form_).DBGrid1, Qt::Key_Escape);
+        type(ui(form_).DBGrid1, q("ар"));
         QCOMPARE(currentName(*dm_), q("арка"));
-        QTest::keyClick(form_->DBGrid1, Qt::Key_Escape);
-        type(form_->DBGrid1, q("е"));
+        QTest::keyClick(ui(form_).DBGrid1, Qt::Key_Escape);
+        type(ui(form_).DBGrid1, q("е"));
         QCOMPARE(currentName(*dm_), q("Ёж"));
         // Ё and ё are Russian letters too.
         for (const char* yo : {"Ё", "ё"}) {
-            QTest::keyClick(form_->DBGrid1, Qt::Key_Escape);
+            QTest::keyClick(ui(form_).DBGrid1, Qt::Key_Escape);
             dm_->ADOGlobal.SetRecNo(1);
-            type(form_->DBGrid1, q(yo));
-            QCOMPARE(form_->edFind->text(), q(yo));
+            type(ui(form_).DBGrid1, q(yo));
+            QCOMPARE(ui(form_).edFind->text(), q(yo));
             QCOMPARE(currentName(*dm_), q("Ёж"));
         }
-        QVERIFY(!form_->Timer2.isActive());
+        QVERIFY(!ui(form_).Timer2->isActive());
     }
 
     // A search that fails (the list closed after a failed composition) is
     // shown once and not repeated on every tick.
     void aFailedSearchIsShownOnce() {
         dm_->ADOGlobal.Close();
-        form_->edFind->setFocus();
-        type(form_->edFind, q("А"));
-        QTRY_VERIFY(!form_->Timer2.isActive());
+        ui(form_).edFind->setFocus();
+        type(ui(form_).edFind, q("А"));
+        QTRY_VERIFY(!ui(form_).Timer2->isActive());
         QTest::qWait(50);
         QCOMPARE(errors_->messages.size(), size_t(1));
         QCOMPARE(errors_->captions[0], std::string("Raldoria"));
@@ -123,19 +124,19 @@ private slots:
     }
 
     void backspaceAndEscapeInTheGrid() {
-        type(form_->DBGrid1, q("Ав"));
-        QTest::keyClick(form_->DBGrid1, Qt::Key_Backspace);
-        QCOMPARE(form_->edFind->text(), q("А"));
+        type(ui(form_).DBGrid1, q("Ав"));
+        QTest::keyClick(ui(form_).DBGrid1, Qt::Key_Backspace);
+        QCOMPARE(ui(form_).edFind->text(), q("А"));
         QCOMPARE(currentName(*dm_), q("Абрикос"));
 
         // Esc empties the box and leaves the row.
         dm_->ADOGlobal.SetRecNo(7);
-        QTest::keyClick(form_->DBGrid1, Qt::Key_Escape);
-        QVERIFY(form_->edFind->text().isEmpty());
+        QTest::keyClick(ui(form_).DBGrid1, Qt::Key_Escape);
+        QVERIFY(ui(form_).edFind->text().isEmpty());
         QCOMPARE(dm_->ADOGlobal.RecNo(), 7);
         // Backspace on an empty box: still empty, the row stays.
-        QTest::keyClick(form_->DBGrid1, Qt::Key_Backspace);
-        QVERIFY(form_->edFind->text().isEmpty());
+        QTest::keyClick(ui(form_).DBGrid1, Qt::Key_Backspace);
+        QVERIFY(ui(form_).edFind->text().isEmpty());
         QCOMPARE(dm_->ADOGlobal.RecNo(), 7);
     }
 
@@ -150,58 +151,58 @@ private slots:
     }
     void otherKeysInTheGridSearchAgainWithTheSameText() {
         QFETCH(QString, key);
-        type(form_->DBGrid1, q("Ар"));
+        type(ui(form_).DBGrid1, q("Ар"));
         QCOMPARE(currentName(*dm_), q("арка"));
-        QTest::keyClick(form_->DBGrid1, Qt::Key_Shift, Qt::AltModifier);
-        QCOMPARE(form_->lblLayout->text(), q("ЛАТ"));
+        QTest::keyClick(ui(form_).DBGrid1, Qt::Key_Shift, Qt::AltModifier);
+        QCOMPARE(ui(form_).lblLayout->text(), q("ЛАТ"));
         dm_->ADOGlobal.SetRecNo(9);
-        type(form_->DBGrid1, key);
-        QCOMPARE(form_->edFind->text(), q("Ар"));
+        type(ui(form_).DBGrid1, key);
+        QCOMPARE(ui(form_).edFind->text(), q("Ар"));
         QCOMPARE(currentName(*dm_), q("арка"));
     }
 
     void theRussianLayoutReadsLatinKeysAsRussianLetters() {
         // "f" and "d" lie on "а" and "в".
-        QTest::keyClicks(form_->DBGrid1, "fd");
-        QCOMPARE(form_->edFind->text(), q("ав"));
+        QTest::keyClicks(ui(form_).DBGrid1, "fd");
+        QCOMPARE(ui(form_).edFind->text(), q("ав"));
         QCOMPARE(currentName(*dm_), q("Авангард"));
         // The same in the find box.
-        form_->edFind->clear();
-        form_->edFind->setFocus();
-        QTest::keyClicks(form_->edFind, "Fh");
-        QCOMPARE(form_->edFind->text(), q("Ар"));
+        ui(form_).edFind->clear();
+        ui(form_).edFind->setFocus();
+        QTest::keyClicks(ui(form_).edFind, "Fh");
+        QCOMPARE(ui(form_).edFind->text(), q("Ар"));
         QTRY_COMPARE(currentName(*dm_), q("арка"));
         // Alt+Shift back to the system's layout: Latin stays Latin.
-        QTest::keyClick(form_->edFind, Qt::Key_Alt, Qt::ShiftModifier);
-        QCOMPARE(form_->lblLayout->text(), q("ЛАТ"));
-        QTest::keyClicks(form_->edFind, "x");
-        QCOMPARE(form_->edFind->text(), q("Арx"));
+        QTest::keyClick(ui(form_).edFind, Qt::Key_Alt, Qt::ShiftModifier);
+        QCOMPARE(ui(form_).lblLayout->text(), q("ЛАТ"));
+        QTest::keyClicks(ui(form_).edFind, "x");
+        QCOMPARE(ui(form_).edFind->text(), q("Арx"));
     }
 
     void theFindBoxSearchesOnceAfterItsKeys() {
-        form_->edFind->setFocus();
-        QSignalSpy navigations(form_->HTMLBrowser, &platform::HtmlView::navigateRequested);
-        type(form_->edFind, q("Аи"));
-        QCOMPARE(form_->edFind->text(), q("Аи"));
-        QVERIFY(form_->Timer2.isActive());
+        ui(form_).edFind->setFocus();
+        QSignalSpy navigations(ui(form_).HTMLBrowser, &platform::HtmlView::navigateRequested);
+        type(ui(form_).edFind, q("Аи"));
+        QCOMPARE(ui(form_).edFind->text(), q("Аи"));
+        QVERIFY(ui(form_).Timer2->isActive());
         QCOMPARE(navigations.count(), 0);
-        QTRY_VERIFY(!form_->Timer2.isActive());
+        QTRY_VERIFY(!ui(form_).Timer2->isActive());
         QCOMPARE(navigations.count(), 1);
         QCOMPARE(currentName(*dm_), q("Аист"));
 
         // Every character counts in the box; a text no name begins with
         // leaves the row and the card view alone.
-        type(form_->edFind, q("7"));
-        QTRY_VERIFY(!form_->Timer2.isActive());
-        QCOMPARE(form_->edFind->text(), q("Аи7"));
+        type(ui(form_).edFind, q("7"));
+        QTRY_VERIFY(!ui(form_).Timer2->isActive());
+        QCOMPARE(ui(form_).edFind->text(), q("Аи7"));
         QCOMPARE(currentName(*dm_), q("Аист"));
         QCOMPARE(navigations.count(), 1);
 
         // Esc empties the box without a search.
         dm_->ADOGlobal.SetRecNo(2);
-        QTest::keyClick(form_->edFind, Qt::Key_Escape);
-        QVERIFY(form_->edFind->text().isEmpty());
-        QVERIFY(!form_->Timer2.isActive());
+        QTest::keyClick(ui(form_).edFind, Qt::Key_Escape);
+        QVERIFY(ui(form_).edFind->text().isEmpty());
+        QVERIFY(!ui(form_).Timer2->isActive());
         QCOMPARE(dm_->ADOGlobal.RecNo(), 2);
     }
 
@@ -237,19 +238,19 @@ private slots:
         QFETCH(int, cursor);
         QFETCH(QString, after);
         QFETCH(QString, card);
-        form_->edFind->setText(q("Ав"));
+        ui(form_).edFind->setText(q("Ав"));
         dm_->ADOGlobal.SetRecNo(7);
         const QString before = currentName(*dm_);
-        form_->edFind->setFocus();
+        ui(form_).edFind->setFocus();
         if (cursor < 0)
-            form_->edFind->setSelection(0, 1);
+            ui(form_).edFind->setSelection(0, 1);
         else
-            form_->edFind->setCursorPosition(cursor);
-        QTest::sendKeyEvent(QTest::Click, form_->edFind, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(form_->edFind->text(), after);
+            ui(form_).edFind->setCursorPosition(cursor);
+        QTest::sendKeyEvent(QTest::Click, ui(form_).edFind, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(ui(form_).edFind->text(), after);
         const bool finds = after != q("Ав");
-        QCOMPARE(form_->Timer2.isActive(), finds);
-        QTRY_VERIFY(!form_->Timer2.isActive());
+        QCOMPARE(ui(form_).Timer2->isActive(), finds);
+        QTRY_VERIFY(!ui(form_).Timer2->isActive());
         QCOMPARE(currentName(*dm_), card.isEmpty() ? before : card);
     }
 
@@ -273,7 +274,7 @@ private slots:
         std::string sql = fixtures::kWorkedExample;
         for (int row = 2; row < 92; ++row) sql += card(100 + row, nameAt(row).toStdString().c_str());
         start(sql);
-        platform::DBGrid& grid = *form_->DBGrid1;
+        platform::DBGrid& grid = *ui(form_).DBGrid1;
         QTRY_COMPARE(grid.currentIndex().row(), 0);
         QCOMPARE(grid.verticalScrollBar()->value(), 0);
         const int rowHeight = grid.rowHeight(0);
@@ -284,7 +285,7 @@ private slots:
         const QString name = nameAt(row);
         if (where != "below") QVERIFY(grid.viewport()->rect().contains(grid.visualRect(grid.model()->index(row, 0))));
 
-        type(form_->DBGrid1, name);
+        type(ui(form_).DBGrid1, name);
         QCOMPARE(currentName(*dm_), name);
         QTRY_COMPARE(grid.currentIndex().row(), row);
         QTest::qWait(20);
@@ -302,15 +303,15 @@ private slots:
     void aNewSortOrderChangesTheFirstMatch() {
         form_->Cards().sqlOrder = "ORDER BY card_name DESC, card_nset ASC";
         form_->Cards().ComposeCardQuery();
-        type(form_->DBGrid1, q("А"));
+        type(ui(form_).DBGrid1, q("А"));
         QCOMPARE(currentName(*dm_), q("арка"));
     }
 
     void anEmptyListMovesNothing() {
         start(std::string(fixtures::kWorkedExample) + "DELETE FROM Addit;");
         QCOMPARE(dm_->ADOGlobal.RecordCount(), 0);
-        type(form_->DBGrid1, q("А"));
-        QCOMPARE(form_->edFind->text(), q("А"));
+        type(ui(form_).DBGrid1, q("А"));
+        QCOMPARE(ui(form_).edFind->text(), q("А"));
         QCOMPARE(dm_->ADOGlobal.RecNo(), -1);
     }
 };

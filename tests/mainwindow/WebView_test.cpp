@@ -10,6 +10,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "MainWindowSupport.h"
 #include "WindowSupport.h"
 #include "docs/DocumentWindow.h"
 #include "mainwindow/MainWindow.h"
@@ -85,19 +86,19 @@ private slots:
         program.CreateForms(RALDORIA_SAMPLE_DB);
         mainwindow::MainWindow& form = *program.mainWindow;
         form.show();
-        form.Timer1Timer();
+        form.StartUpNow();
         const QString html = QString::fromStdString(platform::programFolder()) + "HTML/";
 
         // The list stands on its first card by name.
-        const QString first = loadedText(*form.HTMLBrowser, QUrl::fromLocalFile(html + "41.htm"));
+        const QString first = loadedText(*ui(form).HTMLBrowser, QUrl::fromLocalFile(html + "41.htm"));
         QVERIFY2(first.contains(q("Авангард Пепельного легиона")), qPrintable(first));
         QVERIFY2(first.contains(q("Пепельные берега")), qPrintable(first));
-        QTRY_COMPARE_WITH_TIMEOUT(pictures(*form.HTMLBrowser).first, true, 10000);
-        QVERIFY(pictures(*form.HTMLBrowser).second >= 5);
-        QCOMPARE(webView(*form.HTMLBrowser).page()->title().isEmpty(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(pictures(*ui(form).HTMLBrowser).first, true, 10000);
+        QVERIFY(pictures(*ui(form).HTMLBrowser).second >= 5);
+        QCOMPARE(webView(*ui(form).HTMLBrowser).page()->title().isEmpty(), false);
 
         // A rules document, Windows-1251 text with tables and pictures.
-        form.mnuGameRules->trigger();
+        ui(form).mnuGameRules->trigger();
         const QString rules = loadedText(program.rulesWindow->View(), QUrl::fromLocalFile(html + "Rules/0_rulesHTML-NEW.htm"));
         QVERIFY2(rules.contains(q("Правила")) || rules.contains(q("правила")), qPrintable(rules.left(400)));
         QVERIFY2(rules.contains(q("Золото")) || rules.contains(q("золот")), qPrintable(rules.left(400)));

@@ -33,7 +33,7 @@ step "reproducible"
 # A second package from the same build, made later and after the build's
 # programs have been touched, holds the same bytes: every time in the
 # package is SOURCE_DATE_EPOCH (the commit's when cpack runs without it).
-built_programs=("$build/src/shell/raldoria" "$build/src/export/raldoria-export"
+built_programs=("$build/src/app/raldoria" "$build/src/export/raldoria-export"
                 "$build/src/platform/jet/raldoria-jet-import")
 sleep 1
 touch "${built_programs[@]}"

@@ -11,6 +11,7 @@
 #include "../data/CardFixtures.h"
 #include "SearchFixture.h"
 #include "TestSupport.h"
+#include "MainWindowSupport.h"
 #include "WindowSupport.h"
 #include "data/CardData.h"
 #include "filters/FilterWindow.h"
@@ -36,8 +37,8 @@ private:
     QString currentKey() { return QString::fromStdString(dm_->ADOGlobal.FieldByName("cards.card_index").AsString()); }
     // The card view asks for the current card's page.
     void verifyViewFollows() {
-        QCOMPARE(form_->HTMLBrowser->RequestedUrl().fileName(), currentKey() + ".htm");
-        QTRY_COMPARE(form_->DBGrid1->currentIndex().row(), dm_->ADOGlobal.RecNo() - 1);
+        QCOMPARE(ui(form_).HTMLBrowser->RequestedUrl().fileName(), currentKey() + ".htm");
+        QTRY_COMPARE(ui(form_).DBGrid1->currentIndex().row(), dm_->ADOGlobal.RecNo() - 1);
     }
     static void type(QWidget* widget, const QString& text) {
         for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -62,13 +63,13 @@ private slots:
         program_->CreateForms(dir_->file("MyRald.mdb"));
         form_ = program_->mainWindow.get();
         dm_ = program_->cardData.get();
-        bar_ = program_->searchBar;
+        bar_ = new search::SearchBar(*form_);  // the window owns it
         QVERIFY(bar_);
-        form_->Timer1Timer();
+        form_->StartUpNow();
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_));
         QTRY_VERIFY_WITH_TIMEOUT(bar_->IndexReady(), 20000);
-        form_->DBGrid1->setFocus();
+        ui(form_).DBGrid1->setFocus();
     }
     void cleanup() {
         program_.reset();
@@ -78,7 +79,7 @@ private slots:
     }
 
     void theFieldSitsInTheToolbarWithItsHint() {
-        QCOMPARE(bar_->edSearch->parentWidget(), form_->ToolBar1);
+        QCOMPARE(bar_->edSearch->parentWidget(), ui(form_).ToolBar1);
         QCOMPARE(bar_->edSearch->placeholderText(), q("Поиск по тексту"));
         QVERIFY(bar_->edSearch->toolTip().contains(q("имя:")));
         QVERIFY(form_->statusBar()->isAncestorOf(bar_->lblSearchCount));
@@ -86,17 +87,17 @@ private slots:
     }
 
     void ctrlFEnterAndEscRunAndEndTheSearch() {
-        QTest::keyClick(form_->DBGrid1, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(ui(form_).DBGrid1, Qt::Key_F, Qt::ControlModifier);
         QTRY_VERIFY(bar_->edSearch->hasFocus());
         type(bar_->edSearch, q("летать"));
         QTest::keyClick(bar_->edSearch, Qt::Key_Return);
         QCOMPARE(bar_->lblSearchCount->text(), q("Найдено: 2"));
         QCOMPARE(dm_->ADOGlobal.RecordCount(), 2);
-        QCOMPARE(form_->DBGrid1->model()->rowCount(), 2);
+        QCOMPARE(ui(form_).DBGrid1->model()->rowCount(), 2);
         verifyViewFollows();
         // The forms of the word in the texts are marked on the page.
-        QVERIFY(form_->HTMLBrowser->HighlightedWords().contains(q("летает")));
-        QVERIFY(form_->HTMLBrowser->HighlightedWords().contains(q("летающих")));
+        QVERIFY(ui(form_).HTMLBrowser->HighlightedWords().contains(q("летает")));
+        QVERIFY(ui(form_).HTMLBrowser->HighlightedWords().contains(q("летающих")));
 
         enter(q("дракон"));
         QCOMPARE(bar_->lblSearchCount->text(), q("Ничего не найдено"));
@@ -106,7 +107,7 @@ private slots:
         QVERIFY(bar_->edSearch->text().isEmpty());
         QVERIFY(bar_->lblSearchCount->text().isEmpty());
         QCOMPARE(dm_->ADOGlobal.RecordCount(), 6);
-        QVERIFY(form_->HTMLBrowser->HighlightedWords().isEmpty());
+        QVERIFY(ui(form_).HTMLBrowser->HighlightedWords().isEmpty());
         QVERIFY(!bar_->Searching());
     }
 
@@ -143,7 +144,7 @@ private slots:
     // afresh: the count says what the list holds after each, and the card
     // view follows the list, to the page of no card when it is empty.
     void theCountAndTheCardViewFollowTheFilters() {
-        QTest::mouseClick(form_->chkFilter, Qt::LeftButton);
+        QTest::mouseClick(ui(form_).chkFilter, Qt::LeftButton);
         filters::FilterWindow& filters = *program_->filterWindow;
         QVERIFY(QTest::qWaitForWindowExposed(&filters));
         auto click = [&](QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); };
@@ -161,12 +162,12 @@ private slots:
         };
         auto verifyCount = [&](int rows, const QString& label) {
             QCOMPARE(dm_->ADOGlobal.RecordCount(), rows);
-            QCOMPARE(form_->DBGrid1->model()->rowCount(), rows);
+            QCOMPARE(ui(form_).DBGrid1->model()->rowCount(), rows);
             QCOMPARE(bar_->lblSearchCount->text(), label);
             if (rows > 0)
                 verifyViewFollows();
             else
-                QCOMPARE(form_->HTMLBrowser->RequestedUrl().fileName(), QString(".htm"));
+                QCOMPARE(ui(form_).HTMLBrowser->RequestedUrl().fileName(), QString(".htm"));
         };
 
         enter(q("врагов"));  // Болотный герой (gold) and Ёжик-воитель (silver), both of Топь

@@ -27,6 +27,7 @@
 
 #include "SyntheticDb.h"
 #include "TestSupport.h"
+#include "MainWindowSupport.h"
 #include "WindowSupport.h"
 #include "data/CardData.h"
 #include "filters/FilterWindow.h"
@@ -91,7 +92,7 @@ private:
         QCOMPARE(list.SQL[2], form.Cards().sqlWhere);
         QCOMPARE(list.SQL[3], form.Cards().sqlOrder);
 
-        platform::DBGrid& grid = *form.DBGrid1;
+        platform::DBGrid& grid = *ui(form).DBGrid1;
         QAbstractItemModel& model = *grid.model();
         const int count = list.RecordCount();
         QVERIFY2(model.rowCount() == count, where.constData());
@@ -117,9 +118,9 @@ private:
                          .constData());
         }
         // The card view asks for the current card's page.
-        const std::string page = pages::CardPagePath(pages::HtmlFolder(form.appDir), list);
-        QVERIFY2(form.HTMLBrowser->RequestedUrl() == QUrl::fromLocalFile(platform::toQString(page)),
-                 (where + ": " + form.HTMLBrowser->RequestedUrl().toString().toUtf8()).constData());
+        const std::string page = pages::CardPagePath(pages::HtmlFolder(MainWindowTestAccess::appDir(form)), list);
+        QVERIFY2(ui(form).HTMLBrowser->RequestedUrl() == QUrl::fromLocalFile(platform::toQString(page)),
+                 (where + ": " + ui(form).HTMLBrowser->RequestedUrl().toString().toUtf8()).constData());
 
         // Each filter grid shows its lookup and stands on its current row.
         for (int d = 0; d < data::CardList::kDimensions; ++d) {
@@ -162,11 +163,11 @@ private slots:
         filters::SortWindow& sort = *program.sortWindow;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Timer1Timer();
-        form.appDir = cp1251::fromUtf8(pagesDir.path().string() + "/");
+        form.StartUpNow();
+        MainWindowTestAccess::appDir(form) = cp1251::fromUtf8(pagesDir.path().string() + "/");
         // The card view asks again for the current card, now in that folder,
         // so that every check below holds from the first action on.
-        form.DSGlobalDataChange();
+        MainWindowTestAccess::showCurrentCard(form);
         settle();
 
         const std::array<Dimension, data::CardList::kDimensions> dimensions{{
@@ -219,18 +220,18 @@ private slots:
             } else if (pick < 48) {  // type into the grid: letters find, Backspace and Esc edit the text
                 const int k = random.below(10);
                 if (k == 0)
-                    QTest::keyClick(form.DBGrid1, Qt::Key_Escape);
+                    QTest::keyClick(ui(form).DBGrid1, Qt::Key_Escape);
                 else if (k == 1)
-                    QTest::keyClick(form.DBGrid1, Qt::Key_Backspace);
+                    QTest::keyClick(ui(form).DBGrid1, Qt::Key_Backspace);
                 else
-                    QTest::sendKeyEvent(QTest::Click, form.DBGrid1, Qt::Key_unknown,
+                    QTest::sendKeyEvent(QTest::Click, ui(form).DBGrid1, Qt::Key_unknown,
                                         QString(letters[random.below(static_cast<int>(letters.size()))]), Qt::NoModifier);
-                action = "find " + form.edFind->text();
+                action = "find " + ui(form).edFind->text();
                 ++done[3];
             } else if (pick < 80) {  // move in the grid by key or by a click on a row in sight
                 static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up,   Qt::Key_PageDown,
                                                Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
-                platform::DBGrid& grid = *form.DBGrid1;
+                platform::DBGrid& grid = *ui(form).DBGrid1;
                 if (random.chance(25) && grid.model()->rowCount() > 0) {
                     const int top = grid.rowAt(0);
                     int bottom = grid.rowAt(grid.viewport()->height() - 1);
@@ -245,19 +246,19 @@ private slots:
                 }
                 ++done[4];
             } else if (pick < 88) {  // show or hide the filter window
-                QTest::mouseClick(form.chkFilter, Qt::LeftButton);
+                QTest::mouseClick(ui(form).chkFilter, Qt::LeftButton);
                 action = "filter window switch";
                 ++done[5];
             } else if (pick < 96) {  // show or hide the sort window
-                QTest::mouseClick(form.chkSort, Qt::LeftButton);
+                QTest::mouseClick(ui(form).chkSort, Qt::LeftButton);
                 action = "sort window switch";
                 ++done[6];
             } else if (pick < 98) {  // the FAQ book or the catalogue
-                (random.chance(50) ? form.mnuFAQ : form.mnuFull)->trigger();
+                (random.chance(50) ? ui(form).mnuFAQ : ui(form).mnuFull)->trigger();
                 action = "FAQ book or catalogue";
                 ++done[7];
             } else {  // page generation
-                form.mnuGenerate->trigger();
+                ui(form).mnuGenerate->trigger();
                 action = "page generation";
                 ++done[8];
             }

@@ -21,10 +21,10 @@
 #include "decks/ui/DeckPrinter.h"
 #include "decks/ui/DeckWindow.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/Program.h"
 #include "platform/Cp1251.h"
 #include "platform/Registry.h"
 #include "platform/SystemErrorText.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/QtText.h"
 
@@ -46,21 +46,18 @@ std::filesystem::path fsPath(const QString& path) { return std::filesystem::path
 
 }  // namespace
 
-DeckPart::DeckPart(mainwindow::Program& program) : program_(program), form1_(*program.mainWindow) {
+DeckPart::DeckPart(mainwindow::MainWindow& window) : form1_(window) {
     // The catalogue is read when decks are first used, so a program that
     // builds no deck pays nothing for it at start-up.
     catalog_ = std::make_unique<CardCatalog>();
     deck_ = std::make_unique<Deck>(*catalog_);
 
     // The switch, after the sort switch.
-    chkDeck = new QCheckBox(u("Колода"), form1_.ToolBar1);
+    chkDeck = new QCheckBox(u("Колода"), &form1_);
     chkDeck->setObjectName("chkDeck");
     chkDeck->setToolTip(u("Окно колоды; Insert в списке карт добавляет карту в колоду"));
-    QAction* before = nullptr;
-    for (QAction* action : form1_.ToolBar1->actions())
-        if (form1_.ToolBar1->widgetForAction(action) == form1_.edFind) before = action;
-    form1_.ToolBar1->insertWidget(before, chkDeck);
-    form1_.ToolBar1->insertSeparator(before);
+    platform::SetAccessibleName(chkDeck, chkDeck->text(), u("Показывает и скрывает окно колоды"));
+    form1_.AddToolBarSwitch(chkDeck);
 
     window_ = new DeckWindow(&form1_, *chkDeck);
     windowAlive_ = window_;
@@ -85,7 +82,6 @@ DeckPart::DeckPart(mainwindow::Program& program) : program_(program), form1_(*pr
     // The menu, after "Карты".
     mnuDeck = new QMenu(u("Колода"), &form1_);
     mnuDeck->setObjectName("mnuDeck");
-    form1_.menuBar()->insertMenu(form1_.mnuRules->menuAction(), mnuDeck);
     auto item = [this](const char* name, const char* caption, QKeySequence shortcut, auto handler) {
         QAction* a = mnuDeck->addAction(u(caption));
         a->setObjectName(name);
@@ -102,6 +98,7 @@ DeckPart::DeckPart(mainwindow::Program& program) : program_(program), form1_(*pr
     mnuDeckPdf = item("mnuDeckPdf", "Сохранить как PDF…", {}, [this] { SavePdf(); });
     recentSeparator_ = mnuDeck->addSeparator();
     rebuildRecentMenu();
+    form1_.AddMenu(mnuDeck);
 
     prompts.askSave = [this] {
         QMessageBox box(QMessageBox::Question, u("Колода"),
@@ -137,17 +134,15 @@ DeckPart::DeckPart(mainwindow::Program& program) : program_(program), form1_(*pr
         return dialog.exec() == QDialog::Accepted;
     };
 
-    // Installed after the main window's own filter, so these run first.
-    form1_.DBGrid1->installEventFilter(this);
-    form1_.installEventFilter(this);
+    form1_.AddCardListKey(Qt::Key_Insert, [this] { AddCurrentCard(); });
+    // Unsaved changes are asked about before the main window closes.
+    form1_.AddCloseGuard([alive = QPointer<DeckPart>(this)] { return !alive || alive->MaybeSave(); });
 
     window_->ShowDeck(*deck_);
     updateTitle();
 }
 
 DeckPart::~DeckPart() {
-    if (form1_.DBGrid1) form1_.DBGrid1->removeEventFilter(this);
-    form1_.removeEventFilter(this);
     delete windowAlive_.data();
 }
 
@@ -284,15 +279,9 @@ bool DeckPart::SavePdfTo(const QString& path) {
 
 void DeckPart::AddCurrentCard() {
     ensureCatalog();
-    db::Query& list = program_.cardData->ADOGlobal;
-    if (!list.Active() || list.Eof() || list.RecordCount() == 0) return;
-    const std::string key = list.FieldByName("cards.card_index").AsString();
-    int value = 0;
-    try {
-        value = std::stoi(key);
-    } catch (const std::exception&) {
-        return;
-    }
+    const std::optional<int> key = form1_.CurrentCardKey();
+    if (!key) return;
+    const int value = *key;
     if (!catalog_->ByKey(value)) return;
     deck_->Add(value);
     changed();
@@ -327,7 +316,7 @@ void DeckPart::ensureCatalog() {
 
 void DeckPart::ReloadCatalog() {
     const std::string text = WriteDeck(*deck_, crlf_);
-    auto catalog = std::make_unique<CardCatalog>(LoadCardCatalog(program_.cardData->ADOConnection1));
+    auto catalog = std::make_unique<CardCatalog>(LoadCardCatalog(form1_.Database().ADOConnection1));
     DeckText reread = ReadDeck(text, *catalog);
     deck_ = std::make_unique<Deck>(std::move(reread.deck));
     catalog_ = std::move(catalog);
@@ -375,25 +364,6 @@ void DeckPart::rebuildRecentMenu() {
         });
         recentActions_ << a;
     }
-}
-
-bool DeckPart::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == form1_.DBGrid1 && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Insert && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            platform::Application::Guard([this] { AddCurrentCard(); });
-            return true;
-        }
-    }
-    if (watched == &form1_ && event->type() == QEvent::Close) {
-        bool close = true;
-        platform::Application::Guard([this, &close] { close = MaybeSave(); });
-        if (!close) {
-            event->ignore();
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace decks::ui

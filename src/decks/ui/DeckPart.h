@@ -24,8 +24,9 @@ class QAction;
 class QCheckBox;
 class QMenu;
 class QPrinter;
-namespace mainwindow { class Program; }
-namespace mainwindow { class MainWindow; }
+namespace mainwindow {
+class MainWindow;
+}
 
 namespace decks::ui {
 
@@ -34,7 +35,7 @@ class DeckWindow;
 class DeckPart : public QObject {
     Q_OBJECT
 public:
-    explicit DeckPart(mainwindow::Program& program);
+    explicit DeckPart(mainwindow::MainWindow& window);
     ~DeckPart() override;
 
     // Controls.
@@ -98,8 +99,6 @@ public:
     // The recent decks as stored, newest first.
     QStringList RecentDecks() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ensureCatalog();
@@ -119,7 +118,6 @@ private:
     void rebuildRecentMenu();
     void updateTitle();
 
-    mainwindow::Program& program_;
     mainwindow::MainWindow& form1_;
     std::unique_ptr<CardCatalog> catalog_;
     std::unique_ptr<Deck> deck_;

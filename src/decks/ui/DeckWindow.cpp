@@ -18,6 +18,7 @@
 
 #include "decks/DeckReport.h"
 #include "decks/ui/DeckCharts.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScreenFit.h"
 
@@ -123,6 +124,18 @@ DeckWindow::DeckWindow(QWidget* owner, QCheckBox& deckSwitch) : filters::Switche
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scrollArea);
     resize(600, 820);
+
+    using platform::SetAccessibleName;
+    SetAccessibleName(edTitle, u("Название колоды"));
+    SetAccessibleName(tvDeck, u("Карты колоды"), u("Карты по типам: количество, название, цена"));
+    platform::SelectedRowBecomesCurrent(*tvDeck);
+    SetAccessibleName(btAdd, btAdd->text(), u("Добавляет в колоду текущую карту списка"));
+    SetAccessibleName(btPlus, u("Ещё одна такая карта"), u("Добавляет в колоду ещё одну карту текущей строки"));
+    SetAccessibleName(btMinus, u("Одной картой меньше"), u("Убирает из колоды одну карту текущей строки"));
+    // The totals read their own text; only what they are is added.
+    lblSummary->setAccessibleDescription(u("Итоги колоды"));
+    SetAccessibleName(chartCost, u("Диаграмма цен колоды"));
+    SetAccessibleName(chartElements, u("Диаграмма стихий колоды"));
 
     auto guard = [](auto handler) { return [handler] { platform::Application::Guard(handler); }; };
     connect(btAdd, &QPushButton::clicked, this, guard([this] {

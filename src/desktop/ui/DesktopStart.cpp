@@ -21,7 +21,6 @@
 #include "desktop/PagesFolder.h"
 #include "desktop/RecentDatabases.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/Program.h"
 #include "platform/Cp1251.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
@@ -110,15 +109,16 @@ public:
         open_ = new QAction(toQString(ru("Открыть базу…")), this);
         open_->setObjectName("mnuOpenDatabase");
         open_->setShortcut(QKeySequence::Open);
-        form_.mnuFile->insertAction(form_.mnuExit, open_);
-        openSeparator_ = form_.mnuFile->insertSeparator(form_.mnuExit);
+        form_.AddFileMenuItem(open_);
+        openSeparator_ = separator();
+        form_.AddFileMenuItem(openSeparator_);
         connect(open_, &QAction::triggered, this, [this] { platform::Application::Guard([this] { openClicked(); }); });
         Rebuild();
     }
 
     void Rebuild() {
         for (QAction* action : recent_) {
-            form_.mnuFile->removeAction(action);
+            form_.RemoveFileMenuItem(action);
             // Gone now for anyone looking it up by name; deleted once the
             // click that may have called this has been dealt with.
             action->setObjectName(QString());
@@ -135,13 +135,22 @@ public:
             action->setObjectName(QStringLiteral("mnuRecent%1").arg(number));
             connect(action, &QAction::triggered, this,
                     [this, path] { platform::Application::Guard([this, path] { recentClicked(path); }); });
-            form_.mnuFile->insertAction(form_.mnuExit, action);
+            form_.AddFileMenuItem(action);
             recent_.push_back(action);
         }
-        if (!list.empty()) recent_.push_back(form_.mnuFile->insertSeparator(form_.mnuExit));
+        if (!list.empty()) {
+            recent_.push_back(separator());
+            form_.AddFileMenuItem(recent_.back());
+        }
     }
 
 private:
+    QAction* separator() {
+        auto* line = new QAction(this);
+        line->setSeparator(true);
+        return line;
+    }
+
     void openClicked() {
         QString file;
         if (Seams::chooseFile) {
@@ -308,24 +317,15 @@ Start PrepareStart(const QStringList& arguments) {
     return start;
 }
 
-void Attach(mainwindow::Program& program, const Start& start) {
-    auto previous = program.OnCreated;
-    program.OnCreated = [&program, start, previous](const char* name) {
-        if (previous) previous(name);
-        const std::string created = name;
-        if (created == "Form1") {
-            mainwindow::MainWindow& form = *program.mainWindow;
-            if (!start.pagesFolder.empty()) form.PagesFolderHook = [folder = start.pagesFolder] { return folder; };
-            form.PageWorkHook = [&form](const std::string& command, bool filePerRow, const mainwindow::MainWindow::PageWork& work) {
-                RunWithProgress(&form, command, filePerRow, work);
-            };
-            new FileMenu(form);
-        } else if (created == "DataModule2") {
-            addRecent(start.database);
-            if (auto* menu = program.mainWindow->findChild<QObject*>("desktopFileMenu", Qt::FindDirectChildrenOnly))
-                static_cast<FileMenu*>(menu)->Rebuild();
-        }
-    };
+void Attach(mainwindow::MainWindow& window, const Start& start) {
+    if (!start.pagesFolder.empty()) window.SetPagesFolder(start.pagesFolder);
+    window.SetPageWorkRunner([&window](const std::string& command, bool filePerRow, const mainwindow::MainWindow::PageWork& work) {
+        RunWithProgress(&window, command, filePerRow, work);
+    });
+    // The database has opened with the windows: it heads the recent list,
+    // which the menu then shows.
+    addRecent(start.database);
+    new FileMenu(window);
 }
 
 }  // namespace desktop::ui

@@ -11,7 +11,9 @@
 
 #include "pages/CardPages.h"
 
-namespace mainwindow { class Program; }
+namespace mainwindow {
+class MainWindow;
+}
 class QWidget;
 class QString;
 
@@ -34,11 +36,11 @@ struct Start {
 // for 30 days are removed (RemoveForgottenPagesFolders).
 Start PrepareStart(const QStringList& arguments);
 
-// Hooks the start's choices into the program's main window as it is
-// created: the pages folder, the progress of the page commands, the Файл
-// menu's items; and enters the database in the recent list once it has
-// opened.
-void Attach(mainwindow::Program& program, const Start& start);
+// Gives the main window, once the windows exist on the start's database,
+// the start's choices: the pages folder, the progress of the page
+// commands, the Файл menu's items; and enters the database, which has
+// opened, in the recent list.
+void Attach(mainwindow::MainWindow& window, const Start& start);
 
 // Runs a page command's `work` with a progress dialog that appears when
 // the work lasts longer than ProgressDelayMs.  Cancelling it stops the work

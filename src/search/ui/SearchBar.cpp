@@ -19,8 +19,11 @@
 
 #include <fstream>
 
+#include "data/CardData.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Dataset.h"
 #include "platform/Sqlite.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/HtmlView.h"
 #include "search/CardSearch.h"
@@ -51,10 +54,13 @@ QStringList toList(const std::set<std::string>& words) {
 
 }  // namespace
 
-SearchBar::SearchBar(QMainWindow& window, QToolBar& toolbar, QWidget* after, platform::HtmlView& cardView,
-                     db::Connection& connection, db::Query& cardList)
-    : QObject(&window), window_(window), cardView_(cardView), connection_(connection), cardList_(cardList) {
-    edSearch = new QLineEdit(&toolbar);
+SearchBar::SearchBar(mainwindow::MainWindow& window)
+    : QObject(&window),
+      window_(window),
+      cardView_(window.CardView()),
+      connection_(window.Database().ADOConnection1),
+      cardList_(window.Database().ADOGlobal) {
+    edSearch = new QLineEdit(&window);
     edSearch->setObjectName("edSearch");
     edSearch->setPlaceholderText(QStringLiteral("Поиск по тексту"));
     edSearch->setToolTip(QString::fromUtf8(QueryHelp()));
@@ -64,22 +70,13 @@ SearchBar::SearchBar(QMainWindow& window, QToolBar& toolbar, QWidget* after, pla
     // read: the action gets one, which the button reads and shows as its tip.
     for (QAction* clear : edSearch->findChildren<QAction*>()) clear->setText(QStringLiteral("Очистить поиск"));
     edSearch->setFixedWidth(260);
-    // After `after` and before whatever follows it.
-    QAction* before = nullptr;
-    const QList<QAction*> actions = toolbar.actions();
-    for (qsizetype i = 0; i < actions.size(); ++i)
-        if (after && toolbar.widgetForAction(actions[i]) == after && i + 1 < actions.size()) before = actions[i + 1];
-    if (before) {
-        toolbar.insertSeparator(before);
-        toolbar.insertWidget(before, edSearch);
-    } else {
-        toolbar.addSeparator();
-        toolbar.addWidget(edSearch);
-    }
+    platform::SetAccessibleName(edSearch, QStringLiteral("Поиск по тексту"),
+                                QStringLiteral("Поиск карт по словам их текста в любой форме; Enter ищет, Ctrl+F переходит сюда"));
+    window.AddToolBarField(edSearch);
 
     lblSearchCount = new QLabel(&window);
     lblSearchCount->setObjectName("lblSearchCount");
-    window.statusBar()->addWidget(lblSearchCount);
+    window.AddStatusControl(lblSearchCount);
 
     auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &window);
     find->setContext(Qt::WindowShortcut);

@@ -31,6 +31,9 @@ class Query;
 namespace platform {
 class HtmlView;
 }
+namespace mainwindow {
+class MainWindow;
+}
 
 namespace search {
 
@@ -42,8 +45,7 @@ class SearchBar : public QObject {
 public:
     // The controls go into `toolbar` (after `after`, or at its end) and the
     // window's status bar; Ctrl+F anywhere in `window` reaches the field.
-    SearchBar(QMainWindow& window, QToolBar& toolbar, QWidget* after, platform::HtmlView& cardView,
-              db::Connection& connection, db::Query& cardList);
+    explicit SearchBar(mainwindow::MainWindow& window);
     ~SearchBar() override;
 
     QLineEdit* edSearch;      // the search field
@@ -74,7 +76,7 @@ private:
     void textEdited(const QString& text);
     void showCount(std::optional<int> count);
 
-    QMainWindow& window_;
+    mainwindow::MainWindow& window_;
     platform::HtmlView& cardView_;
     db::Connection& connection_;
     db::Query& cardList_;
