@@ -495,136 +495,204 @@ std::string Query::describeError(const std::string& engineMessage) const {
            explainEngineMessage(engineMessage);
 }
 
-void Query::Open() {
-    if (active_) return;
-    SqliteDatabase& database = connection_.database();
-    const std::string jetSql = SQL.Text();
-    std::string sql = cp1251::toUtf8(translateJetSql(jetSql));
+// Opening, step by step: the SQL text, the whole statement prepared, its
+// columns read, the rows read into a row store (with the keys of a sort the
+// layer carries out itself), then the result taken by the query.
+
+namespace {
+
+// The text an opening runs, in the engine's dialect and UTF-8, and its
+// ORDER BY split off (from the Jet text) when it only names columns.
+struct OpeningSql {
+    std::string full;
+    std::optional<OrderSplit> split;
+};
+
+OpeningSql composeSql(const SqlLines& lines) {
+    const std::string jetSql = lines.Text();
+    OpeningSql sql;
+    sql.full = cp1251::toUtf8(translateJetSql(jetSql));
     // An ORDER BY that only names columns is carried out here, on the rows
     // read, by a stable sort: SQLite's sorter keeps ties in the order the
     // rows come, so the order is the one the engine gives.
-    std::optional<OrderSplit> split = splitOrderBy(jetSql);
+    sql.split = splitOrderBy(jetSql);
+    return sql;
+}
 
-    std::vector<std::unique_ptr<Field>> fields;
-    RowStore store;
-    size_t rows = 0;
-    std::vector<std::uint32_t> order;
-    try {
-        // The whole statement is always prepared: its errors are the errors.
-        std::optional<SqliteStatement> full(std::in_place, database, sql);
-        if (!full->isReadOnly()) throw DatabaseError(ru("Запрос изменил бы базу данных, а она открыта только для чтения"));
+// A result's columns, in Windows-1251: the name the result gives each, the
+// table column it comes from and that column's table (both empty for an
+// expression).
+struct ResultColumns {
+    std::vector<std::string> names, origins, tables;
+    int count() const { return static_cast<int>(names.size()); }
+};
 
-        // Field names: a name two tables share is qualified by its table.
-        int columns = full->columnCount();
-        std::vector<std::string> names(columns), folded(columns), origins(columns), tables(columns);
-        std::unordered_map<std::string, int> seen;
-        for (int c = 0; c < columns; ++c) {
-            names[c] = cp1251::fromUtf8(full->columnName(c));
-            folded[c] = foldName(names[c]);
-            origins[c] = cp1251::fromUtf8(full->columnOrigin(c));
-            tables[c] = cp1251::fromUtf8(full->columnTable(c));
-            ++seen[folded[c]];
-        }
-        for (int c = 0; c < columns; ++c) {
-            std::string name = (seen[folded[c]] > 1 && !tables[c].empty()) ? tables[c] + "." + names[c] : names[c];
-            fields.push_back(std::unique_ptr<Field>(new Field(*this, c, std::move(name))));
-        }
+ResultColumns readColumns(const SqliteStatement& statement) {
+    const int count = statement.columnCount();
+    ResultColumns columns;
+    columns.names.resize(count);
+    columns.origins.resize(count);
+    columns.tables.resize(count);
+    for (int c = 0; c < count; ++c) {
+        columns.names[c] = cp1251::fromUtf8(statement.columnName(c));
+        columns.origins[c] = cp1251::fromUtf8(statement.columnOrigin(c));
+        columns.tables[c] = cp1251::fromUtf8(statement.columnTable(c));
+    }
+    return columns;
+}
 
-        store.reset(columns);
-        std::vector<int> keyColumns;
-        std::vector<bool> descending;
-        if (split) {
-            for (const OrderTerm& term : split->terms) {
-                int c = sortColumn(term, names, origins, tables);
-                if (c < 0) {
-                    keyColumns.clear();
-                    break;
-                }
-                keyColumns.push_back(c);
-                descending.push_back(term.descending);
+// Field names: a name two tables share is qualified by its table
+// ("cards.card_index"); an expression's name stays as it is.
+std::vector<std::string> fieldNames(const ResultColumns& columns) {
+    std::vector<std::string> folded(columns.names.size());
+    std::unordered_map<std::string, int> seen;
+    for (size_t c = 0; c < folded.size(); ++c) {
+        folded[c] = foldName(columns.names[c]);
+        ++seen[folded[c]];
+    }
+    std::vector<std::string> names;
+    for (size_t c = 0; c < folded.size(); ++c)
+        names.push_back((seen[folded[c]] > 1 && !columns.tables[c].empty())
+                            ? columns.tables[c] + "." + columns.names[c]
+                            : columns.names[c]);
+    return names;
+}
+
+// Prepares the statement without its ORDER BY into `unsorted`, for rows
+// sorted here; leaves it empty when that statement gives another number of
+// columns than the whole one, and the engine then sorts.
+void prepareUnsorted(std::optional<SqliteStatement>& unsorted, SqliteDatabase& database, const OrderSplit& split,
+                     int columns) {
+    unsorted.emplace(database, cp1251::toUtf8(translateJetSql(split.body)));
+    if (unsorted->columnCount() != columns) unsorted.reset();
+}
+
+}  // namespace
+
+// The sort the layer carries out itself: the result columns the ORDER BY
+// names, each row's values in them (read as the rows come), and the order
+// they give.
+class Query::RowOrder {
+public:
+    // Sorts here only when every term names a result column for certain.
+    RowOrder(const std::optional<OrderSplit>& split, const ResultColumns& columns) {
+        if (!split) return;
+        for (const OrderTerm& term : split->terms) {
+            int c = sortColumn(term, columns.names, columns.origins, columns.tables);
+            if (c < 0) {
+                columns_.clear();
+                descending_.clear();
+                return;
             }
+            columns_.push_back(c);
+            descending_.push_back(term.descending);
         }
-        std::optional<SqliteStatement> body;
-        if (!keyColumns.empty()) {
-            body.emplace(database, cp1251::toUtf8(translateJetSql(split->body)));
-            if (body->columnCount() != columns) {
-                body.reset();
-                keyColumns.clear();
-            }
-        }
-        SqliteStatement& statement = body ? *body : *full;
-
-        std::vector<SortKey> keys;
-        std::string keyArena;
-        while (statement.step()) {
-            // The keys first: reading a blob as text turns it into a text.
-            for (int c : keyColumns) {
-                SortKey key;
-                switch (statement.type(c)) {
-                case SqliteStatement::Type::Integer:
-                    key.cls = SortKey::Number;
-                    key.integer = statement.integer(c);
-                    break;
-                case SqliteStatement::Type::Float:
-                    key.cls = SortKey::Number;
-                    key.isReal = true;
-                    key.real = statement.real(c);
-                    break;
-                case SqliteStatement::Type::Text:
-                case SqliteStatement::Type::Blob: {
-                    // Texts are kept as their sort keys, compared bytewise.
-                    key.cls = statement.type(c) == SqliteStatement::Type::Text ? SortKey::Text : SortKey::Blob;
-                    std::string_view bytes = statement.text(c);
-                    key.offset = static_cast<std::uint32_t>(keyArena.size());
-                    if (key.cls == SortKey::Text)
-                        russian::appendSortKey(keyArena, bytes);
-                    else
-                        keyArena.append(bytes);
-                    key.length = static_cast<std::uint32_t>(keyArena.size() - key.offset);
-                    break;
-                }
-                case SqliteStatement::Type::Null:
-                    break;
-                }
-                keys.push_back(key);
-            }
-            store.appendRow();
-            for (int c = 0; c < columns; ++c) {
-                switch (statement.type(c)) {
-                case SqliteStatement::Type::Integer:
-                    store.setInteger(c, statement.integer(c));
-                    break;
-                case SqliteStatement::Type::Float:
-                    store.setReal(c, statement.real(c));
-                    break;
-                case SqliteStatement::Type::Text:
-                case SqliteStatement::Type::Blob:
-                    store.setText(c, statement.text(c));
-                    break;
-                case SqliteStatement::Type::Null:
-                    store.setNull(c);
-                    break;
-                }
-            }
-            ++rows;
-        }
-
-        if (!keyColumns.empty()) {
-            const size_t terms = keyColumns.size();
-            order.resize(rows);
-            for (size_t r = 0; r < rows; ++r) order[r] = static_cast<std::uint32_t>(r);
-            std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-                for (size_t t = 0; t < terms; ++t) {
-                    int c = compareKeys(keys[a * terms + t], keys[b * terms + t], keyArena);
-                    if (c != 0) return descending[t] ? c > 0 : c < 0;
-                }
-                return false;
-            });
-        }
-    } catch (const SqliteError& e) {
-        throw DatabaseError(describeError(e.what()));
     }
 
+    bool sortsHere() const { return !columns_.empty(); }
+    void leaveToEngine() {
+        columns_.clear();
+        descending_.clear();
+    }
+
+    // The current row's keys; read before its cells, as reading a blob as
+    // text turns it into a text.
+    void readKeys(const SqliteStatement& statement) {
+        for (int c : columns_) keys_.push_back(readKey(statement, c));
+    }
+
+    // Row i of the sorted result is row order[i] as read; empty when the
+    // rows are not sorted here.
+    std::vector<std::uint32_t> sortedOrder(std::size_t rows) const {
+        std::vector<std::uint32_t> order;
+        if (columns_.empty()) return order;
+        const size_t terms = columns_.size();
+        order.resize(rows);
+        for (size_t r = 0; r < rows; ++r) order[r] = static_cast<std::uint32_t>(r);
+        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            for (size_t t = 0; t < terms; ++t) {
+                int c = compareKeys(keys_[a * terms + t], keys_[b * terms + t], arena_);
+                if (c != 0) return descending_[t] ? c > 0 : c < 0;
+            }
+            return false;
+        });
+        return order;
+    }
+
+private:
+    SortKey readKey(const SqliteStatement& statement, int c) {
+        SortKey key;
+        switch (statement.type(c)) {
+        case SqliteStatement::Type::Integer:
+            key.cls = SortKey::Number;
+            key.integer = statement.integer(c);
+            break;
+        case SqliteStatement::Type::Float:
+            key.cls = SortKey::Number;
+            key.isReal = true;
+            key.real = statement.real(c);
+            break;
+        case SqliteStatement::Type::Text:
+        case SqliteStatement::Type::Blob: {
+            // Texts are kept as their sort keys, compared bytewise.
+            key.cls = statement.type(c) == SqliteStatement::Type::Text ? SortKey::Text : SortKey::Blob;
+            std::string_view bytes = statement.text(c);
+            key.offset = static_cast<std::uint32_t>(arena_.size());
+            if (key.cls == SortKey::Text)
+                russian::appendSortKey(arena_, bytes);
+            else
+                arena_.append(bytes);
+            key.length = static_cast<std::uint32_t>(arena_.size() - key.offset);
+            break;
+        }
+        case SqliteStatement::Type::Null:
+            break;
+        }
+        return key;
+    }
+
+    std::vector<int> columns_;
+    std::vector<bool> descending_;
+    std::vector<SortKey> keys_;  // row by row, one for each term
+    std::string arena_;          // the texts and blobs of the keys
+};
+
+std::vector<std::unique_ptr<Field>> Query::makeFields(const std::vector<std::string>& names) {
+    std::vector<std::unique_ptr<Field>> fields;
+    for (int c = 0; c < static_cast<int>(names.size()); ++c)
+        fields.push_back(std::unique_ptr<Field>(new Field(*this, c, names[static_cast<size_t>(c)])));
+    return fields;
+}
+
+std::size_t Query::readRows(SqliteStatement& statement, int columns, RowStore& store, RowOrder& order) {
+    std::size_t rows = 0;
+    while (statement.step()) {
+        order.readKeys(statement);
+        store.appendRow();
+        for (int c = 0; c < columns; ++c) {
+            switch (statement.type(c)) {
+            case SqliteStatement::Type::Integer:
+                store.setInteger(c, statement.integer(c));
+                break;
+            case SqliteStatement::Type::Float:
+                store.setReal(c, statement.real(c));
+                break;
+            case SqliteStatement::Type::Text:
+            case SqliteStatement::Type::Blob:
+                store.setText(c, statement.text(c));
+                break;
+            case SqliteStatement::Type::Null:
+                store.setNull(c);
+                break;
+            }
+        }
+        ++rows;
+    }
+    return rows;
+}
+
+void Query::adoptResult(std::vector<std::unique_ptr<Field>> fields, RowStore store, std::size_t rows,
+                        const std::vector<std::uint32_t>& order) {
     fields_ = std::move(fields);
     fieldIndex_.clear();
     spelledIndex_.clear();
@@ -633,9 +701,44 @@ void Query::Open() {
     if (!order.empty()) store.permute(order);
     store_ = std::move(store);
     rowCount_ = rows;
+    // What the filters kept of the previous result.
     filterIndexes_.clear();
     keyColumn_ = -1;
     keyValues_.clear();
+}
+
+void Query::Open() {
+    if (active_) return;
+    SqliteDatabase& database = connection_.database();
+    const OpeningSql sql = composeSql(SQL);
+
+    // The result is read apart from the query, which takes it only once
+    // the whole of it has been read.
+    std::vector<std::unique_ptr<Field>> fields;
+    RowStore store;
+    size_t rows = 0;
+    std::vector<std::uint32_t> order;
+    try {
+        // The whole statement is always prepared: its errors are the errors.
+        SqliteStatement full(database, sql.full);
+        if (!full.isReadOnly()) throw DatabaseError(ru("Запрос изменил бы базу данных, а она открыта только для чтения"));
+        const ResultColumns columns = readColumns(full);
+        fields = makeFields(fieldNames(columns));
+        store.reset(columns.count());
+
+        RowOrder sort(sql.split, columns);
+        std::optional<SqliteStatement> unsorted;
+        if (sort.sortsHere()) {
+            prepareUnsorted(unsorted, database, *sql.split, columns.count());
+            if (!unsorted) sort.leaveToEngine();
+        }
+        rows = readRows(unsorted ? *unsorted : full, columns.count(), store, sort);
+        order = sort.sortedOrder(rows);
+    } catch (const SqliteError& e) {
+        throw DatabaseError(describeError(e.what()));
+    }
+
+    adoptResult(std::move(fields), std::move(store), rows, order);
     active_ = true;
     applyFilter();
     rewind();

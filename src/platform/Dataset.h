@@ -32,6 +32,7 @@ public:
 enum class FieldType : std::uint8_t { Null, Integer, Float, Text };
 
 class SqliteDatabase;
+class SqliteStatement;
 class Query;
 
 // The connection to the card database file.
@@ -274,6 +275,17 @@ private:
         std::vector<double> reals_;
         std::vector<std::string> longTexts_;
     };
+
+    // Opening's steps (Dataset.cpp).
+    class RowOrder;  // the sort of an ORDER BY carried out on the rows read
+    std::vector<std::unique_ptr<Field>> makeFields(const std::vector<std::string>& names);
+    // Reads every row of `statement` into `store`, each row's sort keys
+    // into `order`; the number of rows read.
+    static std::size_t readRows(SqliteStatement& statement, int columns, RowStore& store, RowOrder& order);
+    // Takes a whole result read apart, the rows put in `order` when it is
+    // not empty; forgets what the filters kept of the previous one.
+    void adoptResult(std::vector<std::unique_ptr<Field>> fields, RowStore store, std::size_t rows,
+                     const std::vector<std::uint32_t>& order);
 
     void checkActive() const;
     void notify(DataEvent event);

@@ -28,10 +28,21 @@ using testing_support::TempDir;
 namespace {
 
 struct LineCase {
+    const char* name;  // of the case, in the test's name
     const char* line;  // UTF-8, one line of a file
     int key;           // the card it names; -1: kept as it is
     int count;         // of the card, or of the unknown card (0: not a card line)
 };
+
+// What the line must read as, in the test list: "card 1 x3", "kept, unknown x2".
+void PrintTo(const LineCase& c, std::ostream* os) {
+    if (c.key >= 0)
+        *os << "card " << c.key << " x" << c.count;
+    else if (c.count > 0)
+        *os << "kept, unknown x" << c.count;
+    else
+        *os << "kept, not a card line";
+}
 
 class DeckLineSpellings : public testing::TestWithParam<LineCase> {};
 
@@ -51,22 +62,34 @@ TEST_P(DeckLineSpellings, ReadAsTheCardOrKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spellings, DeckLineSpellings,
-                         testing::Values(LineCase{"3 Искра", 1, 3}, LineCase{"3x Искра", 1, 3},
-                                         LineCase{"3X Искра", 1, 3}, LineCase{"3х Искра", 1, 3},  // Cyrillic х
-                                         LineCase{"3 x Искра", 1, 3}, LineCase{"3× Искра", 1, 3},
-                                         LineCase{"Искра x3", 1, 3}, LineCase{"Искра х 3", 1, 3},
-                                         LineCase{"  3   Искра  ", 1, 3}, LineCase{"\t2\tИскра\t", 1, 2},
-                                         LineCase{"Искра", 1, 1}, LineCase{"ИСКРА", 1, 1},
-                                         LineCase{"2 еж", 2, 2},  // ё written as е, lower case
-                                         LineCase{"2 Страж [Второй]", 4, 2}, LineCase{"2 страж [ второй ]x", -1, 2},
-                                         LineCase{"2 Страж  [ второй ]", 4, 2}, LineCase{"Страж [Второй] x4", 4, 4},
-                                         LineCase{"2 Страж", 3, 2},  // the earliest set
-                                         LineCase{"2 Страж [Третий]", -1, 2}, LineCase{"4 Неведомая", -1, 4},
-                                         LineCase{"3 Хранитель", -1, 3},  // Х begins the name, no marker
-                                         LineCase{"0 Искра", -1, 0}, LineCase{"1000 Искра", -1, 0},
-                                         LineCase{"# Искра", -1, 0}, LineCase{"", -1, 0}, LineCase{"   ", -1, 0},
-                                         LineCase{"2 Ωмега", -1, 2}),
-                         [](const auto& info) { return "line" + std::to_string(info.index); });
+                         testing::Values(LineCase{"CountBeforeName", "3 Искра", 1, 3},
+                                         LineCase{"CountBeforeName_3x", "3x Искра", 1, 3},
+                                         LineCase{"CountBeforeName_3CapitalX", "3X Искра", 1, 3},
+                                         LineCase{"CountBeforeName_3CyrillicKh", "3х Искра", 1, 3},
+                                         LineCase{"CountBeforeName_3SpaceX", "3 x Искра", 1, 3},
+                                         LineCase{"CountBeforeName_3TimesSign", "3× Искра", 1, 3},
+                                         LineCase{"CountAfterName_x3", "Искра x3", 1, 3},
+                                         LineCase{"CountAfterName_CyrillicKhSpace3", "Искра х 3", 1, 3},
+                                         LineCase{"ExtraBlanks", "  3   Искра  ", 1, 3},
+                                         LineCase{"Tabs", "\t2\tИскра\t", 1, 2},
+                                         LineCase{"NameAloneIsOne", "Искра", 1, 1},
+                                         LineCase{"NameInCapitals", "ИСКРА", 1, 1},
+                                         LineCase{"YoWrittenAsYeInLowerCase", "2 еж", 2, 2},
+                                         LineCase{"SetInBrackets", "2 Страж [Второй]", 4, 2},
+                                         LineCase{"SetFollowedByStrayX_Kept", "2 страж [ второй ]x", -1, 2},
+                                         LineCase{"SetWithBlanksInBrackets", "2 Страж  [ второй ]", 4, 2},
+                                         LineCase{"SetThenCountAfter", "Страж [Второй] x4", 4, 4},
+                                         LineCase{"NameOfTwoSets_EarliestSet", "2 Страж", 3, 2},
+                                         LineCase{"UnknownSet_Kept", "2 Страж [Третий]", -1, 2},
+                                         LineCase{"UnknownName_Kept", "4 Неведомая", -1, 4},
+                                         LineCase{"NameBeginningWithKhIsNoMarker_Kept", "3 Хранитель", -1, 3},
+                                         LineCase{"CountZero_NotACardLine", "0 Искра", -1, 0},
+                                         LineCase{"Count1000_NotACardLine", "1000 Искра", -1, 0},
+                                         LineCase{"Comment", "# Искра", -1, 0},
+                                         LineCase{"EmptyLine", "", -1, 0},
+                                         LineCase{"BlankLine", "   ", -1, 0},
+                                         LineCase{"LetterOutsideWindows1251_Kept", "2 Ωмега", -1, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeckFileRead, TitleCountsAddedAndLineBreaks) {
     const decks::CardCatalog catalog = deck_fixtures::catalog();

@@ -23,6 +23,23 @@ struct CountCase {
     std::vector<std::pair<int, int>> lines;  // key, count, in line order
 };
 
+// The steps and the lines they leave, in the test list:
+// "add 1 (1), remove 1 (0) -> no lines".
+void PrintTo(const CountCase& c, std::ostream* os) {
+    const char* separator = "";
+    for (const Op& op : c.ops) {
+        *os << separator << (op.what == '+' ? "add " : "remove ") << op.key << " (" << op.expectedCount << ")";
+        separator = ", ";
+    }
+    *os << " ->";
+    if (c.lines.empty()) *os << " no lines";
+    separator = " ";
+    for (const auto& [key, count] : c.lines) {
+        *os << separator << "key " << key << " x" << count;
+        separator = ", ";
+    }
+}
+
 class DeckCounts : public testing::TestWithParam<CountCase> {};
 
 TEST_P(DeckCounts, AddAndRemoveKeepOneLinePerCardInOrder) {
