@@ -15,6 +15,7 @@ const std::string kFromText =
     "Addit.ghost) ON Heroes.hero_index = Addit.hero) ON Rarity.rar_index = Cards.card_rarity) ON Sets.set_index = "
     "Cards.card_nset) ON Symbiotic.Symb_index = Addit.symb) ON Type.type_index = Cards.card_type ";
 const std::string kCreationOrder = "ORDER BY card_name, card_nset";
+const std::string kEditionLabel = "SELECT * FROM Common WHERE index=1";
 }  // namespace cardsql
 
 namespace {
@@ -52,6 +53,15 @@ CardData::CardData(const std::string& databaseFile) {
     for (db::Query* query : {&ADOFAQ, &ADOGlobal, &ADOElem, &ADOSet, &ADORar, &ADOType, &ADOGold, &ADOSilver, &ADOAut,
                              &ADOArea, &ADOArtef, &ADOGhost, &ADOSymb, &ADOHero})
         query->Open();
+}
+
+std::string CardData::EditionLabel() {
+    ADOCommon.Close();
+    ADOCommon.SQL.SetText(cardsql::kEditionLabel);
+    ADOCommon.Open();
+    std::string label = ADOCommon.FieldByName("data").AsString();
+    ADOCommon.Close();
+    return label;
 }
 
 }  // namespace data

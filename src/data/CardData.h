@@ -24,6 +24,8 @@ extern const std::string kSelectList;
 extern const std::string kFromText;
 // Line 3 as the module creates it.
 extern const std::string kCreationOrder;
+// The query of the database's edition label (the Common row with index 1).
+extern const std::string kEditionLabel;
 }  // namespace cardsql
 
 class CardData {
@@ -31,6 +33,11 @@ public:
     explicit CardData(const std::string& databaseFile = "MyRald.mdb");
     CardData(const CardData&) = delete;
     CardData& operator=(const CardData&) = delete;
+
+    // The database's edition label, which the main window's title shows:
+    // the text of the Common row with index 1, empty when there is none.
+    // Read through ADOCommon, which is left closed.
+    std::string EditionLabel();
 
     db::Connection ADOConnection1;
 

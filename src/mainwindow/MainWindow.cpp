@@ -194,17 +194,10 @@ void MainWindow::ShowCardAfterFailedStart() {
 void MainWindow::StartUp() {
     platform::FixedFileInfo version = platform::ProductVersion();
 
-    data::CardData& dm = *program_.cardData;
-    dm.ADOCommon.Close();
-    dm.ADOCommon.SQL.SetText("SELECT * FROM Common WHERE index=1");
-    dm.ADOCommon.Open();
-    std::string label = dm.ADOCommon.FieldByName("data").AsString();
-
+    const std::string label = Database().EditionLabel();
     setWindowTitle(toQString(ru("Энциклопедия Ралдора ") + std::to_string(version.dwProductVersionMS >> 16) + "." +
                              std::to_string(version.dwProductVersionMS & 0xFFFF) + "." +
                              std::to_string(version.dwProductVersionLS >> 16) + ru(". База: ") + label));
-
-    dm.ADOCommon.Close();
     edFind->clear();
 
     appDir = cp1251::fromFileName(platform::programFolder());

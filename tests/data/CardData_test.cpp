@@ -81,11 +81,9 @@ TEST(DataModule, TheEditionLabelIsReadFromTheRowWithIndexOne) {
     for (const auto& c : cases) {
         testing_support::TempDir one;
         data::CardData dm(fixtures::writeCardDatabase(one, c.data));
-        dm.ADOCommon.Close();
-        dm.ADOCommon.SQL.SetText("SELECT * FROM Common WHERE index=1");
-        dm.ADOCommon.Open();
-        EXPECT_EQ(dm.ADOCommon.FieldByName("data").AsString(), c.label);
-        dm.ADOCommon.Close();
+        EXPECT_EQ(dm.EditionLabel(), c.label);
+        EXPECT_EQ(dm.ADOCommon.SQL.Text(), "SELECT * FROM Common WHERE index=1");
+        EXPECT_FALSE(dm.ADOCommon.Active());
     }
 }
 
