@@ -31,6 +31,7 @@
 
 #include "a11y/SelectionBridge.h"
 #include "data/CardData.h"
+#include "data/FilterAttributes.h"
 #include "decks/ui/DeckPart.h"
 #include "decks/ui/DeckWindow.h"
 #include "docs/CatalogueWindow.h"
@@ -53,31 +54,6 @@ void name(QWidget* widget, const QString& accessibleName, const QString& descrip
     widget->setAccessibleName(accessibleName);
     if (!description.isEmpty()) widget->setAccessibleDescription(description);
 }
-
-// One dimension of the filter window, by tab, the left column from the
-// top, then the right one.
-struct Dimension {
-    const char* title;  // UTF-8, the grid's column title
-    platform::DBGrid* filters::FilterWindow::*grid;
-    QPushButton* filters::FilterWindow::*forward;
-    QPushButton* filters::FilterWindow::*back;
-    filters::BlockedListBox* filters::FilterWindow::*box;
-};
-
-const Dimension kDimensions[] = {
-    {"Стихия", &filters::FilterWindow::DBGElem, &filters::FilterWindow::btElemFor, &filters::FilterWindow::btElemBack, &filters::FilterWindow::LBElem},
-    {"Тип карты", &filters::FilterWindow::DBGType, &filters::FilterWindow::btTypeFor, &filters::FilterWindow::btTypeBack, &filters::FilterWindow::LBType},
-    {"Редкость", &filters::FilterWindow::DBGRar, &filters::FilterWindow::btRarFor, &filters::FilterWindow::btRarBack, &filters::FilterWindow::LBRar},
-    {"Сет", &filters::FilterWindow::DBGSet, &filters::FilterWindow::btSetFor, &filters::FilterWindow::btSetBack, &filters::FilterWindow::LBSet},
-    {"Золото", &filters::FilterWindow::DBGGold, &filters::FilterWindow::btGoldFor, &filters::FilterWindow::btGoldBack, &filters::FilterWindow::LBGold},
-    {"Серебро", &filters::FilterWindow::DBGrid1, &filters::FilterWindow::btSilverFor, &filters::FilterWindow::btSilverBack, &filters::FilterWindow::LBSilver},
-    {"Автор", &filters::FilterWindow::DBGAut, &filters::FilterWindow::btAutFor, &filters::FilterWindow::btAutBack, &filters::FilterWindow::LBAut},
-    {"Местности", &filters::FilterWindow::DBGArea, &filters::FilterWindow::btAreaFor, &filters::FilterWindow::btAreaBack, &filters::FilterWindow::LBArea},
-    {"Герои", &filters::FilterWindow::DBGHero, &filters::FilterWindow::btHeroFor, &filters::FilterWindow::btHeroBack, &filters::FilterWindow::LBHero},
-    {"Симбиоты", &filters::FilterWindow::DBGSymb, &filters::FilterWindow::btSymbFor, &filters::FilterWindow::btSymbBack, &filters::FilterWindow::LBSymb},
-    {"Бестелесные", &filters::FilterWindow::DBGGhost, &filters::FilterWindow::btGhostFor, &filters::FilterWindow::btGhostBack, &filters::FilterWindow::LBGhost},
-    {"Артефакты", &filters::FilterWindow::DBGArtef, &filters::FilterWindow::btArtefFor, &filters::FilterWindow::btArtefBack, &filters::FilterWindow::LBArtef},
-};
 
 // The key of the standard Russian layout (ЙЦУКЕН) that carries a Cyrillic
 // letter, as the Latin letter or sign of the same key; 0 for none.
@@ -209,7 +185,7 @@ QString CardViewName(const QString& cardName) {
 
 AccessibilityPart::AccessibilityPart(mainwindow::Program& program, decks::ui::DeckPart* decks) : program_(program) {
     nameMainWindow();
-    nameFilterWindow();
+    addFilterKeys();
     nameSortWindow();
     nameDocumentWindows();
     if (decks) nameDeckWindow(*decks);
@@ -263,25 +239,15 @@ void AccessibilityPart::nameMainWindow() {
     nameToolBar(*form.ToolBar1);
 }
 
-void AccessibilityPart::nameFilterWindow() {
+void AccessibilityPart::addFilterKeys() {
+    // The window names its controls and keeps its own Tab order; the part
+    // adds Enter on the grids and the lists of blocked values.
     filters::FilterWindow& form = *program_.filterWindow;
-    name(form.PageControl1, u("Фильтры"));
-    for (int i = 0; i < form.PageControl1->count(); ++i)
-        name(form.PageControl1->widget(i), form.PageControl1->tabText(i));
-
-    // The window keeps its own Tab order; the part names and adds Enter.
-    for (const Dimension& d : kDimensions) {
-        const QString title = u(d.title);
-        platform::DBGrid* grid = form.*d.grid;
-        QPushButton* forward = form.*d.forward;
-        QPushButton* back = form.*d.back;
-        filters::BlockedListBox* box = form.*d.box;
-        name(grid, title, u("Отображаемые значения; Enter блокирует текущее"));
-        name(forward, u("Блокировать: ") + title, u("Скрывает карты с текущим значением"));
-        name(back, u("Вернуть: ") + title, u("Возвращает выбранное заблокированное значение"));
-        name(box, u("Заблокировано: ") + title, u("Заблокированные значения; Enter возвращает выбранное"));
-        enterPresses_[grid] = forward;
-        enterPresses_[box] = back;
+    for (const data::FilterAttribute& attribute : data::kFilterAttributes) {
+        platform::DBGrid* grid = form.Grid(attribute.id);
+        filters::BlockedListBox* box = form.BlockedBox(attribute.id);
+        enterPresses_[grid] = form.BlockButton(attribute.id);
+        enterPresses_[box] = form.UnblockButton(attribute.id);
         grid->installEventFilter(this);
         box->installEventFilter(this);
     }

@@ -56,7 +56,7 @@ protected:
 private:
     void nameMainWindow();
     void orderMainWindow();
-    void nameFilterWindow();
+    void addFilterKeys();
     void nameSortWindow();
     void nameDocumentWindows();
     void nameDeckWindow(decks::ui::DeckPart& decks);
