@@ -15,7 +15,9 @@
 namespace data {
 
 // The filter attributes, in the order of the rows of kFilterAttributes.
-enum class Attribute { Element, Rarity, Set, Type, Gold, Silver, Author, Terrain, Hero, Artefact, Symbiote, Incorporeal };
+enum class Attribute {
+    Element, Rarity, Set, Type, Gold, Silver, Author, Terrain, Hero, Artefact, Symbiote, Incorporeal
+};
 
 inline constexpr int kAttributeCount = 12;
 

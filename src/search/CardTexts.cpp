@@ -173,13 +173,15 @@ std::vector<CardText> CardTextReader::Read(KeyRange range) {
         appendNames(*card, l.inCards, v, 2);
     }, &range);
     const std::size_t textAt = 1 + l.inFulls.size();
-    reader_.Select("Fulls", columns({"card_index"}, l.inFulls, {"Desc", "Text"}), [&](const std::vector<std::string>& v) {
-        if (CardText* card = cardOf(v[0])) {
-            appendNames(*card, l.inFulls, v, 1);
-            append(card->text, v[textAt]);
-            append(card->text, v[textAt + 1]);
-        }
-    }, &range);
+    reader_.Select("Fulls", columns({"card_index"}, l.inFulls, {"Desc", "Text"}),
+                   [&](const std::vector<std::string>& v) {
+                       if (CardText* card = cardOf(v[0])) {
+                           appendNames(*card, l.inFulls, v, 1);
+                           append(card->text, v[textAt]);
+                           append(card->text, v[textAt + 1]);
+                       }
+                   },
+                   &range);
     reader_.Select("Addit", columns({"card_index"}, l.inAddit), [&](const std::vector<std::string>& v) {
         if (CardText* card = cardOf(v[0])) appendNames(*card, l.inAddit, v, 1);
     }, &range);

@@ -73,6 +73,26 @@ TEST(DataModule, LookupsReturnTheirKeysInTheirOwnOrder) {
     EXPECT_EQ(dm.Lookup(Attribute::Gold).Fields(0).FieldName(), "cost");
 }
 
+// The columns each attribute names are those of the sample schema: the
+// key, the name of a blocked entry and the grid's column in its lookup, and
+// the card's own value in its card table.  A misspelt column would
+// otherwise fail only when a value is blocked or a grid shown.
+TEST(DataModule, EveryAttributeNamesColumnsTheDatabaseHas) {
+    testing_support::TempDir dir;
+    data::CardData dm(fixtures::writeCardDatabase(dir, fixtures::kWorkedExample));
+    for (const data::FilterAttribute& attribute : data::kFilterAttributes) {
+        SCOPED_TRACE(attribute.stem);
+        db::Query& lookup = dm.Lookup(attribute.id);
+        ASSERT_TRUE(lookup.Active());
+        EXPECT_EQ(&dm.LookupSource(attribute.id).DataSet(), &lookup);
+        for (const char* column : {attribute.keyColumn, attribute.nameColumn, attribute.shownColumn})
+            EXPECT_NE(lookup.FindField(column), nullptr) << column;
+        db::Query card(dm.ADOConnection1);
+        card.SQL = {std::string("SELECT ") + attribute.cardColumn, std::string("FROM ") + attribute.cardTable};
+        EXPECT_NO_THROW(card.Open()) << attribute.cardTable << "." << attribute.cardColumn;
+    }
+}
+
 TEST(DataModule, TheEditionLabelIsReadFromTheRowWithIndexOne) {
     testing_support::TempDir dir;
     struct Case {

@@ -110,6 +110,26 @@ TEST(CardList, TheWorkedExampleGivesItsWhereClause) {
     }
 }
 
+// Each IN-list told apart from the others, so that a list standing in
+// another attribute's clause, or a clause out of its place, shows; the
+// composed query runs.
+TEST(CardList, EachInListFiltersItsOwnColumnInItsPlace) {
+    Started s(fixtures::kWorkedExample);
+    for (int i = 0; i < data::kAttributeCount; ++i)
+        s.cards.inLists[static_cast<size_t>(i)] = "(0," + std::to_string(101 + i) + ")";
+    const std::string expected =
+        "WHERE elem_index in (0,101) AND set_index in (0,103) AND rar_index in (0,102) AND type_index in (0,104) AND "
+        "((card_type=2 AND cost in (0,105)) OR (card_type=1 AND cost in (0,106))) AND author_index in (0,107) AND "
+        "area_index in (0,108) AND hero_index in (0,109) AND ghost_index in (0,112) AND artef_index in (0,110) AND "
+        "symb_index in (0,111)";
+    EXPECT_EQ(data::WhereLine(s.cards.inLists), expected);
+    s.cards.ComposeCardQuery();
+    EXPECT_EQ(s.cards.sqlWhere, expected);
+    EXPECT_EQ(s.dm.ADOGlobal.SQL[2], expected);
+    EXPECT_TRUE(s.dm.ADOGlobal.Active());
+    EXPECT_EQ(s.dm.ADOGlobal.RecordCount(), 0);
+}
+
 TEST(CardList, TheComposedListHoldsExactlyTheCardsTheClauseAdmits) {
     Started s(fixtures::kMembership);
     db::Query& global = s.dm.ADOGlobal;

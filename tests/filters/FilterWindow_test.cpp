@@ -118,6 +118,14 @@ Controls controlsOf(filters::FilterWindow& f, int dimension) {
     return {f.Grid(attribute), f.BlockButton(attribute), f.UnblockButton(attribute), f.BlockedBox(attribute)};
 }
 
+// The one child of `parent` of type T named `name`; null when there is
+// none or more than one.
+template <typename T>
+T* onlyChild(const QWidget& parent, const QString& name) {
+    const QList<T*> found = parent.findChildren<T*>(name);
+    return found.size() == 1 ? found[0] : nullptr;
+}
+
 QRect inTab(QWidget* widget, QWidget* tab) { return QRect(widget->mapTo(tab, QPoint(0, 0)), widget->size()); }
 
 // The label of `text` standing right above `widget` in its tab.
@@ -266,6 +274,49 @@ private slots:
         QCOMPARE(rows(*c.grid), rowsBefore);
         QCOMPARE(*set.inList, before[static_cast<size_t>(dimension)]);
         QVERIFY(errors_->messages.empty());
+    }
+
+    // Tests, the accessibility bus and assistive tools find the controls by
+    // their object names: each attribute's four controls carry theirs, and
+    // the window holds no control beyond the attributes'.
+    void eachAttributesControlsKeepTheirObjectNames_data() {
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("element") << int(Attribute::Element) << "DBGElem" << "Elem";
+        QTest::newRow("rarity") << int(Attribute::Rarity) << "DBGRar" << "Rar";
+        QTest::newRow("set") << int(Attribute::Set) << "DBGSet" << "Set";
+        QTest::newRow("type") << int(Attribute::Type) << "DBGType" << "Type";
+        QTest::newRow("gold") << int(Attribute::Gold) << "DBGGold" << "Gold";
+        QTest::newRow("silver") << int(Attribute::Silver) << "DBGrid1" << "Silver";
+        QTest::newRow("author") << int(Attribute::Author) << "DBGAut" << "Aut";
+        QTest::newRow("terrain") << int(Attribute::Terrain) << "DBGArea" << "Area";
+        QTest::newRow("hero") << int(Attribute::Hero) << "DBGHero" << "Hero";
+        QTest::newRow("artefact") << int(Attribute::Artefact) << "DBGArtef" << "Artef";
+        QTest::newRow("symbiote") << int(Attribute::Symbiote) << "DBGSymb" << "Symb";
+        QTest::newRow("incorporeal") << int(Attribute::Incorporeal) << "DBGGhost" << "Ghost";
+    }
+    void eachAttributesControlsKeepTheirObjectNames() {
+        QFETCH(int, attribute);
+        QFETCH(QString, grid);
+        QFETCH(QString, stem);
+        Shown s;
+        filters::FilterWindow& form = *s.form;
+        const auto a = static_cast<Attribute>(attribute);
+        QCOMPARE(onlyChild<platform::DBGrid>(form, grid), form.Grid(a));
+        QCOMPARE(onlyChild<QPushButton>(form, "bt" + stem + "For"), form.BlockButton(a));
+        QCOMPARE(onlyChild<QPushButton>(form, "bt" + stem + "Back"), form.UnblockButton(a));
+        QCOMPARE(onlyChild<filters::BlockedListBox>(form, "LB" + stem), form.BlockedBox(a));
+        QVERIFY(form.Grid(a) && form.BlockButton(a) && form.UnblockButton(a) && form.BlockedBox(a));
+        // The grid shows the attribute's lookup, and its list box is the
+        // one its dimension blocks into.
+        QCOMPARE(&form.Grid(a)->Model()->Source(), &s.dm().LookupSource(a));
+        QCOMPARE(s.cards().filterSets[static_cast<size_t>(attribute)].blockedBox,
+                 static_cast<data::BlockedList*>(form.BlockedBox(a)));
+
+        QCOMPARE(form.findChildren<platform::DBGrid*>().size(), qsizetype(data::kAttributeCount));
+        QCOMPARE(form.findChildren<QPushButton*>().size(), qsizetype(2 * data::kAttributeCount));
+        QCOMPARE(form.findChildren<filters::BlockedListBox*>().size(), qsizetype(data::kAttributeCount));
     }
 
     // The worked example of the filter window, through its controls.
