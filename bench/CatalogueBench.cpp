@@ -156,9 +156,7 @@ std::vector<std::pair<std::string, std::string>> dataReadyStatements(const std::
     db::SqlLines initial = {data::cardsql::kSelectList, data::cardsql::kFromText, "", data::cardsql::kCreationOrder};
     all.push_back(split(m.ADOFAQ.SQL));
     all.push_back(split(initial));
-    for (db::Query* q : {&m.ADOElem, &m.ADOSet, &m.ADORar, &m.ADOType, &m.ADOGold, &m.ADOSilver, &m.ADOAut,
-                         &m.ADOArea, &m.ADOArtef, &m.ADOGhost, &m.ADOSymb, &m.ADOHero})
-        all.push_back(split(q->SQL));
+    for (data::Attribute attribute : data::LookupOrder()) all.push_back(split(m.Lookup(attribute).SQL));
     all.push_back(split(m.ADOGlobal.SQL));  // the composed list
     return all;
 }

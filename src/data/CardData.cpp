@@ -19,40 +19,53 @@ const std::string kEditionLabel = "SELECT * FROM Common WHERE index=1";
 }  // namespace cardsql
 
 namespace {
-// A lookup of one attribute: SELECT *, its table, its WHERE line, its order.
-db::SqlLines lookup(const char* from, const char* where, const char* order) {
-    return {"SELECT *", from, where, order};
+
+// The lookup of one attribute, as FilterAttribute describes it:
+//   Element  SELECT * / FROM elements / WHERE elem_index is not null / ORDER BY elem_name
+//   Gold     SELECT distinct(cost) / FROM Fulls INNER JOIN Cards ON Fulls.card_index = Cards.card_index /
+//            WHERE cost is not null / AND card_type=2 / ORDER BY cost
+db::SqlLines lookupSql(const FilterAttribute& attribute) {
+    const std::string key = attribute.keyColumn;
+    const std::string where = "WHERE " + key + " is not null";
+    const std::string order = std::string("ORDER BY ") + attribute.lookupOrder;
+    if (attribute.lookupTable) return {"SELECT *", std::string("FROM ") + attribute.lookupTable, where, order};
+    const std::string cards = attribute.cardTable;
+    return {"SELECT distinct(" + key + ")",
+            "FROM " + cards + " INNER JOIN Cards ON " + cards + ".card_index = Cards.card_index", where,
+            std::string("AND ") + attribute.cardType, order};
 }
-// A cost lookup: the distinct costs of the cards of one type.
-db::SqlLines costLookup(const char* cardType) {
-    return {"SELECT distinct(cost)", "FROM Fulls INNER JOIN Cards ON Fulls.card_index = Cards.card_index",
-            "WHERE cost is not null", cardType, "ORDER BY cost"};
-}
+
 }  // namespace
 
-CardData::CardData(const std::string& databaseFile) {
+CardData::Lookups CardData::makeLookups(db::Connection& connection) {
+    Lookups lookups;
+    for (Attribute attribute : LookupOrder())
+        lookups[static_cast<size_t>(Index(attribute))] = std::make_unique<db::Query>(connection);
+    return lookups;
+}
+
+CardData::LookupSources CardData::makeLookupSources(const Lookups& lookups) {
+    LookupSources sources;
+    for (Attribute attribute : LookupOrder()) {
+        const auto at = static_cast<size_t>(Index(attribute));
+        sources[at] = std::make_unique<db::DataSource>(*lookups[at], AttributeRow(attribute).editableGrid);
+    }
+    return sources;
+}
+
+CardData::CardData(const std::string& databaseFile)
+    : lookups_(makeLookups(ADOConnection1)), lookupSources_(makeLookupSources(lookups_)) {
     ADOFAQ.SQL = {"SELECT cards.*, FAQ.*", "FROM FAQ INNER JOIN Cards ON FAQ.card_index=Cards.card_index",
                   "ORDER BY cards.card_name;"};
     ADOFAQ.SetFiltered(true);  // with an empty filter: every row visible
     ADOGlobal.SQL = {cardsql::kSelectList, cardsql::kFromText, "", cardsql::kCreationOrder};
-    ADOElem.SQL = lookup("FROM elements", "WHERE elem_index is not null", "ORDER BY elem_name");
-    ADOSet.SQL = lookup("FROM Sets", "WHERE set_index is not null", "ORDER BY set_index");
-    ADORar.SQL = lookup("FROM Rarity", "WHERE rar_index is not null", "ORDER BY rar_index");
-    ADOType.SQL = lookup("FROM Type", "WHERE type_index is not null", "ORDER BY type_index");
-    ADOGold.SQL = costLookup("AND card_type=2");
-    ADOSilver.SQL = costLookup("AND card_type=1");
-    ADOAut.SQL = lookup("FROM Author", "WHERE author_index is not null", "ORDER BY author_name");
-    ADOArea.SQL = lookup("FROM Area", "WHERE area_index is not null", "ORDER BY area_index");
-    ADOArtef.SQL = lookup("FROM Artef", "WHERE artef_index is not null", "ORDER BY artef_index");
-    ADOGhost.SQL = lookup("FROM Ghost", "WHERE ghost_index is not null", "ORDER BY ghost_index");
-    ADOSymb.SQL = lookup("FROM Symbiotic", "WHERE symb_index is not null", "ORDER BY symb_index");
-    ADOHero.SQL = lookup("FROM Heroes", "WHERE hero_index is not null", "ORDER BY hero_name");
+    for (Attribute attribute : LookupOrder()) Lookup(attribute).SQL = lookupSql(AttributeRow(attribute));
 
     ADOConnection1.DataSource = databaseFile;
     ADOConnection1.Open();
-    for (db::Query* query : {&ADOFAQ, &ADOGlobal, &ADOElem, &ADOSet, &ADORar, &ADOType, &ADOGold, &ADOSilver, &ADOAut,
-                             &ADOArea, &ADOArtef, &ADOGhost, &ADOSymb, &ADOHero})
-        query->Open();
+    ADOFAQ.Open();
+    ADOGlobal.Open();
+    for (Attribute attribute : LookupOrder()) Lookup(attribute).Open();
 }
 
 std::string CardData::EditionLabel() {

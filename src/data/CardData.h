@@ -4,12 +4,16 @@
 // module is created.
 //
 // Creating the module opens the connection (read-only, "MyRald.mdb" in the
-// current folder unless told otherwise) and then fourteen queries, in the
-// order they are declared here; ADOCommon stays closed and empty.  The
-// module lives as long as the program; nothing is ever written.
+// current folder unless told otherwise) and then fourteen queries: the FAQ,
+// the card list, and the lookup of each filter attribute in the order of
+// its opening place (FilterAttributes.h); ADOCommon stays closed and empty.
+// The module lives as long as the program; nothing is ever written.
 
+#include <array>
+#include <memory>
 #include <string>
 
+#include "data/FilterAttributes.h"
 #include "platform/Dataset.h"
 
 namespace data {
@@ -38,41 +42,40 @@ public:
     // the text of the Common row with index 1, empty when there is none.
     // Read through ADOCommon, which is left closed.
     std::string EditionLabel();
+    // The lookup of a filter attribute (the values its grid shows) and its
+    // data source.
+    db::Query& Lookup(Attribute attribute) const { return *lookups_[static_cast<size_t>(Index(attribute))]; }
+    db::DataSource& LookupSource(Attribute attribute) const {
+        return *lookupSources_[static_cast<size_t>(Index(attribute))];
+    }
 
     db::Connection ADOConnection1;
 
-    // Declared in the order of creation and opening.  Each data source is
-    // declared after its query, so it is destroyed first.
+    // Declared in the order of creation and opening, the lookups between
+    // the card list and ADOCommon.  Each data source is declared after its
+    // query, so it is destroyed first.
     db::Query ADOFAQ{ADOConnection1};
     db::Query ADOGlobal{ADOConnection1};
-    db::Query ADOElem{ADOConnection1};
-    db::Query ADOSet{ADOConnection1};
-    db::Query ADORar{ADOConnection1};
-    db::Query ADOType{ADOConnection1};
-    db::Query ADOGold{ADOConnection1};
-    db::Query ADOSilver{ADOConnection1};
-    db::Query ADOAut{ADOConnection1};
-    db::Query ADOArea{ADOConnection1};
-    db::Query ADOArtef{ADOConnection1};
-    db::Query ADOGhost{ADOConnection1};
-    db::Query ADOSymb{ADOConnection1};
-    db::Query ADOHero{ADOConnection1};
+
+private:
+    using Lookups = std::array<std::unique_ptr<db::Query>, kAttributeCount>;
+    using LookupSources = std::array<std::unique_ptr<db::DataSource>, kAttributeCount>;
+    static Lookups makeLookups(db::Connection& connection);
+    static LookupSources makeLookupSources(const Lookups& lookups);
+
+    // By attribute; made in the order of their opening places.
+    Lookups lookups_;
+
+public:
     db::Query ADOCommon{ADOConnection1};
 
     db::DataSource DSFAQ{ADOFAQ};
     db::DataSource DSGlobal{ADOGlobal};
-    db::DataSource DSElem{ADOElem};
-    db::DataSource DSSet{ADOSet};
-    db::DataSource DSRar{ADORar};
-    db::DataSource DSType{ADOType};
-    db::DataSource DSGold{ADOGold};
-    db::DataSource DSSilver{ADOSilver};
-    db::DataSource DSAut{ADOAut};
-    db::DataSource DSArea{ADOArea, true};
-    db::DataSource DSArtef{ADOArtef, true};
-    db::DataSource DSGhost{ADOGhost, true};
-    db::DataSource DSSymb{ADOSymb, true};
-    db::DataSource DSHero{ADOHero, true};
+
+private:
+    LookupSources lookupSources_;
+
+public:
     db::DataSource DSCommon{ADOCommon, true};
 };
 

@@ -1,6 +1,7 @@
 #include "data/CardList.h"
 
 #include "data/CardData.h"
+#include "data/SortOrder.h"
 
 namespace data {
 
@@ -21,29 +22,45 @@ std::string SqlKeyLiteral(const db::Field& key) {
     return literal;
 }
 
+std::string WhereLine(const InLists& inLists) {
+    auto inList = [&inLists](const FilterAttribute& attribute) {
+        return std::string(attribute.keyColumn) + " in " + inLists[static_cast<size_t>(Index(attribute.id))];
+    };
+    // The one clause of the attributes of a card type: each admits the
+    // cards of its type.
+    auto cardTypeClause = [&inList] {
+        std::string alternatives;
+        for (Attribute id : ClauseOrder())
+            if (const FilterAttribute& typed = AttributeRow(id); typed.cardType)
+                alternatives += (alternatives.empty() ? "(" : " OR (") + std::string(typed.cardType) + " AND " +
+                                inList(typed) + ")";
+        return "(" + alternatives + ")";
+    };
+    std::string where;
+    bool cardTypeClauseDone = false;
+    for (Attribute id : ClauseOrder()) {
+        const FilterAttribute& attribute = AttributeRow(id);
+        if (attribute.cardType && cardTypeClauseDone) continue;
+        where += where.empty() ? "WHERE " : " AND ";
+        if (attribute.cardType) {
+            where += cardTypeClause();
+            cardTypeClauseDone = true;
+        } else {
+            where += inList(attribute);
+        }
+    }
+    return where;
+}
+
 CardList::CardList(CardData& dataModule) : dataModule_(dataModule) {}
 
 void CardList::SetupFilterSets(const std::array<BlockedList*, kDimensions>& boxes,
                                const std::function<void()>& enableTimer) {
-    CardData& dm = dataModule_;
-    struct Row {
-        db::DataSource& source;
-        const char* keyField;
-        const char* nameField;
-        std::string* inList;
-    };
-    const Row rows[kDimensions] = {
-        {dm.DSElem, "elem_index", "elem_name", &inElem},        {dm.DSRar, "rar_index", "rar_name", &inRar},
-        {dm.DSSet, "set_index", "set_name", &inSet},            {dm.DSType, "type_index", "type_name", &inType},
-        {dm.DSGold, "cost", "cost", &inGold},                   {dm.DSSilver, "cost", "cost", &inSilver},
-        {dm.DSAut, "author_index", "author_name", &inAut},      {dm.DSArea, "area_index", "area_name", &inArea},
-        {dm.DSHero, "hero_index", "hero_name", &inHero},        {dm.DSArtef, "artef_index", "artef_name", &inArtef},
-        {dm.DSSymb, "symb_index", "symb_name", &inSymb},        {dm.DSGhost, "ghost_index", "ghost_name", &inGhost},
-    };
-    for (int i = 0; i < kDimensions; ++i) {
-        const Row& r = rows[i];
+    for (const FilterAttribute& attribute : kFilterAttributes) {
+        const auto at = static_cast<size_t>(Index(attribute.id));
         // The lookup query is the data source's own data set.
-        filterSets[i].Setup(&r.source.DataSet(), r.keyField, r.nameField, r.inList, boxes[i], &r.source.DataSet());
+        db::Query& lookup = dataModule_.LookupSource(attribute.id).DataSet();
+        filterSets[at].Setup(&lookup, attribute.keyColumn, attribute.nameColumn, &inLists[at], boxes[at], &lookup);
     }
     if (enableTimer) enableTimer();
 }
@@ -52,7 +69,7 @@ void CardList::ResetClauses() {
     sqlSelect = cardsql::kSelectList + " ";
     sqlFrom = cardsql::kFromText;
     sqlWhere.clear();
-    sqlOrder = "ORDER BY card_name ASC, card_nset ASC";
+    sqlOrder = OrderByLine(SortField::Name, SortDirection::Ascending);
 }
 
 void CardList::BuildInList(CSet set) {
@@ -68,18 +85,7 @@ void CardList::BuildInList(CSet set) {
 }
 
 void CardList::ComposeCardQuery() {
-    sqlWhere = "WHERE elem_index in " + inElem;
-    sqlWhere += " AND set_index in " + inSet;
-    sqlWhere += " AND rar_index in " + inRar;
-    sqlWhere += " AND type_index in " + inType;
-    sqlWhere += " AND ((card_type=2 AND cost in " + inGold + ")";
-    sqlWhere += " OR (card_type=1 AND cost in " + inSilver + "))";
-    sqlWhere += " AND author_index in " + inAut;
-    sqlWhere += " AND area_index in " + inArea;
-    sqlWhere += " AND hero_index in " + inHero;
-    sqlWhere += " AND ghost_index in " + inGhost;
-    sqlWhere += " AND artef_index in " + inArtef;
-    sqlWhere += " AND symb_index in " + inSymb;
+    sqlWhere = WhereLine(inLists);
 
     db::Query& cards = dataModule_.ADOGlobal;
     cards.Close();

@@ -1,6 +1,6 @@
 #pragma once
-// The card list: the four clauses of the card list query, the twelve
-// IN-lists of the filter dimensions and the operations that build them.
+// The card list: the four clauses of the card list query, the IN-lists of
+// the filter attributes and the operations that build them.
 //
 // The main window owns this state for the whole run; it is kept here, apart
 // from any window, so that it runs and is tested without a display.
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/CSet.h"
+#include "data/FilterAttributes.h"
 
 namespace data {
 
@@ -22,23 +23,34 @@ class CardData;
 //   7 -> 7     2.5 -> 2.5     O'Hara -> 'O''Hara'
 std::string SqlKeyLiteral(const db::Field& key);
 
+// The IN-list of each filter attribute, by attribute.
+using InLists = std::array<std::string, kAttributeCount>;
+
+// The WHERE line of the card list query: the key column of each attribute
+// in its IN-list, in the attributes' clause order, joined by AND.  The
+// attributes of one card type (the costs) make one clause together, at the
+// place of the first of them, that admits a card by the list of its type:
+//   WHERE elem_index in (NULL,1,2) AND set_index in (NULL,1) AND ... AND
+//   ((card_type=2 AND cost in (NULL,3)) OR (card_type=1 AND cost in (0,1))) AND author_index in ...
+std::string WhereLine(const InLists& inLists);
+
 class CardList {
 public:
-    static constexpr int kDimensions = 12;
+    static constexpr int kDimensions = kAttributeCount;
 
     explicit CardList(CardData& dataModule);
 
     // Lines 0 to 3 of the card list query.
     std::string sqlSelect, sqlFrom, sqlWhere, sqlOrder;
-    // The IN-lists of the twelve filter dimensions.
-    std::string inElem, inSet, inRar, inType, inGold, inSilver, inAut, inArea, inArtef, inHero, inGhost, inSymb;
-    // The filter dimensions, in the order of their set-up.
+    // The IN-lists of the filter attributes.
+    InLists inLists;
+    std::string& InList(Attribute attribute) { return inLists[static_cast<size_t>(Index(attribute))]; }
+    // The filter dimensions, by attribute.
     std::array<CSet, kDimensions> filterSets;
 
-    // Sets up the twelve dimensions with their lists of blocked values
-    // (element, rarity, set, type, gold, silver, author, terrain, hero,
-    // artefact, symbiote, incorporeal; a box may be null where no window
-    // exists), then calls `enableTimer`, which arms the deferred start-up.
+    // Sets up the dimension of each attribute with its list of blocked
+    // values (by attribute; a box may be null where no window exists),
+    // then calls `enableTimer`, which arms the deferred start-up.
     void SetupFilterSets(const std::array<BlockedList*, kDimensions>& boxes, const std::function<void()>& enableTimer);
 
     // The clauses as the deferred start-up sets them: the select list, the
@@ -49,12 +61,12 @@ public:
     // ",key" per row then ")"; the lookup ends on its last row.
     void BuildInList(CSet set);
 
-    // Rebuilds sqlWhere from the twelve IN-lists and reopens the card list
-    // query with the four clauses; it stands on its first row.
+    // Rebuilds sqlWhere from the IN-lists (WhereLine) and reopens the card
+    // list query with the four clauses; it stands on its first row.
     void ComposeCardQuery();
 
     // The deferred start-up's work on the card list: the clauses, the
-    // twelve IN-lists in dimension order, one composition.
+    // IN-lists in dimension order, one composition.
     void ComposeInitialList();
 
     CardData& dataModule() const { return dataModule_; }

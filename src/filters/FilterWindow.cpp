@@ -26,50 +26,6 @@ namespace {
 
 QString ruText(const char* utf8) { return platform::toQString(cp1251::ru(utf8)); }
 
-// Where one dimension stands and what it is made of.  Tabs and columns are
-// 0-based; a column's dimensions stand in rows from the top.
-struct Dimension {
-    int tab, column, row;
-    const char* stem;
-    const char* gridName;  // after the stem, except the silver grid's
-    platform::DBGrid* FilterWindow::*grid;
-    QPushButton* FilterWindow::*forward;
-    QPushButton* FilterWindow::*back;
-    BlockedListBox* FilterWindow::*box;
-    db::DataSource data::CardData::*source;
-    const char* field;
-    const char* title;  // UTF-8
-    void (FilterWindow::*block)();
-    void (FilterWindow::*unblock)();
-};
-
-const Dimension kDimensions[] = {
-    {0, 0, 0, "Elem", "DBGElem", &FilterWindow::DBGElem, &FilterWindow::btElemFor, &FilterWindow::btElemBack, &FilterWindow::LBElem,
-     &data::CardData::DSElem, "elem_name", "Стихия", &FilterWindow::btElemForClick, &FilterWindow::btElemBackClick},
-    {0, 1, 0, "Rar", "DBGRar", &FilterWindow::DBGRar, &FilterWindow::btRarFor, &FilterWindow::btRarBack, &FilterWindow::LBRar,
-     &data::CardData::DSRar, "rar_name", "Редкость", &FilterWindow::btRarForClick, &FilterWindow::btRarBackClick},
-    {0, 1, 1, "Set", "DBGSet", &FilterWindow::DBGSet, &FilterWindow::btSetFor, &FilterWindow::btSetBack, &FilterWindow::LBSet,
-     &data::CardData::DSSet, "set_name", "Сет", &FilterWindow::btSetForClick, &FilterWindow::btSetBackClick},
-    {0, 0, 1, "Type", "DBGType", &FilterWindow::DBGType, &FilterWindow::btTypeFor, &FilterWindow::btTypeBack, &FilterWindow::LBType,
-     &data::CardData::DSType, "type_name", "Тип карты", &FilterWindow::btTypeForClick, &FilterWindow::btTypeBackClick},
-    {1, 0, 0, "Gold", "DBGGold", &FilterWindow::DBGGold, &FilterWindow::btGoldFor, &FilterWindow::btGoldBack, &FilterWindow::LBGold,
-     &data::CardData::DSGold, "cost", "Золото", &FilterWindow::btGoldForClick, &FilterWindow::btGoldBackClick},
-    {1, 0, 1, "Silver", "DBGrid1", &FilterWindow::DBGrid1, &FilterWindow::btSilverFor, &FilterWindow::btSilverBack, &FilterWindow::LBSilver,
-     &data::CardData::DSSilver, "cost", "Серебро", &FilterWindow::btSilverForClick, &FilterWindow::btSilverBackClick},
-    {1, 1, 0, "Aut", "DBGAut", &FilterWindow::DBGAut, &FilterWindow::btAutFor, &FilterWindow::btAutBack, &FilterWindow::LBAut,
-     &data::CardData::DSAut, "author_name", "Автор", &FilterWindow::btAutForClick, &FilterWindow::btAutBackClick},
-    {2, 0, 0, "Area", "DBGArea", &FilterWindow::DBGArea, &FilterWindow::btAreaFor, &FilterWindow::btAreaBack, &FilterWindow::LBArea,
-     &data::CardData::DSArea, "area_name", "Местности", &FilterWindow::btAreaForClick, &FilterWindow::btAreaBackClick},
-    {2, 0, 1, "Hero", "DBGHero", &FilterWindow::DBGHero, &FilterWindow::btHeroFor, &FilterWindow::btHeroBack, &FilterWindow::LBHero,
-     &data::CardData::DSHero, "hero_name", "Герои", &FilterWindow::btHeroForClick, &FilterWindow::btHeroBackClick},
-    {2, 1, 2, "Artef", "DBGArtef", &FilterWindow::DBGArtef, &FilterWindow::btArtefFor, &FilterWindow::btArtefBack, &FilterWindow::LBArtef,
-     &data::CardData::DSArtef, "artef_name", "Артефакты", &FilterWindow::btArtefForClick, &FilterWindow::btArtefBackClick},
-    {2, 1, 0, "Symb", "DBGSymb", &FilterWindow::DBGSymb, &FilterWindow::btSymbFor, &FilterWindow::btSymbBack, &FilterWindow::LBSymb,
-     &data::CardData::DSSymb, "SYmb_text", "Симбиоты", &FilterWindow::btSymbForClick, &FilterWindow::btSymbBackClick},
-    {2, 1, 1, "Ghost", "DBGGhost", &FilterWindow::DBGGhost, &FilterWindow::btGhostFor, &FilterWindow::btGhostBack, &FilterWindow::LBGhost,
-     &data::CardData::DSGhost, "ghost_name", "Бестелесные", &FilterWindow::btGhostForClick, &FilterWindow::btGhostBackClick},
-};
-
 // Sizes of a dimension's parts, in pixels.
 constexpr int kGridWidth = 160;
 constexpr int kButtonWidth = 52;
@@ -167,26 +123,32 @@ void FilterWindow::createControls() {
     // The arrow buttons keep their width unless a large font needs more.
     const int buttonWidth = std::max(kButtonWidth, fontMetrics().horizontalAdvance(QStringLiteral("<<<")) + 24);
 
-    for (const Dimension& d : kDimensions) {
-        QGridLayout* column = columns[d.tab][d.column];
-        const int row = 1 + d.row;
-        QWidget* sheet = sheets[d.tab];
+    for (const data::FilterAttribute& attribute : data::kFilterAttributes) {
+        QGridLayout* column = columns[attribute.tab][attribute.column];
+        const int row = 1 + attribute.row;
+        QWidget* sheet = sheets[attribute.tab];
+        const QString stem = QString::fromLatin1(attribute.stem);
+        const QString title = ruText(attribute.caption);
+        Controls& controls = controls_[static_cast<size_t>(data::Index(attribute.id))];
 
         auto* grid = new platform::DBGrid(sheet);
-        grid->setObjectName(d.gridName);
-        grid->SetDataSource(dataModule_.*d.source, {{d.field, ruText(d.title)}});
+        grid->setObjectName(attribute.gridName ? QString::fromLatin1(attribute.gridName) : "DBG" + stem);
+        grid->SetDataSource(dataModule_.LookupSource(attribute.id), {{attribute.shownColumn, title}});
         grid->setMinimumWidth(kGridWidth);
         grid->setMinimumHeight(heightForRows(*grid, kRowsInSight, grid->horizontalHeader()->sizeHint().height()));
-        this->*d.grid = grid;
+        platform::SetAccessibleName(grid, title, ruText("Отображаемые значения; Enter блокирует текущее"));
+        controls.grid = grid;
 
         auto* forward = new QPushButton(">>>", sheet);
-        forward->setObjectName(QString("bt%1For").arg(d.stem));
+        forward->setObjectName("bt" + stem + "For");
         forward->setFixedWidth(buttonWidth);
-        this->*d.forward = forward;
+        platform::SetAccessibleName(forward, ruText("Блокировать: ") + title, ruText("Скрывает карты с текущим значением"));
+        controls.block = forward;
         auto* back = new QPushButton("<<<", sheet);
-        back->setObjectName(QString("bt%1Back").arg(d.stem));
+        back->setObjectName("bt" + stem + "Back");
         back->setFixedWidth(buttonWidth);
-        this->*d.back = back;
+        platform::SetAccessibleName(back, ruText("Вернуть: ") + title, ruText("Возвращает выбранное заблокированное значение"));
+        controls.unblock = back;
         auto* buttons = new QVBoxLayout;
         buttons->addStretch(1);
         buttons->addWidget(forward);
@@ -194,34 +156,27 @@ void FilterWindow::createControls() {
         buttons->addStretch(1);
 
         auto* box = new BlockedListBox(sheet);
-        box->setObjectName(QString("LB%1").arg(d.stem));
+        box->setObjectName("LB" + stem);
         box->setMinimumWidth(kBoxWidth);
         box->setMinimumHeight(heightForRows(*box, kRowsInSight, 0));
-        this->*d.box = box;
+        platform::SetAccessibleName(box, ruText("Заблокировано: ") + title, ruText("Заблокированные значения; Enter возвращает выбранное"));
+        controls.box = box;
 
         column->addWidget(grid, row, 0);
         column->addLayout(buttons, row, 1);
         column->addWidget(box, row, 2);
         column->setRowStretch(row, 1);
 
-        // Names for a screen reader; Enter on the grid blocks its current
-        // value and Enter on the list returns its entry, as the buttons do.
-        const QString title = QString::fromUtf8(d.title);
-        platform::SetAccessibleName(grid, title, QString::fromUtf8("Отображаемые значения; Enter блокирует текущее"));
-        platform::SetAccessibleName(forward, QString::fromUtf8("Блокировать: ") + title,
-                                    QString::fromUtf8("Скрывает карты с текущим значением"));
-        platform::SetAccessibleName(back, QString::fromUtf8("Вернуть: ") + title,
-                                    QString::fromUtf8("Возвращает выбранное заблокированное значение"));
-        platform::SetAccessibleName(box, QString::fromUtf8("Заблокировано: ") + title,
-                                    QString::fromUtf8("Заблокированные значения; Enter возвращает выбранное"));
+        // Enter on the grid blocks its current value and Enter on the list
+        // returns its entry, as the buttons do.
         platform::PressOnEnter(*grid, *forward);
         platform::PressOnEnter(*box, *back);
 
         // ">>>" and a double click on a grid row (whose press made it the
         // current row) block; "<<<" and a double click on the list box
         // unblock.  The list box guards its own handler.
-        auto block = [this, handler = d.block] { platform::Application::Guard([&] { (this->*handler)(); }); };
-        auto unblock = [this, handler = d.unblock] { (this->*handler)(); };
+        auto block = [this, id = attribute.id] { platform::Application::Guard([&] { BlockCurrentValue(id); }); };
+        auto unblock = [this, id = attribute.id] { UnblockSelectedValue(id); };
         connect(forward, &QPushButton::clicked, this, block);
         connect(grid, &QAbstractItemView::doubleClicked, this, block);
         connect(back, &QPushButton::clicked, this, [unblock] { platform::Application::Guard(unblock); });
@@ -229,17 +184,20 @@ void FilterWindow::createControls() {
     }
 
     // The symbiote grid shows each symbiote's explanation, a sentence or
-    // two: its rows wrap the text and grow to hold it.  So the right column
-    // of the third tab is the wider one, its grids take most of its width,
-    // and the symbiotes most of its height.
-    DBGSymb->setWordWrap(true);
-    DBGSymb->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tabLayouts[2]->setStretch(0, 2);
-    tabLayouts[2]->setStretch(1, 3);
-    columns[2][1]->setColumnStretch(0, 3);
-    columns[2][1]->setRowStretch(1, 6);
-    columns[2][1]->setRowStretch(2, 2);
-    columns[2][1]->setRowStretch(3, 3);
+    // two: its rows wrap the text and grow to hold it.  So the symbiotes'
+    // column is the wider one of its tab, its grids take most of its width,
+    // and the symbiotes most of its height, the artefacts and the
+    // incorporeals of the same column sharing the rest.
+    using data::Attribute;
+    const data::FilterAttribute& symbiotes = data::AttributeRow(Attribute::Symbiote);
+    Grid(Attribute::Symbiote)->setWordWrap(true);
+    Grid(Attribute::Symbiote)->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int c = 0; c < 2; ++c) tabLayouts[symbiotes.tab]->setStretch(c, c == symbiotes.column ? 3 : 2);
+    QGridLayout* symbioteColumn = columns[symbiotes.tab][symbiotes.column];
+    symbioteColumn->setColumnStretch(0, 3);
+    symbioteColumn->setRowStretch(1 + symbiotes.row, 6);
+    symbioteColumn->setRowStretch(1 + data::AttributeRow(Attribute::Incorporeal).row, 2);
+    symbioteColumn->setRowStretch(1 + data::AttributeRow(Attribute::Artefact).row, 3);
 
     // Qt's focus chain in the order Tab takes (see focusNextPrevChild), so
     // that a tab opened while a control of the tab before held the focus
@@ -263,14 +221,17 @@ QList<QWidget*> FilterWindow::tabChain(int tab) const {
     // The dimensions of the tab as the eye reads it: the left column from
     // the top, then the right one; each as it stands, from the values
     // through its two buttons to the blocked ones.
-    std::vector<const Dimension*> onTab;
-    for (const Dimension& d : kDimensions)
-        if (d.tab == tab) onTab.push_back(&d);
-    std::sort(onTab.begin(), onTab.end(), [](const Dimension* a, const Dimension* b) {
+    std::vector<const data::FilterAttribute*> onTab;
+    for (const data::FilterAttribute& attribute : data::kFilterAttributes)
+        if (attribute.tab == tab) onTab.push_back(&attribute);
+    std::sort(onTab.begin(), onTab.end(), [](const data::FilterAttribute* a, const data::FilterAttribute* b) {
         return std::pair(a->column, a->row) < std::pair(b->column, b->row);
     });
     QList<QWidget*> chain;
-    for (const Dimension* d : onTab) chain << this->*d->grid << this->*d->forward << this->*d->back << this->*d->box;
+    for (const data::FilterAttribute* attribute : onTab) {
+        const Controls& c = controlsOf(attribute->id);
+        chain << c.grid << c.block << c.unblock << c.box;
+    }
     return chain;
 }
 
@@ -298,40 +259,17 @@ bool FilterWindow::focusNextPrevChild(bool next) {
 }
 
 void FilterWindow::FormCreate() {
-    // In the order of filterSets: element, rarity, set, type, gold, silver,
-    // author, terrain, hero, artefact, symbiote, incorporeal.
-    cards_.SetupFilterSets(
-        {LBElem, LBRar, LBSet, LBType, LBGold, LBSilver, LBAut, LBArea, LBHero, LBArtef, LBSymb, LBGhost}, enableTimer_);
+    std::array<data::BlockedList*, data::kAttributeCount> boxes;
+    for (size_t i = 0; i < boxes.size(); ++i) boxes[i] = controls_[i].box;
+    cards_.SetupFilterSets(boxes, enableTimer_);
 }
 
-void FilterWindow::BlockValue(data::CSet set) { data::BlockValue(cards_, std::move(set)); }
+void FilterWindow::BlockCurrentValue(data::Attribute attribute) {
+    data::BlockValue(cards_, cards_.filterSets[static_cast<size_t>(data::Index(attribute))]);
+}
 
-void FilterWindow::UnblockValue(data::CSet set) { data::UnblockValue(cards_, std::move(set)); }
-
-void FilterWindow::btElemForClick() { BlockValue(cards_.filterSets[0]); }
-void FilterWindow::btRarForClick() { BlockValue(cards_.filterSets[1]); }
-void FilterWindow::btSetForClick() { BlockValue(cards_.filterSets[2]); }
-void FilterWindow::btTypeForClick() { BlockValue(cards_.filterSets[3]); }
-void FilterWindow::btGoldForClick() { BlockValue(cards_.filterSets[4]); }
-void FilterWindow::btSilverForClick() { BlockValue(cards_.filterSets[5]); }
-void FilterWindow::btAutForClick() { BlockValue(cards_.filterSets[6]); }
-void FilterWindow::btAreaForClick() { BlockValue(cards_.filterSets[7]); }
-void FilterWindow::btHeroForClick() { BlockValue(cards_.filterSets[8]); }
-void FilterWindow::btArtefForClick() { BlockValue(cards_.filterSets[9]); }
-void FilterWindow::btSymbForClick() { BlockValue(cards_.filterSets[10]); }
-void FilterWindow::btGhostForClick() { BlockValue(cards_.filterSets[11]); }
-
-void FilterWindow::btElemBackClick() { UnblockValue(cards_.filterSets[0]); }
-void FilterWindow::btRarBackClick() { UnblockValue(cards_.filterSets[1]); }
-void FilterWindow::btSetBackClick() { UnblockValue(cards_.filterSets[2]); }
-void FilterWindow::btTypeBackClick() { UnblockValue(cards_.filterSets[3]); }
-void FilterWindow::btGoldBackClick() { UnblockValue(cards_.filterSets[4]); }
-void FilterWindow::btSilverBackClick() { UnblockValue(cards_.filterSets[5]); }
-void FilterWindow::btAutBackClick() { UnblockValue(cards_.filterSets[6]); }
-void FilterWindow::btAreaBackClick() { UnblockValue(cards_.filterSets[7]); }
-void FilterWindow::btHeroBackClick() { UnblockValue(cards_.filterSets[8]); }
-void FilterWindow::btArtefBackClick() { UnblockValue(cards_.filterSets[9]); }
-void FilterWindow::btSymbBackClick() { UnblockValue(cards_.filterSets[10]); }
-void FilterWindow::btGhostBackClick() { UnblockValue(cards_.filterSets[11]); }
+void FilterWindow::UnblockSelectedValue(data::Attribute attribute) {
+    data::UnblockValue(cards_, cards_.filterSets[static_cast<size_t>(data::Index(attribute))]);
+}
 
 }  // namespace filters

@@ -1,6 +1,7 @@
 #pragma once
-// The filter window: the twelve filter dimensions of the card list, each
-// with its values shown and its values blocked.
+// The filter window: the filter attributes of the card list, each with its
+// values shown and its values blocked, placed as the table of attributes
+// (data/FilterAttributes.h) says.
 //
 // Three tabs, each with two columns of dimensions.  A dimension is a grid
 // of the values still shown (its lookup), ">>>" above "<<<", and the list
@@ -8,6 +9,7 @@
 // the grid's current value; "<<<" or a double click on the list box
 // unblocks the selected entry.  The work is done by BlockValue and
 // UnblockValue of BlockedValues.h; the window only wires its controls.
+// Each control has an accessible name that says which attribute it serves.
 //
 // Keys: Tab goes from the tab row through the open tab's dimensions as
 // they stand (the left column from the top, then the right one; in each,
@@ -18,9 +20,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <array>
 #include <functional>
 
 #include "data/CardList.h"
+#include "data/FilterAttributes.h"
 #include "filters/BlockedListBox.h"
 #include "filters/SwitchedToolWindow.h"
 #include "platform/ui/DBGrid.h"
@@ -43,60 +47,43 @@ public:
     QWidget* TabSheet1;
     QWidget* TabSheet2;
     QWidget* TabSheet3;
-    // Grids of the values shown; the silver grid is DBGrid1.
-    platform::DBGrid *DBGElem, *DBGRar, *DBGSet, *DBGType, *DBGGold, *DBGrid1, *DBGAut, *DBGArea, *DBGHero, *DBGArtef,
-        *DBGSymb, *DBGGhost;
-    // ">>>" buttons.
-    QPushButton *btElemFor, *btRarFor, *btSetFor, *btTypeFor, *btGoldFor, *btSilverFor, *btAutFor, *btAreaFor,
-        *btHeroFor, *btArtefFor, *btSymbFor, *btGhostFor;
-    // "<<<" buttons.
-    QPushButton *btElemBack, *btRarBack, *btSetBack, *btTypeBack, *btGoldBack, *btSilverBack, *btAutBack, *btAreaBack,
-        *btHeroBack, *btArtefBack, *btSymbBack, *btGhostBack;
-    // Lists of blocked values.
-    BlockedListBox *LBElem, *LBRar, *LBSet, *LBType, *LBGold, *LBSilver, *LBAut, *LBArea, *LBHero, *LBArtef, *LBSymb,
-        *LBGhost;
+    // The controls of one filter attribute, named after its stem
+    // (data::FilterAttribute): the grid of the values shown, ">>>", "<<<"
+    // and the list of its blocked values.
+    platform::DBGrid* Grid(data::Attribute attribute) const { return controlsOf(attribute).grid; }
+    QPushButton* BlockButton(data::Attribute attribute) const { return controlsOf(attribute).block; }
+    QPushButton* UnblockButton(data::Attribute attribute) const { return controlsOf(attribute).unblock; }
+    BlockedListBox* BlockedBox(data::Attribute attribute) const { return controlsOf(attribute).box; }
 
     void FormCreate();
 
-    // The window's two routines, on one dimension of the card list.
-    void BlockValue(data::CSet set);
-    void UnblockValue(data::CSet set);
-
-    // Block handlers (">>>" and a double click on the grid).
-    void btElemForClick();
-    void btRarForClick();
-    void btSetForClick();
-    void btTypeForClick();
-    void btGoldForClick();
-    void btSilverForClick();
-    void btAutForClick();
-    void btAreaForClick();
-    void btHeroForClick();
-    void btArtefForClick();
-    void btSymbForClick();
-    void btGhostForClick();
-    // Unblock handlers ("<<<" and a double click on the list box).
-    void btElemBackClick();
-    void btRarBackClick();
-    void btSetBackClick();
-    void btTypeBackClick();
-    void btGoldBackClick();
-    void btSilverBackClick();
-    void btAutBackClick();
-    void btAreaBackClick();
-    void btHeroBackClick();
-    void btArtefBackClick();
-    void btSymbBackClick();
-    void btGhostBackClick();
+    // ">>>" and a double click on the attribute's grid: blocks the grid's
+    // current value.
+    void BlockCurrentValue(data::Attribute attribute);
+    // "<<<" and a double click on the attribute's list box: unblocks the
+    // selected entry.
+    void UnblockSelectedValue(data::Attribute attribute);
 
 protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    struct Controls {
+        platform::DBGrid* grid = nullptr;
+        QPushButton* block = nullptr;
+        QPushButton* unblock = nullptr;
+        BlockedListBox* box = nullptr;
+    };
+    const Controls& controlsOf(data::Attribute attribute) const {
+        return controls_[static_cast<size_t>(data::Index(attribute))];
+    }
+
     void createControls();
     // The controls of tab `tab` (0-based) in the order Tab takes them.
     QList<QWidget*> tabChain(int tab) const;
 
+    // By attribute.
+    std::array<Controls, data::kAttributeCount> controls_;
     data::CardList& cards_;
     data::CardData& dataModule_;
     std::function<void()> enableTimer_;

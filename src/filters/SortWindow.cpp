@@ -51,16 +51,11 @@ SortWindow::SortWindow(QWidget* owner, QCheckBox& chkSort, data::CardList& cards
 }
 
 void SortWindow::FormCreate() {
-    orderTexts = {
-        "ORDER BY card_name ASC, card_nset ASC",
-        "ORDER BY card_name DESC, card_nset ASC",
-        "ORDER BY type_index ASC, cost ASC, card_name ASC, card_nset ASC",
-        "ORDER BY type_index DESC, cost DESC, card_name ASC, card_nset ASC",
-        "ORDER BY life ASC, card_name ASC, card_nset ASC",
-        "ORDER BY life DESC, card_name ASC, card_nset ASC",
-        "ORDER BY move ASC, card_name ASC, card_nset ASC",
-        "ORDER BY move DESC, card_name ASC, card_nset ASC",
-    };
+    // The groups' items stand in the order of the card data's fields and
+    // directions.
+    for (size_t i = 0; i < orderTexts.size(); ++i)
+        orderTexts[i] = data::OrderByLine(static_cast<data::SortField>(i / data::kSortDirectionCount),
+                                          static_cast<data::SortDirection>(i % data::kSortDirectionCount));
 }
 
 void SortWindow::rgFieldClick() {

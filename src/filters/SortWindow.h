@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/CardList.h"
+#include "data/SortOrder.h"
 #include "filters/RadioGroup.h"
 #include "filters/SwitchedToolWindow.h"
 
@@ -22,9 +23,9 @@ public:
     RadioGroup* rgField;
     RadioGroup* rgDir;
 
-    // The ORDER BY text of each choice: field (name, cost, life, moves)
-    // times 2 plus direction (ascending 0, descending 1).
-    std::array<std::string, 8> orderTexts;
+    // The ORDER BY text of each choice (data::OrderByLine): field (name,
+    // cost, life, moves) times 2 plus direction (ascending 0, descending 1).
+    std::array<std::string, data::kSortFieldCount * data::kSortDirectionCount> orderTexts;
     int orderIndex = 0;
 
     void FormCreate();

@@ -1,9 +1,11 @@
 #include "search/CardTexts.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <unordered_map>
 
+#include "data/FilterAttributes.h"
 #include "platform/Cp1251.h"
 #include "platform/Dataset.h"
 #include "platform/Sqlite.h"
@@ -61,9 +63,38 @@ void ConnectionTableReader::Select(std::string_view table, const std::vector<std
 
 using Names = std::unordered_map<std::string, std::string>;
 
+// The names of the values of the searched filter attributes, and the
+// attributes whose card value stands in each card table the search reads,
+// in their search order.
 struct CardTextReader::Lookups {
-    Names elements, sets, rarities, types, authors, areas, artefacts, heroes, symbiotes;
+    std::array<Names, data::kAttributeCount> names;  // by attribute: key -> name
+    std::vector<data::Attribute> inCards, inFulls, inAddit;
+
+    const Names& of(data::Attribute attribute) const { return names[static_cast<size_t>(data::Index(attribute))]; }
 };
+
+namespace {
+
+// The values of the searched attributes stand in the card tables that Read
+// goes through.
+constexpr bool searchedValuesStandInTheCardTablesRead() {
+    for (const data::FilterAttribute& row : data::kFilterAttributes) {
+        const std::string_view table = row.cardTable;
+        if (row.searchPlace >= 0 && table != "Cards" && table != "Fulls" && table != "Addit") return false;
+    }
+    return true;
+}
+static_assert(searchedValuesStandInTheCardTablesRead());
+
+// The card table columns of `attributes`, after `before` and before `after`.
+std::vector<std::string> columns(std::vector<std::string> before, const std::vector<data::Attribute>& attributes,
+                                 const std::vector<std::string>& after = {}) {
+    for (data::Attribute attribute : attributes) before.emplace_back(data::AttributeRow(attribute).cardColumn);
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
+
+}  // namespace
 
 CardTextReader::CardTextReader(TableReader& reader) : reader_(reader), lookups_(std::make_unique<Lookups>()) {
     // A lookup: key -> name, without the rows that stand for "none".
@@ -76,15 +107,19 @@ CardTextReader::CardTextReader(TableReader& reader) : reader_(reader), lookups_(
         return names;
     };
     Lookups& l = *lookups_;
-    l.elements = lookup("Elements", "elem_index", "elem_name");
-    l.sets = lookup("Sets", "set_index", "set_name");
-    l.rarities = lookup("Rarity", "rar_index", "rar_name");
-    l.types = lookup("Type", "type_index", "type_name");
-    l.authors = lookup("Author", "author_index", "author_name");
-    l.areas = lookup("Area", "area_index", "area_name");
-    l.artefacts = lookup("Artef", "artef_index", "artef_name");
-    l.heroes = lookup("Heroes", "hero_index", "hero_name");
-    l.symbiotes = lookup("Symbiotic", "Symb_index", "symb_name");
+    // In the order the data module opens them, so that a database lacking
+    // lookups fails here on the table it fails on there.
+    for (data::Attribute attribute : data::LookupOrder()) {
+        const data::FilterAttribute& row = data::AttributeRow(attribute);
+        if (row.searchPlace < 0) continue;
+        l.names[static_cast<size_t>(data::Index(attribute))] = lookup(row.lookupTable, row.keyColumn, row.nameColumn);
+    }
+    for (data::Attribute attribute : data::SearchOrder()) {
+        const std::string_view table = data::AttributeRow(attribute).cardTable;
+        if (table == "Cards") l.inCards.push_back(attribute);
+        else if (table == "Fulls") l.inFulls.push_back(attribute);
+        else if (table == "Addit") l.inAddit.push_back(attribute);
+    }
     reader.Select("Cards", {"card_index"}, [this](const std::vector<std::string>& v) {
         std::int64_t key;
         if (parseKey(v[0], key)) keys_.push_back(key);
@@ -121,33 +156,34 @@ std::vector<CardText> CardTextReader::Read(KeyRange range) {
         if (it == to || *it != key) return nullptr;
         return &cards[static_cast<std::size_t>(it - from)];
     };
-    reader_.Select("Cards", {"card_index", "card_name", "card_nset", "card_elements", "card_type", "card_rarity"},
+    // The names of the card's values, read from v[first] on: the author's
+    // into its author text, the others into its other text.
+    auto appendNames = [&l, &nameOf](CardText& card, const std::vector<data::Attribute>& attributes,
+                                     const std::vector<std::string>& v, std::size_t first) {
+        for (std::size_t i = 0; i < attributes.size(); ++i)
+            append(attributes[i] == data::Attribute::Author ? card.author : card.other,
+                   nameOf(l.of(attributes[i]), v[first + i]));
+    };
+    reader_.Select("Cards", columns({"card_index", "card_name"}, l.inCards), [&](const std::vector<std::string>& v) {
+        CardText* card = cardOf(v[0]);
+        if (!card) return;
+        seen[static_cast<std::size_t>(card - cards.data())] = true;
+        parseKey(v[0], card->key);
+        append(card->name, v[1]);
+        appendNames(*card, l.inCards, v, 2);
+    }, &range);
+    const std::size_t textAt = 1 + l.inFulls.size();
+    reader_.Select("Fulls", columns({"card_index"}, l.inFulls, {"Desc", "Text"}),
                    [&](const std::vector<std::string>& v) {
-                       CardText* card = cardOf(v[0]);
-                       if (!card) return;
-                       seen[static_cast<std::size_t>(card - cards.data())] = true;
-                       parseKey(v[0], card->key);
-                       append(card->name, v[1]);
-                       append(card->other, nameOf(l.sets, v[2]));
-                       append(card->other, nameOf(l.elements, v[3]));
-                       append(card->other, nameOf(l.types, v[4]));
-                       append(card->other, nameOf(l.rarities, v[5]));
+                       if (CardText* card = cardOf(v[0])) {
+                           appendNames(*card, l.inFulls, v, 1);
+                           append(card->text, v[textAt]);
+                           append(card->text, v[textAt + 1]);
+                       }
                    },
                    &range);
-    reader_.Select("Fulls", {"card_index", "Author", "Desc", "Text"}, [&](const std::vector<std::string>& v) {
-        if (CardText* card = cardOf(v[0])) {
-            append(card->author, nameOf(l.authors, v[1]));
-            append(card->text, v[2]);
-            append(card->text, v[3]);
-        }
-    }, &range);
-    reader_.Select("Addit", {"card_index", "area", "artefact", "hero", "symb"}, [&](const std::vector<std::string>& v) {
-        if (CardText* card = cardOf(v[0])) {
-            append(card->other, nameOf(l.areas, v[1]));
-            append(card->other, nameOf(l.artefacts, v[2]));
-            append(card->other, nameOf(l.heroes, v[3]));
-            append(card->other, nameOf(l.symbiotes, v[4]));
-        }
+    reader_.Select("Addit", columns({"card_index"}, l.inAddit), [&](const std::vector<std::string>& v) {
+        if (CardText* card = cardOf(v[0])) appendNames(*card, l.inAddit, v, 1);
     }, &range);
     reader_.Select("FAQ", {"card_index", "ask", "ans"}, [&](const std::vector<std::string>& v) {
         if (CardText* card = cardOf(v[0])) {

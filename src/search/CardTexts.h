@@ -26,7 +26,9 @@ struct CardText {
     std::string text;      // the card text and the flavour text
     std::string faq;       // the questions and answers of its FAQ entries
     std::string author;    // the artist's name
-    std::string other;     // names of its set, element, type, rarity, terrain, artefact, hero, symbiote
+    // The names of its values of the other searched filter attributes, in
+    // their search order (data/FilterAttributes.h).
+    std::string other;
 };
 
 // A range of card keys, both ends included.

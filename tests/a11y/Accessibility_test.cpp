@@ -42,6 +42,7 @@
 #include "search/ui/SearchBar.h"
 
 using namespace window_support;
+using data::Attribute;
 using testing_support::TempDir;
 
 namespace {
@@ -147,26 +148,28 @@ private slots:
         shown.showFilters();
         filters::FilterWindow& f = shown.filters();
         f.PageControl1->setCurrentIndex(0);
-        selectThroughAccessibility(*f.DBGElem, 1);
-        const QString chosen = cell(*f.DBGElem, 1);
-        f.DBGElem->setFocus();
-        QTest::keyClick(f.DBGElem, Qt::Key_Return);
-        QCOMPARE(entries(*f.LBElem), QStringList{chosen});
-        QVERIFY(!f.DBGElem->model()->match(f.DBGElem->model()->index(0, 0), Qt::DisplayRole, chosen).size());
+        platform::DBGrid* grid = f.Grid(Attribute::Element);
+        filters::BlockedListBox* box = f.BlockedBox(Attribute::Element);
+        selectThroughAccessibility(*grid, 1);
+        const QString chosen = cell(*grid, 1);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(entries(*box), QStringList{chosen});
+        QVERIFY(!grid->model()->match(grid->model()->index(0, 0), Qt::DisplayRole, chosen).size());
 
         // An entry reached by the keyboard is current without being
         // selected; Enter returns it all the same.
-        f.LBElem->setFocus();
-        f.LBElem->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-        QVERIFY(f.LBElem->selectedItems().isEmpty());
-        QTest::keyClick(f.LBElem, Qt::Key_Enter, Qt::KeypadModifier);
-        QVERIFY(entries(*f.LBElem).isEmpty());
-        QCOMPARE(f.DBGElem->model()->rowCount(), 3);
+        box->setFocus();
+        box->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        QVERIFY(box->selectedItems().isEmpty());
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(entries(*box).isEmpty());
+        QCOMPARE(grid->model()->rowCount(), 3);
         // Enter with a modifier is not the block key.
-        QTest::keyClick(f.DBGElem, Qt::Key_Return, Qt::ControlModifier);
-        QVERIFY(entries(*f.LBElem).isEmpty());
+        QTest::keyClick(grid, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(entries(*box).isEmpty());
 
-        QTest::keyClick(f.DBGElem, Qt::Key_Escape);
+        QTest::keyClick(grid, Qt::Key_Escape);
         QTRY_VERIFY(!f.isVisible());
         QVERIFY(!ui(shown.form()).chkFilter->isChecked());
         QVERIFY(ui(shown.form()).edFind->text().isEmpty());
@@ -320,7 +323,8 @@ private slots:
         shown.showFilters();
         filters::FilterWindow& f = shown.filters();
         f.PageControl1->setCurrentIndex(2);
-        for (QWidget* view : {static_cast<QWidget*>(f.DBGArtef), static_cast<QWidget*>(f.LBArtef)}) {
+        for (QWidget* view :
+             {static_cast<QWidget*>(f.Grid(Attribute::Artefact)), static_cast<QWidget*>(f.BlockedBox(Attribute::Artefact))}) {
             QAccessibleInterface* node = QAccessible::queryAccessibleInterface(view);
             QVERIFY(node && node->state().focusable);
             QVERIFY(a11y::GrabFocus(*node));
@@ -328,8 +332,8 @@ private slots:
             QVERIFY(node->state().focused);
         }
         // The grids of a tab not open are hidden.
-        QVERIFY(!a11y::GrabFocus(*QAccessible::queryAccessibleInterface(f.DBGElem)));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.LBArtef));
+        QVERIFY(!a11y::GrabFocus(*QAccessible::queryAccessibleInterface(f.Grid(Attribute::Element))));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.BlockedBox(Attribute::Artefact)));
     }
 
     // A deck row picked by an assistive tool, through the tree's table
@@ -499,11 +503,11 @@ private slots:
         }
         QCOMPARE(names.size(), 24);
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 24);
-        QCOMPARE(f.btElemFor->accessibleName(), q("Блокировать: Стихия"));
-        QCOMPARE(f.btElemBack->accessibleName(), q("Вернуть: Стихия"));
-        QCOMPARE(f.btSilverFor->accessibleName(), q("Блокировать: Серебро"));
-        QCOMPARE(f.DBGGhost->accessibleName(), q("Бестелесные"));
-        QCOMPARE(f.LBGhost->accessibleName(), q("Заблокировано: Бестелесные"));
+        QCOMPARE(f.BlockButton(Attribute::Element)->accessibleName(), q("Блокировать: Стихия"));
+        QCOMPARE(f.UnblockButton(Attribute::Element)->accessibleName(), q("Вернуть: Стихия"));
+        QCOMPARE(f.BlockButton(Attribute::Silver)->accessibleName(), q("Блокировать: Серебро"));
+        QCOMPARE(f.Grid(Attribute::Incorporeal)->accessibleName(), q("Бестелесные"));
+        QCOMPARE(f.BlockedBox(Attribute::Incorporeal)->accessibleName(), q("Заблокировано: Бестелесные"));
         for (auto* grid : f.findChildren<platform::DBGrid*>())
             QCOMPARE(grid->accessibleName(), grid->model()->headerData(0, Qt::Horizontal).toString());
         QCOMPARE(ui(shown.form()).edFind->accessibleName(), q("Найти карту"));

@@ -15,6 +15,7 @@
 
 namespace {
 
+using data::Attribute;
 using testing_support::columnValues;
 using testing_support::ru;
 using Strings = std::vector<std::string>;
@@ -105,14 +106,14 @@ TEST(BlockedValues, BlockTakesTheCurrentRowOutOfAllThreePlaces) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Started s(fixtures::kWorkedExample);
-        db::Query& elem = s.dm.ADOElem;
+        db::Query& elem = s.dm.Lookup(Attribute::Element);
         s.dm.ADOGlobal.SetRecNo(2);
         elem.SetRecNo(c.row);
         s.block(kElem);
 
         EXPECT_EQ(s.lists[kElem].texts(), Strings{ru(c.name)});
         EXPECT_EQ(s.lists[kElem].keys(), std::vector<int>{c.key});
-        EXPECT_EQ(s.cards.inElem, c.inList);
+        EXPECT_EQ(s.cards.InList(Attribute::Element), c.inList);
         EXPECT_EQ(elem.SQL[2], std::string("WHERE elem_index in ") + c.inList);
         EXPECT_EQ(elem.SQL[3], "ORDER BY elem_name");
         EXPECT_EQ(elem.RecNo(), c.rowAfter);
@@ -124,21 +125,21 @@ TEST(BlockedValues, BlockTakesTheCurrentRowOutOfAllThreePlaces) {
         for (const std::string& name : c.rowsLeft) expectedRows.push_back(ru(name.c_str()));
         EXPECT_EQ(columnValues(elem, "elem_name"), expectedRows);
         // Nothing else of the card list changed.
-        EXPECT_EQ(s.cards.inSet, "(NULL,1,2)");
+        EXPECT_EQ(s.cards.InList(Attribute::Set), "(NULL,1,2)");
         EXPECT_EQ(s.lists[1].entries.size(), 0u);
     }
 }
 
 TEST(BlockedValues, BlockingEveryValueLeavesZeroAndUnblockingRestoresTheLookupOrder) {
     Started s(kShuffledElements);
-    db::Query& elem = s.dm.ADOElem;
-    EXPECT_EQ(s.cards.inElem, "(NULL,3,1,2)");  // Вода, Земля, Огонь
+    db::Query& elem = s.dm.Lookup(Attribute::Element);
+    EXPECT_EQ(s.cards.InList(Attribute::Element), "(NULL,3,1,2)");  // Вода, Земля, Огонь
 
     // ">>>" pressed three times: each press takes the last row.
     for (int i = 0; i < 3; ++i) s.block(kElem);
     EXPECT_EQ(s.lists[kElem].keys(), (std::vector<int>{2, 1, 3}));
     EXPECT_EQ(s.lists[kElem].texts(), (Strings{ru("Огонь"), ru("Земля"), ru("Вода")}));
-    EXPECT_EQ(s.cards.inElem, "(0)");
+    EXPECT_EQ(s.cards.InList(Attribute::Element), "(0)");
     EXPECT_EQ(elem.SQL[2], "WHERE elem_index in (0)");
     EXPECT_EQ(elem.RecordCount(), 0);
     EXPECT_EQ(s.listed(), Strings{});
@@ -147,7 +148,7 @@ TEST(BlockedValues, BlockingEveryValueLeavesZeroAndUnblockingRestoresTheLookupOr
     const std::string whereBefore = s.cards.sqlWhere;
     s.block(kElem);
     EXPECT_EQ(s.lists[kElem].entries.size(), 3u);
-    EXPECT_EQ(s.cards.inElem, "(0)");
+    EXPECT_EQ(s.cards.InList(Attribute::Element), "(0)");
     EXPECT_EQ(s.cards.sqlWhere, whereBefore);
 
     // Back one by one, out of blocking order; each value returns at its
@@ -167,7 +168,7 @@ TEST(BlockedValues, BlockingEveryValueLeavesZeroAndUnblockingRestoresTheLookupOr
         SCOPED_TRACE(step.inList);
         s.dm.ADOGlobal.SetRecNo(2);
         s.unblock(kElem, step.entry);
-        EXPECT_EQ(s.cards.inElem, step.inList);
+        EXPECT_EQ(s.cards.InList(Attribute::Element), step.inList);
         EXPECT_EQ(elem.SQL[2], std::string("WHERE elem_index in ") + step.inList);
         EXPECT_EQ(s.lists[kElem].keys(), step.keysLeft);
         EXPECT_EQ(s.dm.ADOGlobal.RecNo(), 1);
@@ -182,7 +183,7 @@ TEST(BlockedValues, BlockingEveryValueLeavesZeroAndUnblockingRestoresTheLookupOr
 TEST(BlockedValues, EntriesWithTheSameTextRestoreTheirOwnKeys) {
     // Two authors named alike; cards 1, 3, 5 are by author 1, 2 and 4 by 2.
     Started s(std::string(fixtures::kWorkedExample) + "UPDATE Author SET author_name = 'Анна' WHERE author_index = 2;");
-    db::Query& aut = s.dm.ADOAut;
+    db::Query& aut = s.dm.Lookup(Attribute::Author);
     aut.First();
     s.block(kAut);
     s.block(kAut);
@@ -193,11 +194,12 @@ TEST(BlockedValues, EntriesWithTheSameTextRestoreTheirOwnKeys) {
     EXPECT_EQ(s.listed(), Strings{});
 
     s.unblock(kAut, 1);
-    EXPECT_EQ(s.cards.inAut, "(NULL," + std::to_string(keys[1]) + ")");
+    EXPECT_EQ(s.cards.InList(Attribute::Author), "(NULL," + std::to_string(keys[1]) + ")");
     EXPECT_EQ(s.lists[kAut].keys(), std::vector<int>{keys[0]});
     EXPECT_EQ(s.listed(), keys[1] == 1 ? (Strings{"3", "5", "1"}) : (Strings{"2", "4"}));
     s.unblock(kAut, 0);
-    EXPECT_EQ(s.cards.inAut, "(NULL," + std::to_string(keys[1]) + "," + std::to_string(keys[0]) + ")");
+    EXPECT_EQ(s.cards.InList(Attribute::Author),
+              "(NULL," + std::to_string(keys[1]) + "," + std::to_string(keys[0]) + ")");
     EXPECT_EQ(s.listed(), (Strings{"2", "4", "3", "5", "1"}));
 }
 
@@ -226,7 +228,7 @@ TEST(BlockedValues, AKeyThatIsNoWholeNumberComesBackWithItsCards) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         Started s(data);
-        db::Query& gold = s.dm.ADOGold;
+        db::Query& gold = s.dm.Lookup(Attribute::Gold);
         ASSERT_EQ(columnValues(gold, "cost"), costs);
         const Strings before = s.listed();
         ASSERT_NE(std::find(before.begin(), before.end(), c.card), before.end());
@@ -234,7 +236,7 @@ TEST(BlockedValues, AKeyThatIsNoWholeNumberComesBackWithItsCards) {
         gold.SetRecNo(c.row);
         s.block(kGold);
         EXPECT_EQ(s.lists[kGold].texts(), Strings{c.value});
-        EXPECT_EQ(s.cards.inGold, c.blockedList);
+        EXPECT_EQ(s.cards.InList(Attribute::Gold), c.blockedList);
         Strings expectedCards = before;
         expectedCards.erase(std::find(expectedCards.begin(), expectedCards.end(), c.card));
         EXPECT_EQ(s.listed(), expectedCards);
@@ -243,7 +245,7 @@ TEST(BlockedValues, AKeyThatIsNoWholeNumberComesBackWithItsCards) {
         EXPECT_EQ(columnValues(gold, "cost"), expectedCosts);
 
         s.unblock(kGold, 0);
-        EXPECT_EQ(s.cards.inGold, c.restoredList);
+        EXPECT_EQ(s.cards.InList(Attribute::Gold), c.restoredList);
         EXPECT_TRUE(s.lists[kGold].entries.empty());
         EXPECT_EQ(columnValues(gold, "cost"), costs);
         EXPECT_EQ(s.listed(), before);
@@ -257,13 +259,13 @@ TEST(BlockedValues, AKeyOfZeroStaysShownAndAdmittedAfterItsBlock) {
               "INSERT INTO Cards VALUES (6, 'Пустошь', 0, 1, 1, 1, '6/5', '');"
               "INSERT INTO Addit VALUES (6, 1, 1, 1, 1, 1);"
               "INSERT INTO Fulls (card_index, Author, cost) VALUES (6, 1, 1);");
-    db::Query& elem = s.dm.ADOElem;
-    EXPECT_EQ(s.cards.inElem, "(NULL,0,1,2,3)");
+    db::Query& elem = s.dm.Lookup(Attribute::Element);
+    EXPECT_EQ(s.cards.InList(Attribute::Element), "(NULL,0,1,2,3)");
     elem.First();
     s.block(kElem);
     EXPECT_EQ(s.lists[kElem].texts(), Strings{ru("Без стихии")});
     EXPECT_EQ(s.lists[kElem].keys(), std::vector<int>{0});
-    EXPECT_EQ(s.cards.inElem, "(0,1,2,3)");
+    EXPECT_EQ(s.cards.InList(Attribute::Element), "(0,1,2,3)");
     EXPECT_EQ(columnValues(elem, "elem_index"), (Strings{"0", "1", "2", "3"}));
     EXPECT_EQ(s.listed(), (Strings{"2", "4", "3", "5", "6", "1"}));
 
@@ -271,11 +273,11 @@ TEST(BlockedValues, AKeyOfZeroStaysShownAndAdmittedAfterItsBlock) {
     // row of 0 can be blocked again: it gains a second entry.
     elem.SetRecNo(4);
     s.block(kElem);
-    EXPECT_EQ(s.cards.inElem, "(0,0,1,2)");
+    EXPECT_EQ(s.cards.InList(Attribute::Element), "(0,0,1,2)");
     elem.First();
     s.block(kElem);
     EXPECT_EQ(s.lists[kElem].keys(), (std::vector<int>{0, 3, 0}));
-    EXPECT_EQ(s.cards.inElem, "(0,1,2)");
+    EXPECT_EQ(s.cards.InList(Attribute::Element), "(0,1,2)");
     EXPECT_EQ(s.listed(), (Strings{"2", "4", "5", "6", "1"}));
 }
 
@@ -286,15 +288,15 @@ TEST(BlockedValues, UnblockWithNothingSelectedChangesNothing) {
     global.SetRecNo(3);
     int events = 0;
     int id = global.Subscribe([&](db::DataEvent) { ++events; });
-    const std::string inGold = s.cards.inGold;
-    const std::string line2 = s.dm.ADOGold.SQL[2];
+    const std::string inGold = s.cards.InList(Attribute::Gold);
+    const std::string line2 = s.dm.Lookup(Attribute::Gold).SQL[2];
 
     s.unblock(kGold, -1);
     global.Unsubscribe(id);
     EXPECT_EQ(events, 0);  // the card list was not recomposed
     EXPECT_EQ(global.RecNo(), 3);
-    EXPECT_EQ(s.cards.inGold, inGold);
-    EXPECT_EQ(s.dm.ADOGold.SQL[2], line2);
+    EXPECT_EQ(s.cards.InList(Attribute::Gold), inGold);
+    EXPECT_EQ(s.dm.Lookup(Attribute::Gold).SQL[2], line2);
     EXPECT_EQ(s.lists[kGold].entries.size(), 1u);
 }
 
@@ -304,8 +306,8 @@ TEST(BlockedValues, AnErrorOfTheDatasetLayerStopsTheBlockBeforeAnyChange) {
     broken.keyField = "no_such_column";
     EXPECT_THROW(data::BlockValue(s.cards, broken), db::DatabaseError);
     EXPECT_TRUE(s.lists[kElem].entries.empty());
-    EXPECT_EQ(s.cards.inElem, "(NULL,1,2,3)");
-    EXPECT_EQ(s.dm.ADOElem.SQL[2], "WHERE elem_index is not null");
+    EXPECT_EQ(s.cards.InList(Attribute::Element), "(NULL,1,2,3)");
+    EXPECT_EQ(s.dm.Lookup(Attribute::Element).SQL[2], "WHERE elem_index is not null");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 namespace {
 
+using data::Attribute;
 using testing_support::ru;
 
 using testing_support::columnValues;
@@ -20,8 +21,11 @@ TEST(DataModule, OpensFourteenQueriesAndLeavesCommonClosed) {
     testing_support::TempDir dir;
     data::CardData dm(fixtures::writeCardDatabase(dir, fixtures::kWorkedExample));
     EXPECT_TRUE(dm.ADOConnection1.Connected());
-    for (db::Query* q : {&dm.ADOFAQ, &dm.ADOGlobal, &dm.ADOElem, &dm.ADOSet, &dm.ADORar, &dm.ADOType, &dm.ADOGold,
-                         &dm.ADOSilver, &dm.ADOAut, &dm.ADOArea, &dm.ADOArtef, &dm.ADOGhost, &dm.ADOSymb, &dm.ADOHero})
+    for (db::Query* q : {&dm.ADOFAQ, &dm.ADOGlobal, &dm.Lookup(Attribute::Element), &dm.Lookup(Attribute::Set),
+                         &dm.Lookup(Attribute::Rarity), &dm.Lookup(Attribute::Type), &dm.Lookup(Attribute::Gold),
+                         &dm.Lookup(Attribute::Silver), &dm.Lookup(Attribute::Author), &dm.Lookup(Attribute::Terrain),
+                         &dm.Lookup(Attribute::Artefact), &dm.Lookup(Attribute::Incorporeal),
+                         &dm.Lookup(Attribute::Symbiote), &dm.Lookup(Attribute::Hero)})
         EXPECT_TRUE(q->Active());
     EXPECT_FALSE(dm.ADOCommon.Active());
     EXPECT_EQ(dm.ADOCommon.SQL.Count(), 0);
@@ -34,9 +38,9 @@ TEST(DataModule, OpensFourteenQueriesAndLeavesCommonClosed) {
               (std::vector<std::string>{ru("Валун"), ru("Голем"), ru("Искра"), ru("Прилив"), ru("Ручей")}));
     EXPECT_TRUE(dm.ADOFAQ.Filtered());
     EXPECT_EQ(dm.ADOFAQ.Filter(), "");
-    EXPECT_EQ(dm.ADOGold.SQL[3], "AND card_type=2");
-    EXPECT_TRUE(dm.DSArea.AutoEdit());
-    EXPECT_FALSE(dm.DSElem.AutoEdit());
+    EXPECT_EQ(dm.Lookup(Attribute::Gold).SQL[3], "AND card_type=2");
+    EXPECT_TRUE(dm.LookupSource(Attribute::Terrain).AutoEdit());
+    EXPECT_FALSE(dm.LookupSource(Attribute::Element).AutoEdit());
 }
 
 TEST(DataModule, LookupsReturnTheirKeysInTheirOwnOrder) {
@@ -50,23 +54,43 @@ TEST(DataModule, LookupsReturnTheirKeysInTheirOwnOrder) {
         const char* key;
         std::vector<std::string> keys;
     } cases[] = {
-        {dm.ADOElem, "elem_index", {"1", "2", "3"}},     // by name: Вода, Земля, Огонь
-        {dm.ADOSet, "set_index", {"1", "2"}},
-        {dm.ADORar, "rar_index", {"1", "2", "3"}},
-        {dm.ADOType, "type_index", {"1", "2"}},
-        {dm.ADOGold, "cost", {"2", "3", "4"}},            // distinct costs of gold cards, rising
-        {dm.ADOSilver, "cost", {"1", "2"}},               // and of silver cards
-        {dm.ADOAut, "author_index", {"3", "1", "2"}},     // by name: Алла, Анна, Борис
-        {dm.ADOArea, "area_index", {"1", "2"}},
-        {dm.ADOArtef, "artef_index", {"1"}},
-        {dm.ADOGhost, "ghost_index", {"1"}},
-        {dm.ADOSymb, "symb_index", {"1"}},
-        {dm.ADOHero, "hero_index", {"2", "1", "3"}},      // by name: Аларик, нет, Ярополк
+        {dm.Lookup(Attribute::Element), "elem_index", {"1", "2", "3"}},      // by name: Вода, Земля, Огонь
+        {dm.Lookup(Attribute::Set), "set_index", {"1", "2"}},
+        {dm.Lookup(Attribute::Rarity), "rar_index", {"1", "2", "3"}},
+        {dm.Lookup(Attribute::Type), "type_index", {"1", "2"}},
+        {dm.Lookup(Attribute::Gold), "cost", {"2", "3", "4"}},              // distinct costs of gold cards, rising
+        {dm.Lookup(Attribute::Silver), "cost", {"1", "2"}},                 // and of silver cards
+        {dm.Lookup(Attribute::Author), "author_index", {"3", "1", "2"}},    // by name: Алла, Анна, Борис
+        {dm.Lookup(Attribute::Terrain), "area_index", {"1", "2"}},
+        {dm.Lookup(Attribute::Artefact), "artef_index", {"1"}},
+        {dm.Lookup(Attribute::Incorporeal), "ghost_index", {"1"}},
+        {dm.Lookup(Attribute::Symbiote), "symb_index", {"1"}},
+        {dm.Lookup(Attribute::Hero), "hero_index", {"2", "1", "3"}},        // by name: Аларик, нет, Ярополк
     };
     for (auto& c : cases) EXPECT_EQ(columnValues(c.query, c.key), c.keys) << c.query.SQL.Text();
     // The cost lookups name their one column "cost".
-    EXPECT_EQ(dm.ADOGold.FieldCount(), 1);
-    EXPECT_EQ(dm.ADOGold.Fields(0).FieldName(), "cost");
+    EXPECT_EQ(dm.Lookup(Attribute::Gold).FieldCount(), 1);
+    EXPECT_EQ(dm.Lookup(Attribute::Gold).Fields(0).FieldName(), "cost");
+}
+
+// The columns each attribute names are those of the sample schema: the
+// key, the name of a blocked entry and the grid's column in its lookup, and
+// the card's own value in its card table.  A misspelt column would
+// otherwise fail only when a value is blocked or a grid shown.
+TEST(DataModule, EveryAttributeNamesColumnsTheDatabaseHas) {
+    testing_support::TempDir dir;
+    data::CardData dm(fixtures::writeCardDatabase(dir, fixtures::kWorkedExample));
+    for (const data::FilterAttribute& attribute : data::kFilterAttributes) {
+        SCOPED_TRACE(attribute.stem);
+        db::Query& lookup = dm.Lookup(attribute.id);
+        ASSERT_TRUE(lookup.Active());
+        EXPECT_EQ(&dm.LookupSource(attribute.id).DataSet(), &lookup);
+        for (const char* column : {attribute.keyColumn, attribute.nameColumn, attribute.shownColumn})
+            EXPECT_NE(lookup.FindField(column), nullptr) << column;
+        db::Query card(dm.ADOConnection1);
+        card.SQL = {std::string("SELECT ") + attribute.cardColumn, std::string("FROM ") + attribute.cardTable};
+        EXPECT_NO_THROW(card.Open()) << attribute.cardTable << "." << attribute.cardColumn;
+    }
 }
 
 TEST(DataModule, TheEditionLabelIsReadFromTheRowWithIndexOne) {

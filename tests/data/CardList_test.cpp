@@ -12,6 +12,7 @@
 
 namespace {
 
+using data::Attribute;
 using testing_support::ru;
 
 std::vector<std::string> listed(db::Query& q) { return testing_support::columnValues(q, "cards.card_index"); }
@@ -45,12 +46,18 @@ TEST(CardList, SetupConnectsTheTwelveDimensionsThenArmsTheTimer) {
         const char* nameField;
         std::string* inList;
     } cases[] = {
-        {0, &dm.ADOElem, "elem_name", &cards.inElem},    {1, &dm.ADORar, "rar_name", &cards.inRar},
-        {2, &dm.ADOSet, "set_name", &cards.inSet},       {3, &dm.ADOType, "type_name", &cards.inType},
-        {4, &dm.ADOGold, "cost", &cards.inGold},         {5, &dm.ADOSilver, "cost", &cards.inSilver},
-        {6, &dm.ADOAut, "author_name", &cards.inAut},    {7, &dm.ADOArea, "area_name", &cards.inArea},
-        {8, &dm.ADOHero, "hero_name", &cards.inHero},    {9, &dm.ADOArtef, "artef_name", &cards.inArtef},
-        {10, &dm.ADOSymb, "symb_name", &cards.inSymb},   {11, &dm.ADOGhost, "ghost_name", &cards.inGhost},
+        {0, &dm.Lookup(Attribute::Element), "elem_name", &cards.InList(Attribute::Element)},
+        {1, &dm.Lookup(Attribute::Rarity), "rar_name", &cards.InList(Attribute::Rarity)},
+        {2, &dm.Lookup(Attribute::Set), "set_name", &cards.InList(Attribute::Set)},
+        {3, &dm.Lookup(Attribute::Type), "type_name", &cards.InList(Attribute::Type)},
+        {4, &dm.Lookup(Attribute::Gold), "cost", &cards.InList(Attribute::Gold)},
+        {5, &dm.Lookup(Attribute::Silver), "cost", &cards.InList(Attribute::Silver)},
+        {6, &dm.Lookup(Attribute::Author), "author_name", &cards.InList(Attribute::Author)},
+        {7, &dm.Lookup(Attribute::Terrain), "area_name", &cards.InList(Attribute::Terrain)},
+        {8, &dm.Lookup(Attribute::Hero), "hero_name", &cards.InList(Attribute::Hero)},
+        {9, &dm.Lookup(Attribute::Artefact), "artef_name", &cards.InList(Attribute::Artefact)},
+        {10, &dm.Lookup(Attribute::Symbiote), "symb_name", &cards.InList(Attribute::Symbiote)},
+        {11, &dm.Lookup(Attribute::Incorporeal), "ghost_name", &cards.InList(Attribute::Incorporeal)},
     };
     for (const auto& c : cases) {
         const data::CSet& s = cards.filterSets[c.index];
@@ -77,8 +84,8 @@ TEST(CardList, TheWorkedExampleGivesItsWhereClause) {
     EXPECT_EQ(global.SQL[3], "ORDER BY card_name ASC, card_nset ASC");
     EXPECT_EQ(listed(global), (std::vector<std::string>{"2", "4", "3", "5", "1"}));
     // Every lookup was walked to its end and stands on its last row.
-    EXPECT_EQ(s.dm.ADOElem.RecNo(), 3);
-    EXPECT_EQ(s.dm.ADOGold.RecNo(), 3);
+    EXPECT_EQ(s.dm.Lookup(Attribute::Element).RecNo(), 3);
+    EXPECT_EQ(s.dm.Lookup(Attribute::Gold).RecNo(), 3);
 
     // The steps of the example, each a rewritten IN-list then a composition.
     struct Step {
@@ -87,10 +94,12 @@ TEST(CardList, TheWorkedExampleGivesItsWhereClause) {
         const char* clausePart;
         std::vector<std::string> cards;
     } steps[] = {
-        {&s.cards.inElem, "(0,1,3)", "WHERE elem_index in (0,1,3) AND set_index in (NULL,1,2)", {"3", "5", "1"}},
-        {&s.cards.inGold, "(0,2,4)",
+        {&s.cards.InList(Attribute::Element), "(0,1,3)", "WHERE elem_index in (0,1,3) AND set_index in (NULL,1,2)",
+         {"3", "5", "1"}},
+        {&s.cards.InList(Attribute::Gold), "(0,2,4)",
          "((card_type=2 AND cost in (0,2,4)) OR (card_type=1 AND cost in (NULL,1,2)))", {"3", "5", "1"}},
-        {&s.cards.inElem, "(NULL,1,3,2)", "WHERE elem_index in (NULL,1,3,2) AND", {"2", "3", "5", "1"}},
+        {&s.cards.InList(Attribute::Element), "(NULL,1,3,2)", "WHERE elem_index in (NULL,1,3,2) AND",
+         {"2", "3", "5", "1"}},
     };
     for (const auto& step : steps) {
         *step.list = step.value;
@@ -101,13 +110,33 @@ TEST(CardList, TheWorkedExampleGivesItsWhereClause) {
     }
 }
 
+// Each IN-list told apart from the others, so that a list standing in
+// another attribute's clause, or a clause out of its place, shows; the
+// composed query runs.
+TEST(CardList, EachInListFiltersItsOwnColumnInItsPlace) {
+    Started s(fixtures::kWorkedExample);
+    for (int i = 0; i < data::kAttributeCount; ++i)
+        s.cards.inLists[static_cast<size_t>(i)] = "(0," + std::to_string(101 + i) + ")";
+    const std::string expected =
+        "WHERE elem_index in (0,101) AND set_index in (0,103) AND rar_index in (0,102) AND type_index in (0,104) AND "
+        "((card_type=2 AND cost in (0,105)) OR (card_type=1 AND cost in (0,106))) AND author_index in (0,107) AND "
+        "area_index in (0,108) AND hero_index in (0,109) AND ghost_index in (0,112) AND artef_index in (0,110) AND "
+        "symb_index in (0,111)";
+    EXPECT_EQ(data::WhereLine(s.cards.inLists), expected);
+    s.cards.ComposeCardQuery();
+    EXPECT_EQ(s.cards.sqlWhere, expected);
+    EXPECT_EQ(s.dm.ADOGlobal.SQL[2], expected);
+    EXPECT_TRUE(s.dm.ADOGlobal.Active());
+    EXPECT_EQ(s.dm.ADOGlobal.RecordCount(), 0);
+}
+
 TEST(CardList, TheComposedListHoldsExactlyTheCardsTheClauseAdmits) {
     Started s(fixtures::kMembership);
     db::Query& global = s.dm.ADOGlobal;
     // Absent: no Addit row (3), no Fulls row (4), type 3 (5), a missing
     // hero (6), a gold card without a cost (9).  The two Стражи by set.
     EXPECT_EQ(listed(global), (std::vector<std::string>{"10", "2", "1", "7", "8"}));
-    EXPECT_EQ(s.cards.inGold, "(NULL,2.5,3,5)");  // a real key in its exact form
+    EXPECT_EQ(s.cards.InList(Attribute::Gold), "(NULL,2.5,3,5)");  // a real key in its exact form
 
     // A gold card whose cost stands only in the silver list is not listed,
     // and a silver card whose cost stands only in the gold list neither.
@@ -122,8 +151,8 @@ TEST(CardList, TheComposedListHoldsExactlyTheCardsTheClauseAdmits) {
         {"(NULL,2.5,3,5)", "(NULL,1,5)", {"10", "2", "1", "7", "8"}},
     };
     for (const auto& c : cases) {
-        s.cards.inGold = c.gold;
-        s.cards.inSilver = c.silver;
+        s.cards.InList(Attribute::Gold) = c.gold;
+        s.cards.InList(Attribute::Silver) = c.silver;
         s.cards.ComposeCardQuery();
         EXPECT_EQ(listed(global), c.cards) << c.gold << " " << c.silver;
     }
@@ -138,7 +167,7 @@ TEST(CardList, BeforeTheFirstCompositionTheJoinAloneDecides) {
 
 TEST(CardList, AnEmptyLookupGivesNullAndAnEmptyList) {
     Started s(std::string(fixtures::kWorkedExample) + "DELETE FROM Heroes;");
-    EXPECT_EQ(s.cards.inHero, "(NULL)");
+    EXPECT_EQ(s.cards.InList(Attribute::Hero), "(NULL)");
     EXPECT_EQ(s.dm.ADOGlobal.RecordCount(), 0);
     EXPECT_TRUE(s.dm.ADOGlobal.Eof());
 }
@@ -169,10 +198,10 @@ TEST(CardList, KeysThatAreNotWholeNumbersCannotChangeTheSql) {
     data::CardList cards(dm);
     cards.SetupFilterSets({}, nullptr);
     cards.ComposeInitialList();
-    EXPECT_EQ(cards.inRar, "(NULL,'1','2','x'') OR (''1''=''1')");
+    EXPECT_EQ(cards.InList(Attribute::Rarity), "(NULL,'1','2','x'') OR (''1''=''1')");
     EXPECT_EQ(dm.ADOGlobal.RecordCount(), 5);
     // Block the crafted value: only its card goes, the clause stays a list.
-    cards.inRar = "(NULL,'1','2')";
+    cards.InList(Attribute::Rarity) = "(NULL,'1','2')";
     cards.ComposeCardQuery();
     EXPECT_EQ(listed(dm.ADOGlobal), (std::vector<std::string>{"2", "4", "5", "1"}));
 }

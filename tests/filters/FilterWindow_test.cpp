@@ -23,6 +23,7 @@
 #include "platform/ui/QtText.h"
 
 using namespace window_support;
+using data::Attribute;
 using testing_support::TempDir;
 
 namespace {
@@ -114,15 +115,16 @@ struct Controls {
 };
 
 Controls controlsOf(filters::FilterWindow& f, int dimension) {
-    const Controls all[] = {
-        {f.DBGElem, f.btElemFor, f.btElemBack, f.LBElem},         {f.DBGRar, f.btRarFor, f.btRarBack, f.LBRar},
-        {f.DBGSet, f.btSetFor, f.btSetBack, f.LBSet},             {f.DBGType, f.btTypeFor, f.btTypeBack, f.LBType},
-        {f.DBGGold, f.btGoldFor, f.btGoldBack, f.LBGold},         {f.DBGrid1, f.btSilverFor, f.btSilverBack, f.LBSilver},
-        {f.DBGAut, f.btAutFor, f.btAutBack, f.LBAut},             {f.DBGArea, f.btAreaFor, f.btAreaBack, f.LBArea},
-        {f.DBGHero, f.btHeroFor, f.btHeroBack, f.LBHero},         {f.DBGArtef, f.btArtefFor, f.btArtefBack, f.LBArtef},
-        {f.DBGSymb, f.btSymbFor, f.btSymbBack, f.LBSymb},         {f.DBGGhost, f.btGhostFor, f.btGhostBack, f.LBGhost},
-    };
-    return all[dimension];
+    const auto attribute = static_cast<Attribute>(dimension);
+    return {f.Grid(attribute), f.BlockButton(attribute), f.UnblockButton(attribute), f.BlockedBox(attribute)};
+}
+
+// The one child of `parent` of type T named `name`; null when there is
+// none or more than one.
+template <typename T>
+T* onlyChild(const QWidget& parent, const QString& name) {
+    const QList<T*> found = parent.findChildren<T*>(name);
+    return found.size() == 1 ? found[0] : nullptr;
 }
 
 QRect inTab(QWidget* widget, QWidget* tab) { return QRect(widget->mapTo(tab, QPoint(0, 0)), widget->size()); }
@@ -172,15 +174,15 @@ private slots:
         // Hidden by its close box and shown again: the same tab, the same
         // blocked values.
         openTab(form, 1);
-        QTest::mouseClick(form.btGoldFor, Qt::LeftButton);
-        QCOMPARE(form.LBGold->count(), 1);
+        QTest::mouseClick(form.BlockButton(Attribute::Gold), Qt::LeftButton);
+        QCOMPARE(form.BlockedBox(Attribute::Gold)->count(), 1);
         form.windowHandle()->close();
         QTRY_VERIFY(!form.isVisible());
         QVERIFY(!ui(s.program.mainWindow).chkFilter->isChecked());
         QTest::mouseClick(ui(s.program.mainWindow).chkFilter, Qt::LeftButton);
         QVERIFY(form.isVisible());
         QCOMPARE(form.PageControl1->currentIndex(), 1);
-        QCOMPARE(entries(*form.LBGold), QStringList{"4"});
+        QCOMPARE(entries(*form.BlockedBox(Attribute::Gold)), QStringList{"4"});
         QVERIFY(errors_->messages.empty());
     }
 
@@ -275,6 +277,49 @@ private slots:
         QVERIFY(errors_->messages.empty());
     }
 
+    // Tests, the accessibility bus and assistive tools find the controls by
+    // their object names: each attribute's four controls carry theirs, and
+    // the window holds no control beyond the attributes'.
+    void eachAttributesControlsKeepTheirObjectNames_data() {
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("element") << int(Attribute::Element) << "DBGElem" << "Elem";
+        QTest::newRow("rarity") << int(Attribute::Rarity) << "DBGRar" << "Rar";
+        QTest::newRow("set") << int(Attribute::Set) << "DBGSet" << "Set";
+        QTest::newRow("type") << int(Attribute::Type) << "DBGType" << "Type";
+        QTest::newRow("gold") << int(Attribute::Gold) << "DBGGold" << "Gold";
+        QTest::newRow("silver") << int(Attribute::Silver) << "DBGrid1" << "Silver";
+        QTest::newRow("author") << int(Attribute::Author) << "DBGAut" << "Aut";
+        QTest::newRow("terrain") << int(Attribute::Terrain) << "DBGArea" << "Area";
+        QTest::newRow("hero") << int(Attribute::Hero) << "DBGHero" << "Hero";
+        QTest::newRow("artefact") << int(Attribute::Artefact) << "DBGArtef" << "Artef";
+        QTest::newRow("symbiote") << int(Attribute::Symbiote) << "DBGSymb" << "Symb";
+        QTest::newRow("incorporeal") << int(Attribute::Incorporeal) << "DBGGhost" << "Ghost";
+    }
+    void eachAttributesControlsKeepTheirObjectNames() {
+        QFETCH(int, attribute);
+        QFETCH(QString, grid);
+        QFETCH(QString, stem);
+        Shown s;
+        filters::FilterWindow& form = *s.form;
+        const auto a = static_cast<Attribute>(attribute);
+        QCOMPARE(onlyChild<platform::DBGrid>(form, grid), form.Grid(a));
+        QCOMPARE(onlyChild<QPushButton>(form, "bt" + stem + "For"), form.BlockButton(a));
+        QCOMPARE(onlyChild<QPushButton>(form, "bt" + stem + "Back"), form.UnblockButton(a));
+        QCOMPARE(onlyChild<filters::BlockedListBox>(form, "LB" + stem), form.BlockedBox(a));
+        QVERIFY(form.Grid(a) && form.BlockButton(a) && form.UnblockButton(a) && form.BlockedBox(a));
+        // The grid shows the attribute's lookup, and its list box is the
+        // one its dimension blocks into.
+        QCOMPARE(&form.Grid(a)->Model()->Source(), &s.dm().LookupSource(a));
+        QCOMPARE(s.cards().filterSets[static_cast<size_t>(attribute)].blockedBox,
+                 static_cast<data::BlockedList*>(form.BlockedBox(a)));
+
+        QCOMPARE(form.findChildren<platform::DBGrid*>().size(), qsizetype(data::kAttributeCount));
+        QCOMPARE(form.findChildren<QPushButton*>().size(), qsizetype(2 * data::kAttributeCount));
+        QCOMPARE(form.findChildren<filters::BlockedListBox*>().size(), qsizetype(data::kAttributeCount));
+    }
+
     // The worked example of the filter window, through its controls.
     void theWorkedExampleStepByStep() {
         Shown s(kSilverThree);
@@ -282,51 +327,51 @@ private slots:
         data::CardData& dm = s.dm();
         data::CardList& cards = s.cards();
         openTab(form, 0);
-        platform::DBGrid& grid = *form.DBGElem;
+        platform::DBGrid& grid = *form.Grid(Attribute::Element);
         QCOMPARE(rows(grid), (QStringList{q("Вода"), q("Земля"), q("Огонь")}));
         QTRY_COMPARE(grid.currentIndex().row(), 2);
-        QCOMPARE(dm.ADOElem.RecNo(), 3);
+        QCOMPARE(dm.Lookup(Attribute::Element).RecNo(), 3);
         const QStringList everyCard{q("Валун"), q("Голем"), q("Искра"), q("Прилив"), q("Родник"), q("Ручей")};
         QCOMPARE(cardNames(dm.ADOGlobal), everyCard);
 
         // 1. Element 2 clicked and blocked.
         clickRow(grid, 1);
-        QCOMPARE(dm.ADOElem.RecNo(), 2);
-        QTest::mouseClick(form.btElemFor, Qt::LeftButton);
-        QCOMPARE(entries(*form.LBElem), QStringList{q("Земля")});
-        QCOMPARE(form.LBElem->FilterAt(0).keyValue, 2);
-        QCOMPARE(cards.inElem, std::string("(0,1,3)"));
-        QCOMPARE(dm.ADOElem.SQL[2], std::string("WHERE elem_index in (0,1,3)"));
+        QCOMPARE(dm.Lookup(Attribute::Element).RecNo(), 2);
+        QTest::mouseClick(form.BlockButton(Attribute::Element), Qt::LeftButton);
+        QCOMPARE(entries(*form.BlockedBox(Attribute::Element)), QStringList{q("Земля")});
+        QCOMPARE(form.BlockedBox(Attribute::Element)->FilterAt(0).keyValue, 2);
+        QCOMPARE(cards.InList(Attribute::Element), std::string("(0,1,3)"));
+        QCOMPARE(dm.Lookup(Attribute::Element).SQL[2], std::string("WHERE elem_index in (0,1,3)"));
         QCOMPARE(rows(grid), (QStringList{q("Вода"), q("Огонь")}));
         QTRY_COMPARE(grid.currentIndex().row(), 1);
-        QCOMPARE(dm.ADOElem.RecNo(), 2);
+        QCOMPARE(dm.Lookup(Attribute::Element).RecNo(), 2);
         QCOMPARE(dm.ADOGlobal.RecNo(), 1);
         QVERIFY(cards.sqlWhere.starts_with("WHERE elem_index in (0,1,3) AND set_index in (NULL,1,2)"));
         QCOMPARE(cardNames(dm.ADOGlobal), (QStringList{q("Искра"), q("Прилив"), q("Родник"), q("Ручей")}));
 
         // 2. The entry selected and unblocked.
-        clickEntry(*form.LBElem, 0);
-        QCOMPARE(form.LBElem->SelectedIndex(), 0);
+        clickEntry(*form.BlockedBox(Attribute::Element), 0);
+        QCOMPARE(form.BlockedBox(Attribute::Element)->SelectedIndex(), 0);
         dm.ADOGlobal.SetRecNo(3);
-        QTest::mouseClick(form.btElemBack, Qt::LeftButton);
-        QCOMPARE(cards.inElem, std::string("(NULL,1,3,2)"));
-        QCOMPARE(dm.ADOElem.SQL[2], std::string("WHERE elem_index in (NULL,1,3,2)"));
+        QTest::mouseClick(form.UnblockButton(Attribute::Element), Qt::LeftButton);
+        QCOMPARE(cards.InList(Attribute::Element), std::string("(NULL,1,3,2)"));
+        QCOMPARE(dm.Lookup(Attribute::Element).SQL[2], std::string("WHERE elem_index in (NULL,1,3,2)"));
         QCOMPARE(rows(grid), (QStringList{q("Вода"), q("Земля"), q("Огонь")}));
         QTRY_COMPARE(grid.currentIndex().row(), 0);
-        QCOMPARE(form.LBElem->count(), 0);
+        QCOMPARE(form.BlockedBox(Attribute::Element)->count(), 0);
         QCOMPARE(dm.ADOGlobal.RecNo(), 1);
         QCOMPARE(cardNames(dm.ADOGlobal), everyCard);
 
         // 3. Gold cost 3 blocked: Голем goes, Родник (silver, 3) stays.
         openTab(form, 1);
-        QCOMPARE(rows(*form.DBGGold), (QStringList{"2", "3", "4"}));
-        clickRow(*form.DBGGold, 1);
-        QTest::mouseClick(form.btGoldFor, Qt::LeftButton);
-        QCOMPARE(dm.ADOGold.SQL[2], std::string("WHERE cost in (0,2,4)"));
-        QCOMPARE(dm.ADOGold.SQL[3], std::string("AND card_type=2"));
-        QCOMPARE(entries(*form.LBGold), QStringList{"3"});
-        QCOMPARE(rows(*form.DBGGold), (QStringList{"2", "4"}));
-        QCOMPARE(rows(*form.DBGrid1), (QStringList{"1", "2", "3"}));
+        QCOMPARE(rows(*form.Grid(Attribute::Gold)), (QStringList{"2", "3", "4"}));
+        clickRow(*form.Grid(Attribute::Gold), 1);
+        QTest::mouseClick(form.BlockButton(Attribute::Gold), Qt::LeftButton);
+        QCOMPARE(dm.Lookup(Attribute::Gold).SQL[2], std::string("WHERE cost in (0,2,4)"));
+        QCOMPARE(dm.Lookup(Attribute::Gold).SQL[3], std::string("AND card_type=2"));
+        QCOMPARE(entries(*form.BlockedBox(Attribute::Gold)), QStringList{"3"});
+        QCOMPARE(rows(*form.Grid(Attribute::Gold)), (QStringList{"2", "4"}));
+        QCOMPARE(rows(*form.Grid(Attribute::Silver)), (QStringList{"1", "2", "3"}));
         QVERIFY(cards.sqlWhere.find("((card_type=2 AND cost in (0,2,4)) OR (card_type=1 AND cost in (NULL,1,2,3)))") !=
                 std::string::npos);
         QCOMPARE(cardNames(dm.ADOGlobal), (QStringList{q("Валун"), q("Искра"), q("Прилив"), q("Родник"), q("Ручей")}));
@@ -338,35 +383,35 @@ private slots:
         filters::FilterWindow& form = *s.form;
         data::CardData& dm = s.dm();
         openTab(form, 0);
-        platform::DBGrid& grid = *form.DBGElem;
-        filters::BlockedListBox& box = *form.LBElem;
+        platform::DBGrid& grid = *form.Grid(Attribute::Element);
+        filters::BlockedListBox& box = *form.BlockedBox(Attribute::Element);
 
         // An empty list box, then one whose entries are not selected.
         doubleClick(box.viewport(), belowEntries(box));
-        QCOMPARE(s.cards().inElem, std::string("(NULL,1,2,3)"));
+        QCOMPARE(s.cards().InList(Attribute::Element), std::string("(NULL,1,2,3)"));
         doubleClick(grid.viewport(), grid.visualRect(grid.model()->index(0, 0)).center());
         QCOMPARE(entries(box), QStringList{q("Вода")});
-        QCOMPARE(s.cards().inElem, std::string("(0,2,3)"));
+        QCOMPARE(s.cards().InList(Attribute::Element), std::string("(0,2,3)"));
         doubleClick(grid.viewport(), grid.visualRect(grid.model()->index(1, 0)).center());
         QCOMPARE(entries(box), (QStringList{q("Вода"), q("Огонь")}));
-        QCOMPARE(s.cards().inElem, std::string("(0,2)"));
+        QCOMPARE(s.cards().InList(Attribute::Element), std::string("(0,2)"));
         QCOMPARE(rows(grid), QStringList{q("Земля")});
         QCOMPARE(box.SelectedIndex(), -1);
         doubleClick(box.viewport(), belowEntries(box));
         QCOMPARE(box.count(), 2);
-        QCOMPARE(s.cards().inElem, std::string("(0,2)"));
-        QCOMPARE(dm.ADOElem.SQL[2], std::string("WHERE elem_index in (0,2)"));
+        QCOMPARE(s.cards().InList(Attribute::Element), std::string("(0,2)"));
+        QCOMPARE(dm.Lookup(Attribute::Element).SQL[2], std::string("WHERE elem_index in (0,2)"));
 
         // A double click on the second entry brings Огонь back, and leaves
         // nothing selected, so a press of "<<<" then does nothing.
         doubleClick(box.viewport(), box.visualItemRect(box.item(1)).center());
         QCOMPARE(entries(box), QStringList{q("Вода")});
-        QCOMPARE(s.cards().inElem, std::string("(NULL,2,3)"));
+        QCOMPARE(s.cards().InList(Attribute::Element), std::string("(NULL,2,3)"));
         QCOMPARE(rows(grid), (QStringList{q("Земля"), q("Огонь")}));
         QCOMPARE(box.SelectedIndex(), -1);
-        QTest::mouseClick(form.btElemBack, Qt::LeftButton);
+        QTest::mouseClick(form.UnblockButton(Attribute::Element), Qt::LeftButton);
         QCOMPARE(entries(box), QStringList{q("Вода")});
-        QCOMPARE(s.cards().inElem, std::string("(NULL,2,3)"));
+        QCOMPARE(s.cards().InList(Attribute::Element), std::string("(NULL,2,3)"));
         QVERIFY(errors_->messages.empty());
     }
 
@@ -374,13 +419,13 @@ private slots:
         Shown s;
         filters::FilterWindow& form = *s.form;
         openTab(form, 0);
-        platform::DBGrid& grid = *form.DBGElem;
+        platform::DBGrid& grid = *form.Grid(Attribute::Element);
         clickRow(grid, 1);
         // (Enter is the block key of a grid: the accessibility tests press it.)
         QTest::keyClicks(&grid, "xyz");
         QTest::keyClick(&grid, Qt::Key_F2);
         QCOMPARE(rows(grid), (QStringList{q("Вода"), q("Земля"), q("Огонь")}));
-        QCOMPARE(s.dm().ADOElem.RecNo(), 2);
+        QCOMPARE(s.dm().Lookup(Attribute::Element).RecNo(), 2);
         QVERIFY(grid.findChild<QLineEdit*>() == nullptr);  // no editor opened
     }
 
@@ -469,15 +514,15 @@ private slots:
         data::CSet& set = s.cards().filterSets[0];
         const std::string keyField = set.keyField;
         set.keyField = "no_such_column";
-        QTest::mouseClick(form.btElemFor, Qt::LeftButton);
+        QTest::mouseClick(form.BlockButton(Attribute::Element), Qt::LeftButton);
         QCOMPARE(errors_->messages.size(), size_t(1));
         QCOMPARE(errors_->captions[0], std::string("Raldoria"));
         QVERIFY2(errors_->messages[0].find("no_such_column") != std::string::npos, errors_->messages[0].c_str());
-        QCOMPARE(form.LBElem->count(), 0);
+        QCOMPARE(form.BlockedBox(Attribute::Element)->count(), 0);
 
         set.keyField = keyField;
-        QTest::mouseClick(form.btElemFor, Qt::LeftButton);
-        QCOMPARE(entries(*form.LBElem), QStringList{q("Огонь")});
+        QTest::mouseClick(form.BlockButton(Attribute::Element), Qt::LeftButton);
+        QCOMPARE(entries(*form.BlockedBox(Attribute::Element)), QStringList{q("Огонь")});
         QCOMPARE(errors_->messages.size(), size_t(1));
     }
 };

@@ -16,6 +16,7 @@
 #include "platform/ui/QtText.h"
 
 using namespace window_support;
+using data::Attribute;
 using testing_support::TempDir;
 
 namespace {
@@ -176,17 +177,17 @@ private slots:
         data::CardList& list = s.program.mainWindow->Cards();
         db::Query& cards = s.dm().ADOGlobal;
         // Element 2 (Земля, the second by name: Валун and Голем) blocked.
-        s.dm().ADOElem.SetRecNo(2);
-        filters.btElemForClick();
+        s.dm().Lookup(Attribute::Element).SetRecNo(2);
+        filters.BlockCurrentValue(Attribute::Element);
         const std::string where = list.sqlWhere;
-        QCOMPARE(list.inElem, std::string("(0,1,3)"));
+        QCOMPARE(list.InList(Attribute::Element), std::string("(0,1,3)"));
 
         pick(s.form->rgField, 2);
         pick(s.form->rgDir, 1);
         QCOMPARE(cards.SQL[3], std::string("ORDER BY life DESC, card_name ASC, card_nset ASC"));
         QCOMPARE(cards.SQL[2], where);
-        QCOMPARE(list.inElem, std::string("(0,1,3)"));
-        QCOMPARE(filters.LBElem->count(), 1);
+        QCOMPARE(list.InList(Attribute::Element), std::string("(0,1,3)"));
+        QCOMPARE(filters.BlockedBox(Attribute::Element)->count(), 1);
         QCOMPARE(listed(cards), (std::vector<std::string>{"1", "5", "3"}));
         QVERIFY(errors_->messages.empty());
     }

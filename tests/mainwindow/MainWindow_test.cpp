@@ -30,6 +30,7 @@
 #include "platform/ui/QtText.h"
 
 using namespace window_support;
+using data::Attribute;
 using testing_support::TempDir;
 
 namespace {
@@ -296,8 +297,8 @@ private slots:
                  (std::vector<std::string>{"1", "5", "3", "4", "2"}));
         QTest::mouseClick(ui(form).chkFilter, Qt::LeftButton);
         QVERIFY(program.filterWindow->isVisible());
-        dm.ADOElem.First();
-        program.filterWindow->btElemForClick();
+        dm.Lookup(Attribute::Element).First();
+        program.filterWindow->BlockCurrentValue(Attribute::Element);
         QCOMPARE(dm.ADOGlobal.RecordCount(), 3);
         QTest::qWait(1200);
         form.close();

@@ -18,6 +18,7 @@
 
 namespace {
 
+using data::Attribute;
 using testing_support::ru;
 using Listed = std::vector<std::string>;
 
@@ -75,7 +76,7 @@ TEST(CardSearch, KeepsEachSortAndGivesBackTheListWhenItEnds) {
 TEST(CardSearch, BothTheBlocksAndTheSearchHold) {
     Searched s;
     // Block element 2 (Топь) as the filter window's block does.
-    s.cards.inElem = "(0,1)";
+    s.cards.InList(Attribute::Element) = "(0,1)";
     s.cards.ComposeCardQuery();
     const Listed blocked = s.listed();
     EXPECT_EQ(search::SearchCardList(s.index, s.dm.ADOGlobal, "врагов"), 0);  // cards 2 and 3 are of Топь
@@ -83,10 +84,10 @@ TEST(CardSearch, BothTheBlocksAndTheSearchHold) {
     EXPECT_EQ(search::SearchCardList(s.index, s.dm.ADOGlobal, "героя"), 1);
     EXPECT_EQ(s.listed(), Listed{"5"});
     // Unblock while the search is on: the narrowed list follows.
-    s.cards.inElem = "(NULL,1,2)";
+    s.cards.InList(Attribute::Element) = "(NULL,1,2)";
     s.cards.ComposeCardQuery();
     EXPECT_EQ(s.listed(), (Listed{"5", "2"}));  // Stormwing sorts before the Russian names
-    s.cards.inElem = "(0,1)";
+    s.cards.InList(Attribute::Element) = "(0,1)";
     s.cards.ComposeCardQuery();
     search::EndCardSearch(s.dm.ADOGlobal);
     EXPECT_EQ(s.listed(), blocked);

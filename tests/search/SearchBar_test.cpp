@@ -20,6 +20,7 @@
 #include "search/ui/SearchBar.h"
 
 using namespace window_support;
+using data::Attribute;
 using testing_support::TempDir;
 
 class SearchBarTest : public QObject {
@@ -172,17 +173,17 @@ private slots:
 
         enter(q("врагов"));  // Болотный герой (gold) and Ёжик-воитель (silver), both of Топь
         verifyCount(2, q("Найдено: 2"));
-        clickRow(*filters.DBGType, q("Золото"));
-        click(filters.btTypeFor);
+        clickRow(*filters.Grid(Attribute::Type), q("Золото"));
+        click(filters.BlockButton(Attribute::Type));
         verifyCount(1, q("Найдено: 1"));
-        clickRow(*filters.DBGElem, q("Топь"));
-        click(filters.btElemFor);
+        clickRow(*filters.Grid(Attribute::Element), q("Топь"));
+        click(filters.BlockButton(Attribute::Element));
         verifyCount(0, q("Ничего не найдено"));
-        clickFirstEntry(*filters.LBElem);
-        click(filters.btElemBack);
+        clickFirstEntry(*filters.BlockedBox(Attribute::Element));
+        click(filters.UnblockButton(Attribute::Element));
         verifyCount(1, q("Найдено: 1"));
-        clickFirstEntry(*filters.LBType);
-        click(filters.btTypeBack);
+        clickFirstEntry(*filters.BlockedBox(Attribute::Type));
+        click(filters.UnblockButton(Attribute::Type));
         verifyCount(2, q("Найдено: 2"));
 
         // A search that finds nothing.
@@ -190,10 +191,10 @@ private slots:
         verifyCount(0, q("Ничего не найдено"));
         // Blocks that leave no card, without a search: no count at all.
         QTest::keyClick(bar_->edSearch, Qt::Key_Escape);
-        clickRow(*filters.DBGElem, q("Пламя"));
-        click(filters.btElemFor);
-        clickRow(*filters.DBGElem, q("Топь"));
-        click(filters.btElemFor);
+        clickRow(*filters.Grid(Attribute::Element), q("Пламя"));
+        click(filters.BlockButton(Attribute::Element));
+        clickRow(*filters.Grid(Attribute::Element), q("Топь"));
+        click(filters.BlockButton(Attribute::Element));
         verifyCount(0, QString());
         QVERIFY(errors_->messages.empty());
     }

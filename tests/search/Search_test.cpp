@@ -262,6 +262,44 @@ TEST_F(WordFormSearch, BothReadersGiveTheSameTexts) {
     EXPECT_EQ(read[1].other, "Пробуждение\nТопь\nЗолото\nРедкая\nБолото");
 }
 
+// A card whose every value has a name of its own, keyed apart in each
+// lookup (each lookup names keys 1 to 6 after itself), so that a name read
+// from the wrong column or the wrong lookup, or put in the wrong place,
+// shows.  The incorporeal's name is not searched.
+TEST(CardTexts, EachLookupNameReachesItsPlaceInTheCardsTexts) {
+    std::string sql;
+    for (const char* lookup : {"Elements", "Sets", "Rarity", "Type", "Author", "Area", "Artef", "ghost", "Heroes"})
+        for (int key = 1; key <= 6; ++key)
+            sql += "INSERT INTO " + std::string(lookup) + " VALUES (" + std::to_string(key) + ", '" + lookup +
+                   std::to_string(key) + "');\n";
+    for (int key = 1; key <= 6; ++key)
+        sql += "INSERT INTO Symbiotic VALUES (" + std::to_string(key) + ", 'Symbiotic" + std::to_string(key) +
+               "', 'explanation');\n";
+    sql += R"(
+        -- index, name, element, rarity, set, type
+        INSERT INTO Cards VALUES (7, 'Карта', 1, 2, 3, 4, '', '');
+        -- index, area, artefact, ghost, hero, symbiote
+        INSERT INTO Addit VALUES (7, 2, 3, 4, 5, 6);
+        INSERT INTO Fulls (card_index, Author, cost, "Desc", Text) VALUES (7, 5, 3, 'Текст.', 'Подпись.');
+    )";
+    testing_support::TempDir dir;
+    const std::string path = fixtures::writeCardDatabase(dir, sql);
+    data::CardData dm(path);
+    db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(path);
+    search::SqliteTableReader sqliteReader(database);
+    search::ConnectionTableReader connectionReader(dm.ADOConnection1);
+    for (search::TableReader* reader : {static_cast<search::TableReader*>(&sqliteReader),
+                                        static_cast<search::TableReader*>(&connectionReader)}) {
+        const std::vector<search::CardText> read = search::ReadCardTexts(*reader);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].key, 7);
+        EXPECT_EQ(read[0].name, "Карта");
+        EXPECT_EQ(read[0].text, "Текст.\nПодпись.");
+        EXPECT_EQ(read[0].author, "Author5");
+        EXPECT_EQ(read[0].other, "Sets3\nElements1\nType4\nRarity2\nArea2\nArtef3\nHeroes5\nSymbiotic6");
+    }
+}
+
 TEST_F(WordFormSearch, SlicesOfKeysGiveTheSameTextsAndTheSameIndex) {
     // The program reads and indexes a slice of keys at a time; whatever the
     // slice size and reader, the slices together are the whole reading, and

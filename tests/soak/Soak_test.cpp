@@ -170,20 +170,12 @@ private slots:
         MainWindowTestAccess::showCurrentCard(form);
         settle();
 
-        const std::array<Dimension, data::CardList::kDimensions> dimensions{{
-            {filters.DBGElem, filters.btElemFor, filters.btElemBack, filters.LBElem},
-            {filters.DBGRar, filters.btRarFor, filters.btRarBack, filters.LBRar},
-            {filters.DBGSet, filters.btSetFor, filters.btSetBack, filters.LBSet},
-            {filters.DBGType, filters.btTypeFor, filters.btTypeBack, filters.LBType},
-            {filters.DBGGold, filters.btGoldFor, filters.btGoldBack, filters.LBGold},
-            {filters.DBGrid1, filters.btSilverFor, filters.btSilverBack, filters.LBSilver},
-            {filters.DBGAut, filters.btAutFor, filters.btAutBack, filters.LBAut},
-            {filters.DBGArea, filters.btAreaFor, filters.btAreaBack, filters.LBArea},
-            {filters.DBGHero, filters.btHeroFor, filters.btHeroBack, filters.LBHero},
-            {filters.DBGArtef, filters.btArtefFor, filters.btArtefBack, filters.LBArtef},
-            {filters.DBGSymb, filters.btSymbFor, filters.btSymbBack, filters.LBSymb},
-            {filters.DBGGhost, filters.btGhostFor, filters.btGhostBack, filters.LBGhost},
-        }};
+        std::array<Dimension, data::CardList::kDimensions> dimensions;
+        for (int d = 0; d < data::CardList::kDimensions; ++d) {
+            const auto attribute = static_cast<data::Attribute>(d);
+            dimensions[static_cast<size_t>(d)] = {filters.Grid(attribute), filters.BlockButton(attribute),
+                                                  filters.UnblockButton(attribute), filters.BlockedBox(attribute)};
+        }
         // The dimension of each entry, so that the checks know the card list's.
         for (int d = 0; d < data::CardList::kDimensions; ++d)
             QVERIFY(form.Cards().filterSets[d].dataSet == &dimensions[static_cast<size_t>(d)].grid->Model()->Source().DataSet());
