@@ -25,7 +25,7 @@
 #include "../data/CardFixtures.h"
 #include "TestSupport.h"
 #include "MainWindowSupport.h"
-#include "ProgramParts.h"
+#include "ProgramFixture.h"
 #include "WindowSupport.h"
 #include "a11y/Accessibility.h"
 #include "a11y/SelectionBridge.h"
@@ -48,22 +48,11 @@ using testing_support::TempDir;
 namespace {
 
 // The program as its entry makes it: decks, then the accessibility part.
-struct Shown {
-    explicit Shown(const std::string& databaseFile) {
-        program.CreateForms(databaseFile);
-        parts = std::make_unique<ProgramParts>(*program.mainWindow);
-        decks = parts->decks.get();
-        searchBar = parts->search;
-        program.mainWindow->StartUpNow();
-        program.mainWindow->show();
-        QVERIFY(QTest::qWaitForWindowExposed(program.mainWindow.get()));
-    }
-    ~Shown() { parts.reset(); }
-    PrivateRegistry registry;
-    mainwindow::Program program;
-    std::unique_ptr<ProgramParts> parts;
-    decks::ui::DeckPart* decks = nullptr;
-    search::SearchBar* searchBar = nullptr;
+struct Shown : RunningProgram {
+    explicit Shown(const std::string& databaseFile)
+        : RunningProgram(databaseFile, {.parts = true}), decks(parts->decks.get()), searchBar(parts->search) {}
+    decks::ui::DeckPart* decks;
+    search::SearchBar* searchBar;
 
     mainwindow::MainWindow& form() { return *program.mainWindow; }
     filters::FilterWindow& filters() { return *program.filterWindow; }

@@ -17,7 +17,7 @@ using testing_support::ru;
 
 using testing_support::columnValues;
 
-TEST(DataModule, OpensFourteenQueriesAndLeavesCommonClosed) {
+TEST(CardData, OpensFourteenQueriesAndLeavesCommonClosed) {
     testing_support::TempDir dir;
     data::CardData dm(fixtures::writeCardDatabase(dir, fixtures::kWorkedExample));
     EXPECT_TRUE(dm.ADOConnection1.Connected());
@@ -43,7 +43,7 @@ TEST(DataModule, OpensFourteenQueriesAndLeavesCommonClosed) {
     EXPECT_FALSE(dm.LookupSource(Attribute::Element).AutoEdit());
 }
 
-TEST(DataModule, LookupsReturnTheirKeysInTheirOwnOrder) {
+TEST(CardData, LookupsReturnTheirKeysInTheirOwnOrder) {
     testing_support::TempDir dir;
     data::CardData dm(fixtures::writeCardDatabase(dir, fixtures::kWorkedExample + std::string(R"(
         INSERT INTO Heroes VALUES (2, 'Аларик'), (3, 'Ярополк');
@@ -77,7 +77,7 @@ TEST(DataModule, LookupsReturnTheirKeysInTheirOwnOrder) {
 // key, the name of a blocked entry and the grid's column in its lookup, and
 // the card's own value in its card table.  A misspelt column would
 // otherwise fail only when a value is blocked or a grid shown.
-TEST(DataModule, EveryAttributeNamesColumnsTheDatabaseHas) {
+TEST(CardData, EveryAttributeNamesColumnsTheDatabaseHas) {
     testing_support::TempDir dir;
     data::CardData dm(fixtures::writeCardDatabase(dir, fixtures::kWorkedExample));
     for (const data::FilterAttribute& attribute : data::kFilterAttributes) {
@@ -93,7 +93,7 @@ TEST(DataModule, EveryAttributeNamesColumnsTheDatabaseHas) {
     }
 }
 
-TEST(DataModule, TheEditionLabelIsReadFromTheRowWithIndexOne) {
+TEST(CardData, TheEditionLabelIsReadFromTheRowWithIndexOne) {
     testing_support::TempDir dir;
     struct Case {
         const char* data;
@@ -111,7 +111,7 @@ TEST(DataModule, TheEditionLabelIsReadFromTheRowWithIndexOne) {
     }
 }
 
-TEST(DataModule, TheFaqQueryIsFilteredByCard) {
+TEST(CardData, TheFaqQueryIsFilteredByCard) {
     testing_support::TempDir dir;
     data::CardData dm(fixtures::writeCardDatabase(dir, fixtures::kMembership));
     EXPECT_EQ(dm.ADOFAQ.RecordCount(), 3);
@@ -136,7 +136,7 @@ TEST(DataModule, TheFaqQueryIsFilteredByCard) {
     EXPECT_EQ(dm.ADOFAQ.RecordCount(), 3);
 }
 
-TEST(DataModule, ADatabaseLackingATableOrColumnFailsNamingIt) {
+TEST(CardData, ADatabaseLackingATableOrColumnFailsNamingIt) {
     struct Case {
         const char* change;
         const char* expected;

@@ -32,7 +32,7 @@
 #include "../data/CardFixtures.h"
 #include "TestSupport.h"
 #include "MainWindowSupport.h"
-#include "ProgramParts.h"
+#include "ProgramFixture.h"
 #include "WindowSupport.h"
 #include "a11y/Accessibility.h"
 #include "data/CardData.h"
@@ -73,14 +73,9 @@ std::string writeCards(const TempDir& dir, const std::string& name = "MyRald.mdb
 
 // The program with decks and the accessible names attached as the
 // program's entry attaches them.
-struct Shown {
-    explicit Shown(const std::string& databaseFile) {
-        program.CreateForms(databaseFile);
-        parts = std::make_unique<ProgramParts>(*program.mainWindow);
-        part = parts->decks.get();
-        program.mainWindow->StartUpNow();
-        program.mainWindow->show();
-        QVERIFY(QTest::qWaitForWindowExposed(program.mainWindow.get()));
+struct Shown : RunningProgram {
+    explicit Shown(const std::string& databaseFile)
+        : RunningProgram(databaseFile, {.parts = true}), part(parts->decks.get()) {
         // Every question answered "cancel" unless a test says otherwise.
         part->prompts.askSave = [this] {
             ++questions;
@@ -89,11 +84,7 @@ struct Shown {
         part->prompts.askDeckFile = [this](bool) { return nextFile; };
         part->prompts.askPdfFile = [this] { return nextFile; };
     }
-    ~Shown() { parts.reset(); }
-    PrivateRegistry registry;
-    mainwindow::Program program;
-    std::unique_ptr<ProgramParts> parts;
-    DeckPart* part = nullptr;
+    DeckPart* part;
     int questions = 0;
     DeckPart::SaveAnswer answer = DeckPart::SaveAnswer::Cancel;
     QString nextFile;

@@ -16,6 +16,7 @@
 
 #include "TestSupport.h"
 #include "MainWindowSupport.h"
+#include "ProgramFixture.h"
 #include "WindowSupport.h"
 #include "docs/CatalogueWindow.h"
 #include "mainwindow/MainWindow.h"
@@ -74,14 +75,11 @@ private slots:
     }
 
     void partsRenderWithTheirPicturesAndClosingEndsTheRenderer() {
-        PrivateRegistry registry;
         testing_support::TempDir dir;
         fs::copy(fs::path(RALDORIA_SOURCE_DIR) / "app" / "HTML", dir.path() / "HTML", fs::copy_options::recursive);
-        mainwindow::Program program;
-        program.CreateForms(RALDORIA_SAMPLE_DB);
-        mainwindow::MainWindow& form = *program.mainWindow;
-        form.show();
-        form.StartUpNow();
+        RunningProgram run(RALDORIA_SAMPLE_DB, {.showBeforeStartUp = true});
+        mainwindow::Program& program = run.program;
+        mainwindow::MainWindow& form = run.window();
         MainWindowTestAccess::appDir(form) = dir.path().string() + "/";
         docs::CatalogueWindow& window = *program.catalogueWindow;
         window.PartBytes = 64 * 1024;

@@ -14,6 +14,7 @@
 #include "../data/CardFixtures.h"
 #include "TestSupport.h"
 #include "MainWindowSupport.h"
+#include "ProgramFixture.h"
 #include "WindowSupport.h"
 #include "data/CardData.h"
 #include "filters/FilterWindow.h"
@@ -89,21 +90,16 @@ void openTab(filters::FilterWindow& form, int tab) {
 }
 
 // The program after its start-up with the filter window shown by its switch.
-struct Shown {
-    explicit Shown(const std::string& extraSql = "") {
-        program.CreateForms(writeCards(dir, extraSql));
-        program.mainWindow->StartUpNow();
-        program.mainWindow->show();
-        QTest::mouseClick(ui(program.mainWindow).chkFilter, Qt::LeftButton);
+struct ShownDatabase {
+    TempDir dir;
+};
+struct Shown : ShownDatabase, RunningProgram {
+    explicit Shown(const std::string& extraSql = "") : RunningProgram(writeCards(dir, extraSql)) {
+        QTest::mouseClick(controls().chkFilter, Qt::LeftButton);
         form = program.filterWindow.get();
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }
-    PrivateRegistry registry;
-    TempDir dir;
-    mainwindow::Program program;
     filters::FilterWindow* form = nullptr;
-    data::CardList& cards() { return program.mainWindow->Cards(); }
-    data::CardData& dm() { return *program.cardData; }
 };
 
 // One dimension of the window: its controls and where they stand.

@@ -7,6 +7,7 @@
 #include "../data/CardFixtures.h"
 #include "TestSupport.h"
 #include "MainWindowSupport.h"
+#include "ProgramFixture.h"
 #include "WindowSupport.h"
 #include "data/CardData.h"
 #include "filters/FilterWindow.h"
@@ -45,19 +46,14 @@ void pick(filters::RadioGroup* group, int item) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
-struct Shown {
-    explicit Shown(const std::string& databaseFile) {
-        program.CreateForms(databaseFile);
-        program.mainWindow->StartUpNow();
-        program.mainWindow->show();
-        QTest::mouseClick(ui(program.mainWindow).chkSort, Qt::LeftButton);
+// The program after its start-up with the sort window shown by its switch.
+struct Shown : RunningProgram {
+    explicit Shown(const std::string& databaseFile) : RunningProgram(databaseFile) {
+        QTest::mouseClick(controls().chkSort, Qt::LeftButton);
         form = program.sortWindow.get();
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }
-    PrivateRegistry registry;
-    mainwindow::Program program;
     filters::SortWindow* form = nullptr;
-    data::CardData& dm() { return *program.cardData; }
 };
 
 std::string writeCards(const TempDir& dir) {

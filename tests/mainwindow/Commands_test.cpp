@@ -19,6 +19,7 @@
 #include "JetWriter.h"
 #include "TestSupport.h"
 #include "MainWindowSupport.h"
+#include "ProgramFixture.h"
 #include "WindowSupport.h"
 #include "data/CardData.h"
 #include "docs/CatalogueWindow.h"
@@ -44,22 +45,25 @@ INSERT INTO FAQ VALUES (2, 'Вопрос?', 'Ответ.'), (2, 'Ещё?', 'Да
 // The keys of the list in its order (Валун, Голем, Искра, Прилив, Ручей, Яр).
 const std::vector<std::string> kKeys = {"2", "4", "3", "5", "1", "1234"};
 
-struct Started {
+// A database of the test's own, written before the program starts on it.
+struct OwnDatabase {
+    OwnDatabase(const std::string& sql) {
+        testing_support::writeDatabase(dir->file("MyRald.mdb"), testing_support::cardSchema() + sql);
+    }
     std::unique_ptr<TempDir> dir = std::make_unique<TempDir>();
-    mainwindow::Program program;
+};
+
+struct Started : OwnDatabase, RunningProgram {
     mainwindow::MainWindow* form = nullptr;
     data::CardData* dm = nullptr;
     std::string appDir;
 
     // Starts the program on `sql` with appDir set to a folder of its own,
     // with or without its HTML folder.
-    Started(const std::string& sql, bool withHtml) {
-        testing_support::writeDatabase(dir->file("MyRald.mdb"), testing_support::cardSchema() + sql);
-        program.CreateForms(dir->file("MyRald.mdb"));
+    Started(const std::string& sql, bool withHtml)
+        : OwnDatabase(sql), RunningProgram(dir->file("MyRald.mdb"), {.showBeforeStartUp = true}) {
         form = program.mainWindow.get();
         dm = program.cardData.get();
-        form->show();
-        form->StartUpNow();
         appDir = (dir->path() / "program").string() + "/";
         fs::create_directories(appDir);
         if (withHtml) fs::create_directories(appDir + "HTML");
@@ -194,11 +198,8 @@ private slots:
         std::map<std::string, std::map<std::string, std::string>> written;  // database -> file -> bytes
         std::map<std::string, QString> titles;
         for (const std::string& database : {std::string(RALDORIA_SAMPLE_DB), jet}) {
-            mainwindow::Program program;
-            program.CreateForms(database);
-            mainwindow::MainWindow& form = *program.mainWindow;
-            form.show();
-            form.StartUpNow();
+            RunningProgram run(database, {.showBeforeStartUp = true});
+            mainwindow::MainWindow& form = run.window();
             QVERIFY(errors_->messages.empty());
             titles[database] = form.windowTitle();
             const std::string appDir = (dir.path() / (database == jet ? "jet" : "sqlite")).string() + "/";

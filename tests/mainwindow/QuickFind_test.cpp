@@ -10,6 +10,7 @@
 #include "../data/CardFixtures.h"
 #include "TestSupport.h"
 #include "MainWindowSupport.h"
+#include "ProgramFixture.h"
 #include "WindowSupport.h"
 #include "data/CardData.h"
 #include "mainwindow/MainWindow.h"
@@ -45,22 +46,18 @@ class QuickFindTest : public QObject {
 
 private:
     ErrorBoxRecord* errors_ = nullptr;
-    std::unique_ptr<PrivateRegistry> registry_;
     std::unique_ptr<TempDir> dir_;
-    std::unique_ptr<mainwindow::Program> program_;
+    std::unique_ptr<RunningProgram> run_;
     mainwindow::MainWindow* form_ = nullptr;
     data::CardData* dm_ = nullptr;
 
     void start(const std::string& sql) {
         dir_ = std::make_unique<TempDir>();
         testing_support::writeDatabase(dir_->file("MyRald.mdb"), testing_support::cardSchema() + sql);
-        program_ = std::make_unique<mainwindow::Program>();
-        program_->CreateForms(dir_->file("MyRald.mdb"));
-        form_ = program_->mainWindow.get();
-        dm_ = program_->cardData.get();
-        form_->StartUpNow();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_));
+        run_.reset();
+        run_ = std::make_unique<RunningProgram>(dir_->file("MyRald.mdb"), RunOptions{.waitActive = true});
+        form_ = &run_->window();
+        dm_ = &run_->dm();
         ui(form_).DBGrid1->setFocus();
     }
 
@@ -71,13 +68,11 @@ private slots:
     }
     void init() {
         *errors_ = {};
-        registry_ = std::make_unique<PrivateRegistry>();
         start(kCards);
     }
     void cleanup() {
-        program_.reset();
+        run_.reset();
         dir_.reset();
-        registry_.reset();
         QVERIFY(errors_->messages.empty());
     }
 

@@ -11,6 +11,7 @@
 #include <QWebEngineView>
 
 #include "MainWindowSupport.h"
+#include "ProgramFixture.h"
 #include "WindowSupport.h"
 #include "docs/DocumentWindow.h"
 #include "mainwindow/MainWindow.h"
@@ -81,12 +82,9 @@ private slots:
     }
 
     void theCardViewAndTheRulesRenderInTheRealEngine() {
-        PrivateRegistry registry;
-        mainwindow::Program program;
-        program.CreateForms(RALDORIA_SAMPLE_DB);
-        mainwindow::MainWindow& form = *program.mainWindow;
-        form.show();
-        form.StartUpNow();
+        RunningProgram run(RALDORIA_SAMPLE_DB, {.showBeforeStartUp = true});
+        mainwindow::Program& program = run.program;
+        mainwindow::MainWindow& form = run.window();
         const QString html = QString::fromStdString(platform::programFolder()) + "HTML/";
 
         // The list stands on its first card by name.

@@ -12,6 +12,7 @@
 #include "SearchFixture.h"
 #include "TestSupport.h"
 #include "MainWindowSupport.h"
+#include "ProgramFixture.h"
 #include "WindowSupport.h"
 #include "data/CardData.h"
 #include "filters/FilterWindow.h"
@@ -28,9 +29,8 @@ class SearchBarTest : public QObject {
 
 private:
     ErrorBoxRecord* errors_ = nullptr;
-    std::unique_ptr<PrivateRegistry> registry_;
     std::unique_ptr<TempDir> dir_;
-    std::unique_ptr<mainwindow::Program> program_;
+    std::unique_ptr<RunningProgram> run_;
     mainwindow::MainWindow* form_ = nullptr;
     data::CardData* dm_ = nullptr;
     search::SearchBar* bar_ = nullptr;
@@ -57,25 +57,18 @@ private slots:
     }
     void init() {
         *errors_ = {};
-        registry_ = std::make_unique<PrivateRegistry>();
         dir_ = std::make_unique<TempDir>();
         testing_support::writeDatabase(dir_->file("MyRald.mdb"), testing_support::cardSchema() + fixtures::kWordForms);
-        program_ = std::make_unique<mainwindow::Program>();
-        program_->CreateForms(dir_->file("MyRald.mdb"));
-        form_ = program_->mainWindow.get();
-        dm_ = program_->cardData.get();
-        bar_ = new search::SearchBar(*form_);  // the window owns it
-        QVERIFY(bar_);
-        form_->StartUpNow();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_));
+        run_ = std::make_unique<RunningProgram>(dir_->file("MyRald.mdb"), RunOptions{.parts = true, .waitActive = true});
+        form_ = &run_->window();
+        dm_ = &run_->dm();
+        bar_ = run_->parts->search;
         QTRY_VERIFY_WITH_TIMEOUT(bar_->IndexReady(), 20000);
         ui(form_).DBGrid1->setFocus();
     }
     void cleanup() {
-        program_.reset();
+        run_.reset();
         dir_.reset();
-        registry_.reset();
         QVERIFY(errors_->messages.empty());
     }
 
@@ -146,7 +139,7 @@ private slots:
     // view follows the list, to the page of no card when it is empty.
     void theCountAndTheCardViewFollowTheFilters() {
         QTest::mouseClick(ui(form_).chkFilter, Qt::LeftButton);
-        filters::FilterWindow& filters = *program_->filterWindow;
+        filters::FilterWindow& filters = *run_->program.filterWindow;
         QVERIFY(QTest::qWaitForWindowExposed(&filters));
         auto click = [&](QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); };
         auto clickRow = [](platform::DBGrid& grid, const QString& text) {
