@@ -41,48 +41,48 @@ MainWindow::MainWindow(Program& program) : program_(program) {
     setObjectName("Form1");
     setWindowTitle(toQString(ru("Энциклопедия Ралдора")));
 
-    ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
-    ToolBar1->setObjectName("ToolBar1");
-    ToolBar1->setMovable(false);
-    ToolBar1->setFloatable(false);
-    ToolBar1->toggleViewAction()->setVisible(false);
-    chkFilter = new QCheckBox(toQString(ru("Фильтры")), ToolBar1);
-    chkFilter->setObjectName("chkFilter");
-    chkSort = new QCheckBox(toQString(ru("Сортировка")), ToolBar1);
-    chkSort->setObjectName("chkSort");
-    edFind = new QLineEdit(ToolBar1);
-    edFind->setObjectName("edFind");
-    edFind->setPlaceholderText(toQString(ru("Найти карту")));
-    edFind->setClearButtonEnabled(false);
-    edFind->setFixedWidth(220);
-    ToolBar1->addWidget(chkFilter);
-    ToolBar1->addSeparator();
-    ToolBar1->addWidget(chkSort);
-    ToolBar1->addSeparator();
-    ToolBar1->addWidget(edFind);
-    auto* spacer = new QWidget(ToolBar1);
+    toolBar_ = addToolBar(QStringLiteral("ToolBar1"));
+    toolBar_->setObjectName("ToolBar1");
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->toggleViewAction()->setVisible(false);
+    filterSwitch_ = new QCheckBox(toQString(ru("Фильтры")), toolBar_);
+    filterSwitch_->setObjectName("chkFilter");
+    sortSwitch_ = new QCheckBox(toQString(ru("Сортировка")), toolBar_);
+    sortSwitch_->setObjectName("chkSort");
+    findBox_ = new QLineEdit(toolBar_);
+    findBox_->setObjectName("edFind");
+    findBox_->setPlaceholderText(toQString(ru("Найти карту")));
+    findBox_->setClearButtonEnabled(false);
+    findBox_->setFixedWidth(220);
+    toolBar_->addWidget(filterSwitch_);
+    toolBar_->addSeparator();
+    toolBar_->addWidget(sortSwitch_);
+    toolBar_->addSeparator();
+    toolBar_->addWidget(findBox_);
+    auto* spacer = new QWidget(toolBar_);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    ToolBar1->addWidget(spacer);
-    lblLayout = new QLabel(ToolBar1);
-    lblLayout->setObjectName("lblLayout");
-    lblLayout->setContentsMargins(6, 0, 8, 0);
-    lblLayout->setToolTip(toQString(ru("Раскладка для поиска карты; Alt+Shift переключает")));
-    ToolBar1->addWidget(lblLayout);
+    toolBar_->addWidget(spacer);
+    layoutNote_ = new QLabel(toolBar_);
+    layoutNote_->setObjectName("lblLayout");
+    layoutNote_->setContentsMargins(6, 0, 8, 0);
+    layoutNote_->setToolTip(toQString(ru("Раскладка для поиска карты; Alt+Shift переключает")));
+    toolBar_->addWidget(layoutNote_);
 
     auto* client = new QWidget(this);
     auto* layout = new QHBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    DBGrid1 = new platform::DBGrid(client);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setFixedWidth(290);
-    HTMLBrowser = new platform::HtmlView(client);
-    HTMLBrowser->setObjectName("HTMLBrowser");
-    layout->addWidget(DBGrid1);
-    layout->addWidget(HTMLBrowser, 1);
+    cardGrid_ = new platform::DBGrid(client);
+    cardGrid_->setObjectName("DBGrid1");
+    cardGrid_->setFixedWidth(290);
+    cardView_ = new platform::HtmlView(client);
+    cardView_->setObjectName("HTMLBrowser");
+    layout->addWidget(cardGrid_);
+    layout->addWidget(cardView_, 1);
     setCentralWidget(client);
     // The grid comes first, so it holds the focus when the window opens.
-    DBGrid1->setFocus();
+    cardGrid_->setFocus();
 
     // Menus and items carry their names, so that tests find them.
     auto menu = [this](const char* name, const char* caption) {
@@ -107,18 +107,18 @@ MainWindow::MainWindow(Program& program) : program_(program) {
     mnuDatabase = menu("N1", "База");
     mnuGenerate = item(mnuDatabase, "mnuGenerate", "Генерация карт");
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, guarded(&MainWindow::Timer1Timer));
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName("Timer2");
-    Timer2->setInterval(1);
-    connect(Timer2, &QTimer::timeout, this, guarded(&MainWindow::Timer2Timer));
+    startTimer_ = new QTimer(this);
+    startTimer_->setObjectName("Timer1");
+    startTimer_->setInterval(1000);
+    connect(startTimer_, &QTimer::timeout, this, guarded(&MainWindow::startTimerTick));
+    findTimer_ = new QTimer(this);
+    findTimer_->setObjectName("Timer2");
+    findTimer_->setInterval(1);
+    connect(findTimer_, &QTimer::timeout, this, guarded(&MainWindow::findTimerTick));
     // A change of a switch made by the program runs its handler as a click
     // does, so that switch and window always end in step.
-    connect(chkFilter, &QCheckBox::toggled, this, guarded(&MainWindow::chkFilterClick));
-    connect(chkSort, &QCheckBox::toggled, this, guarded(&MainWindow::chkSortClick));
+    connect(filterSwitch_, &QCheckBox::toggled, this, guarded(&MainWindow::filterSwitchClick));
+    connect(sortSwitch_, &QCheckBox::toggled, this, guarded(&MainWindow::sortSwitchClick));
     connect(mnuExit, &QAction::triggered, this, guarded(&MainWindow::mnuExitClick));
     connect(mnuGameRules, &QAction::triggered, this, guarded(&MainWindow::mnuGameRulesClick));
     connect(mnuExpandedRules, &QAction::triggered, this, guarded(&MainWindow::mnuExpandedRulesClick));
@@ -126,12 +126,12 @@ MainWindow::MainWindow(Program& program) : program_(program) {
     connect(mnuFull, &QAction::triggered, this, guarded(&MainWindow::mnuFullClick));
     connect(mnuFAQ, &QAction::triggered, this, guarded(&MainWindow::mnuFAQClick));
     connect(mnuGenerate, &QAction::triggered, this, guarded(&MainWindow::mnuGenerateClick));
-    DBGrid1->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { DBGrid1MouseUp(); };
-    DBGrid1->OnKeyPress = [this](char& key) { DBGrid1KeyPress(key); };
-    DBGrid1->installEventFilter(this);
-    edFind->installEventFilter(this);
+    cardGrid_->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { cardGridMouseUp(); };
+    cardGrid_->OnKeyPress = [this](char& key) { cardGridKeyPress(key); };
+    cardGrid_->installEventFilter(this);
+    findBox_->installEventFilter(this);
     // The program types Russian from the start, whatever the system layout.
-    Keyboard.SetRussian(true);
+    keyboard_.SetRussian(true);
     showLayout();
 
     nameControls();
@@ -150,26 +150,26 @@ MainWindow::~MainWindow() {
 
 void MainWindow::AttachDataModule(data::CardData& dataModule) {
     cards_ = std::make_unique<data::CardList>(dataModule);
-    DBGrid1->SetDataSource(dataModule.DSGlobal, {{"card_name", toQString(ru("Название карты"))}});
-    // The list opened while the data module was created, before appDir is
+    cardGrid_->SetDataSource(dataModule.DSGlobal, {{"card_name", toQString(ru("Название карты"))}});
+    // The list opened while the data module was created, before appDir_ is
     // known; the view shows its first page after the deferred start-up.
-    dataModule.DSGlobal.OnDataChange = [this] { DSGlobalDataChange(); };
+    dataModule.DSGlobal.OnDataChange = [this] { showCurrentCard(); };
     subscription_ = dataModule.ADOGlobal.Subscribe([this](db::DataEvent) { currentCardMoved(); });
     currentCardMoved();
 }
 
 data::CardData& MainWindow::Database() const { return *program_.cardData; }
 
-void MainWindow::StartUpNow() { Timer1Timer(); }
+void MainWindow::StartUpNow() { startTimerTick(); }
 
 std::string MainWindow::BuildCardHtml() { return pages::BuildCardHtml(*program_.cardData); }
 
-void MainWindow::DSGlobalDataChange() {
-    HTMLBrowser->Navigate(platform::filePathToUtf16(pages::CardPagePath(PagesFolder(), program_.cardData->ADOGlobal)));
+void MainWindow::showCurrentCard() {
+    cardView_->Navigate(platform::filePathToUtf16(pages::CardPagePath(PagesFolder(), program_.cardData->ADOGlobal)));
 }
 
-void MainWindow::Timer1Timer() {
-    Timer1->stop();
+void MainWindow::startTimerTick() {
+    startTimer_->stop();
     try {
         StartUp();
     } catch (...) {
@@ -184,11 +184,11 @@ void MainWindow::ShowCardAfterFailedStart() {
     db::Query& list = program_.cardData->ADOGlobal;
     if (!list.Active()) return;
     // The database's own pages folder where it has one, else the program
-    // folder's HTML/, found here since appDir may not be set yet.
+    // folder's HTML/, found here since appDir_ may not be set yet.
     const std::string folder =
         !pagesFolder_.empty() ? pagesFolder_
-                        : pages::HtmlFolder(appDir.empty() ? cp1251::fromFileName(platform::programFolder()) : appDir);
-    HTMLBrowser->Navigate(platform::filePathToUtf16(pages::CardPagePath(folder, list)));
+                        : pages::HtmlFolder(appDir_.empty() ? cp1251::fromFileName(platform::programFolder()) : appDir_);
+    cardView_->Navigate(platform::filePathToUtf16(pages::CardPagePath(folder, list)));
 }
 
 void MainWindow::StartUp() {
@@ -198,9 +198,9 @@ void MainWindow::StartUp() {
     setWindowTitle(toQString(ru("Энциклопедия Ралдора ") + std::to_string(version.dwProductVersionMS >> 16) + "." +
                              std::to_string(version.dwProductVersionMS & 0xFFFF) + "." +
                              std::to_string(version.dwProductVersionLS >> 16) + ru(". База: ") + label));
-    edFind->clear();
+    findBox_->clear();
 
-    appDir = cp1251::fromFileName(platform::programFolder());
+    appDir_ = cp1251::fromFileName(platform::programFolder());
 
     // The store only keeps the browser's setting: one that cannot be read
     // or written (a read-only file, a full disk) is said once, and the
@@ -212,7 +212,7 @@ void MainWindow::StartUp() {
         platform::Registry registry;
         registry.OpenKey(platform::kBrowserMainKey, false);
         const std::optional<std::string> original = registry.ForceString(platform::kDisplayInlineImages, "yes");
-        savedInlineImages = original.value_or("");
+        savedInlineImages_ = original.value_or("");
         inlineImagesExisted_ = original.has_value();
         inlineImagesForced_ = true;
         registry.CloseKey();
@@ -221,7 +221,7 @@ void MainWindow::StartUp() {
     Cards().ComposeInitialList();
 }
 
-void MainWindow::FormClose() {
+void MainWindow::formClose() {
     // A setting the start-up never forced is left as it is.  The last
     // running copy of the program to close puts back the value as it was
     // before the first forced it (one that was absent is removed again), so
@@ -250,52 +250,52 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    platform::Application::Guard([this] { FormClose(); });
+    platform::Application::Guard([this] { formClose(); });
     // The window closes whatever the close handler met.
     event->accept();
 }
 
 // The filter and sort windows change the card list, which the deferred
 // start-up composes first; shown before its tick, they wait for it.
-void MainWindow::chkFilterClick() {
+void MainWindow::filterSwitchClick() {
     EnsureStarted();
-    program_.filterWindow->setVisible(chkFilter->isChecked());
+    program_.filterWindow->setVisible(filterSwitch_->isChecked());
 }
 
-void MainWindow::chkSortClick() {
+void MainWindow::sortSwitchClick() {
     EnsureStarted();
-    program_.sortWindow->setVisible(chkSort->isChecked());
+    program_.sortWindow->setVisible(sortSwitch_->isChecked());
 }
 
 void MainWindow::mnuExitClick() { close(); }
 
-void MainWindow::DBGrid1MouseUp() {
-    if (DBGrid1->hasFocus()) return;
-    chkFilter->setFocus();
-    DBGrid1->setFocus();
+void MainWindow::cardGridMouseUp() {
+    if (cardGrid_->hasFocus()) return;
+    filterSwitch_->setFocus();
+    cardGrid_->setFocus();
 }
 
 void MainWindow::EnsureStarted() {
-    if (Timer1->isActive()) platform::Application::Guard([this] { Timer1Timer(); });
+    if (startTimer_->isActive()) platform::Application::Guard([this] { startTimerTick(); });
 }
 
 void MainWindow::mnuGameRulesClick() {
     EnsureStarted();
-    program_.rulesWindow->ShowDocument(appDir + "HTML/Rules/0_rulesHTML-NEW.htm");
+    program_.rulesWindow->ShowDocument(appDir_ + "HTML/Rules/0_rulesHTML-NEW.htm");
 }
 
 void MainWindow::mnuExpandedRulesClick() {
     EnsureStarted();
-    program_.expandedRulesWindow->ShowDocument(appDir + "HTML/Rules/0_expanded_rules.htm");
+    program_.expandedRulesWindow->ShowDocument(appDir_ + "HTML/Rules/0_expanded_rules.htm");
 }
 
 void MainWindow::mnuTournamentRulesClick() {
     EnsureStarted();
-    program_.tournamentRulesWindow->ShowDocument(appDir + "HTML/Rules/0_Tournament_RulesHTML.htm");
+    program_.tournamentRulesWindow->ShowDocument(appDir_ + "HTML/Rules/0_Tournament_RulesHTML.htm");
 }
 
 std::string MainWindow::PagesFolder() const {
-    return !pagesFolder_.empty() ? pagesFolder_ : pages::HtmlFolder(appDir);
+    return !pagesFolder_.empty() ? pagesFolder_ : pages::HtmlFolder(appDir_);
 }
 
 void MainWindow::SetPagesFolder(std::string folder) { pagesFolder_ = std::move(folder); }
@@ -314,9 +314,9 @@ void MainWindow::RunPageWork(const char* command, bool filePerRow, const PageWor
 void MainWindow::mnuFullClick() {
     EnsureStarted();
     RunPageWork("Полный каталог", false, [this](const pages::Progress& progress) {
-        const std::string path = pages::WriteCatalog(*program_.cardData, PagesFolder(), Memo1, progress);
+        const std::string path = pages::WriteCatalog(*program_.cardData, PagesFolder(), pageBuffer_, progress);
         // The catalogue's text is in its file now; the buffer lets it go.
-        Memo1.Release();
+        pageBuffer_.Release();
         program_.catalogueWindow->ShowCatalogue(path);
     });
 }
@@ -325,7 +325,7 @@ void MainWindow::mnuFAQClick() {
     EnsureStarted();
     // The book is shown before the list goes back to the card it was on.
     RunPageWork("ЧАВО", false, [this](const pages::Progress& progress) {
-        pages::WriteFaqBook(*program_.cardData, PagesFolder(), Memo1, progress,
+        pages::WriteFaqBook(*program_.cardData, PagesFolder(), pageBuffer_, progress,
                             [this](const std::string& path) { program_.faqWindow->ShowDocument(path); });
     });
 }
@@ -333,52 +333,52 @@ void MainWindow::mnuFAQClick() {
 void MainWindow::mnuGenerateClick() {
     EnsureStarted();
     RunPageWork("Генерация карт", true, [this](const pages::Progress& progress) {
-        pages::GenerateCardPages(*program_.cardData, PagesFolder(), Memo1, progress);
+        pages::GenerateCardPages(*program_.cardData, PagesFolder(), pageBuffer_, progress);
     });
 }
 
 void MainWindow::FindCard() {
-    std::string text = platform::fromQString(edFind->text());
+    std::string text = platform::fromQString(findBox_->text());
     // A found row comes near the middle of the grid, even one in sight.
-    if (program_.cardData->ADOGlobal.Locate("card_name", text, true)) DBGrid1->CenterCurrentRow();
+    if (program_.cardData->ADOGlobal.Locate("card_name", text, true)) cardGrid_->CenterCurrentRow();
 }
 
-void MainWindow::Timer2Timer() {
+void MainWindow::findTimerTick() {
     // Off before the search, so that a failed search is not repeated.
-    Timer2->stop();
+    findTimer_->stop();
     FindCard();
 }
 
-bool MainWindow::edFindKeyPress(char key) {
+bool MainWindow::findBoxKeyPress(char key) {
     if (key == 27) {
-        edFind->clear();
+        findBox_->clear();
         return true;
     }
-    if (!Timer2->isActive()) Timer2->start();
+    if (!findTimer_->isActive()) findTimer_->start();
     return false;
 }
 
-void MainWindow::DBGrid1KeyPress(char& key) {
+void MainWindow::cardGridKeyPress(char& key) {
     const unsigned char c = static_cast<unsigned char>(key);
     if (c == 8) {
-        QString text = edFind->text();
+        QString text = findBox_->text();
         text.chop(1);
-        edFind->setText(text);
+        findBox_->setText(text);
     }
-    if (c == 27) edFind->clear();
-    if (c >= 0xC0 || c == 0xA8 || c == 0xB8) edFind->setText(edFind->text() + toQString(std::string(1, key)));
+    if (c == 27) findBox_->clear();
+    if (c >= 0xC0 || c == 0xA8 || c == 0xB8) findBox_->setText(findBox_->text() + toQString(std::string(1, key)));
     FindCard();
 }
 
-void MainWindow::showLayout() { lblLayout->setText(Keyboard.Russian() ? toQString(ru("РУС")) : toQString(ru("ЛАТ"))); }
+void MainWindow::showLayout() { layoutNote_->setText(keyboard_.Russian() ? toQString(ru("РУС")) : toQString(ru("ЛАТ"))); }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || (watched != edFind && watched != DBGrid1))
+    if (event->type() != QEvent::KeyPress || (watched != findBox_ && watched != cardGrid_))
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
 
     // The parts' keys in the card list, plain or on the keypad.
-    if (watched == DBGrid1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+    if (watched == cardGrid_ && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
         for (const auto& [cardListKey, handler] : cardListKeys_)
             if (key->key() == cardListKey) {
                 platform::Application::Guard(handler);
@@ -388,7 +388,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Alt+Shift switches the program's layout.
     if ((key->key() == Qt::Key_Shift && key->modifiers().testFlag(Qt::AltModifier)) ||
         (key->key() == Qt::Key_Alt && key->modifiers().testFlag(Qt::ShiftModifier))) {
-        Keyboard.Switch();
+        keyboard_.Switch();
         showLayout();
         return true;
     }
@@ -400,7 +400,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         static const bool xkbCodes = QGuiApplication::platformName() == QLatin1String("xcb") ||
                                      QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
         const unsigned keyCode = xkbCodes ? key->nativeScanCode() : 0;
-        if (auto russian = Keyboard.Translate(text[0].unicode(), keyCode, key->modifiers().testFlag(Qt::ShiftModifier))) {
+        if (auto russian = keyboard_.Translate(text[0].unicode(), keyCode, key->modifiers().testFlag(Qt::ShiftModifier))) {
             // The same key again, carrying the Russian character.
             QKeyEvent translated(QEvent::KeyPress, key->key(), key->modifiers(), QString(QChar(char16_t(*russian))),
                                  key->isAutoRepeat(), static_cast<quint16>(key->count()));
@@ -422,10 +422,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) ||
                key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
     };
-    if (watched == edFind && !text.isEmpty() && typesOrEdits()) {
+    if (watched == findBox_ && !text.isEmpty() && typesOrEdits()) {
         bool consumed = false;
         std::string typed = platform::fromQString(text);
-        if (typed.size() == 1) platform::Application::Guard([&] { consumed = edFindKeyPress(typed[0]); });
+        if (typed.size() == 1) platform::Application::Guard([&] { consumed = findBoxKeyPress(typed[0]); });
         if (consumed) return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -436,7 +436,7 @@ void MainWindow::ShowCardByKey(int key, const QString& cardName) {
     const std::string text = std::to_string(key);
     db::Query& list = program_.cardData->ADOGlobal;
     if (list.Active() && list.Locate("cards.card_index", text, false)) return;
-    HTMLBrowser->Navigate(platform::filePathToUtf16(CardPagePath(key)));
+    cardView_->Navigate(platform::filePathToUtf16(CardPagePath(key)));
     nameCardView(cardName);
     emit CardPageShown(cardName);
 }
@@ -453,31 +453,31 @@ std::optional<int> MainWindow::CurrentCardKey() const {
 
 void MainWindow::insertToolBarControl(QWidget* control, QAction* before) {
     if (before) {
-        ToolBar1->insertSeparator(before);
-        ToolBar1->insertWidget(before, control);
+        toolBar_->insertSeparator(before);
+        toolBar_->insertWidget(before, control);
     } else {
-        ToolBar1->addSeparator();
-        ToolBar1->addWidget(control);
+        toolBar_->addSeparator();
+        toolBar_->addWidget(control);
     }
     orderTabs();
 }
 
 void MainWindow::AddToolBarSwitch(QWidget* control) {
     QAction* findBox = nullptr;
-    for (QAction* action : ToolBar1->actions())
-        if (ToolBar1->widgetForAction(action) == edFind) findBox = action;
+    for (QAction* action : toolBar_->actions())
+        if (toolBar_->widgetForAction(action) == findBox_) findBox = action;
     // Before the find box, its separator after the switch.
-    ToolBar1->insertWidget(findBox, control);
-    ToolBar1->insertSeparator(findBox);
+    toolBar_->insertWidget(findBox, control);
+    toolBar_->insertSeparator(findBox);
     orderTabs();
 }
 
 void MainWindow::AddToolBarField(QWidget* control) {
     // After the find box and before whatever follows it.
     QAction* before = nullptr;
-    const QList<QAction*> actions = ToolBar1->actions();
+    const QList<QAction*> actions = toolBar_->actions();
     for (qsizetype i = 0; i + 1 < actions.size(); ++i)
-        if (ToolBar1->widgetForAction(actions[i]) == edFind) before = actions[i + 1];
+        if (toolBar_->widgetForAction(actions[i]) == findBox_) before = actions[i + 1];
     insertToolBarControl(control, before);
 }
 
@@ -504,24 +504,24 @@ void MainWindow::AddCloseGuard(std::function<bool()> mayClose) { closeGuards_.pu
 
 void MainWindow::nameControls() {
     using platform::SetAccessibleName;
-    SetAccessibleName(DBGrid1, toQString(ru("Список карт")),
+    SetAccessibleName(cardGrid_, toQString(ru("Список карт")),
                       toQString(ru("Текущая строка — карта, показанная справа; буквы ищут карту по началу названия")));
-    SetAccessibleName(edFind, toQString(ru("Найти карту")), toQString(ru("Быстрый поиск карты по началу названия")));
-    SetAccessibleName(chkFilter, chkFilter->text(), toQString(ru("Показывает и скрывает окно фильтров")));
-    SetAccessibleName(chkSort, chkSort->text(), toQString(ru("Показывает и скрывает окно сортировки")));
+    SetAccessibleName(findBox_, toQString(ru("Найти карту")), toQString(ru("Быстрый поиск карты по началу названия")));
+    SetAccessibleName(filterSwitch_, filterSwitch_->text(), toQString(ru("Показывает и скрывает окно фильтров")));
+    SetAccessibleName(sortSwitch_, sortSwitch_->text(), toQString(ru("Показывает и скрывает окно сортировки")));
     // The layout note reads its own text ("РУС"); what it means comes after.
-    lblLayout->setAccessibleDescription(lblLayout->toolTip());
-    platform::NameToolBar(*ToolBar1, toQString(ru("Панель инструментов")));
+    layoutNote_->setAccessibleDescription(layoutNote_->toolTip());
+    platform::NameToolBar(*toolBar_, toQString(ru("Панель инструментов")));
 }
 
 void MainWindow::orderTabs() {
     // As the eye reads the window: the list, the toolbar from left to
     // right (the switches, the find box, a part's field), the card view.
-    QList<QWidget*> chain{DBGrid1};
-    for (QAction* action : ToolBar1->actions())
-        if (QWidget* control = ToolBar1->widgetForAction(action); control && (control->focusPolicy() & Qt::TabFocus))
+    QList<QWidget*> chain{cardGrid_};
+    for (QAction* action : toolBar_->actions())
+        if (QWidget* control = toolBar_->widgetForAction(action); control && (control->focusPolicy() & Qt::TabFocus))
             chain << control;
-    if (QWidget* page = HTMLBrowser->Engine().widget(); page && (page->focusPolicy() & Qt::TabFocus)) chain << page;
+    if (QWidget* page = cardView_->Engine().widget(); page && (page->focusPolicy() & Qt::TabFocus)) chain << page;
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
@@ -531,9 +531,9 @@ QString CardViewName(const QString& cardName) {
 
 void MainWindow::nameCardView(const QString& cardName) {
     const QString viewName = CardViewName(cardName);
-    if (HTMLBrowser->accessibleName() == viewName) return;
-    platform::SetAccessibleName(HTMLBrowser, viewName, QString::fromUtf8("Страница текущей карты"));
-    platform::SetAccessibleName(HTMLBrowser->Engine().widget(), viewName);
+    if (cardView_->accessibleName() == viewName) return;
+    platform::SetAccessibleName(cardView_, viewName, QString::fromUtf8("Страница текущей карты"));
+    platform::SetAccessibleName(cardView_->Engine().widget(), viewName);
 }
 
 void MainWindow::currentCardMoved() {

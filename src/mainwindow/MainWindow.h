@@ -72,7 +72,7 @@ public:
     std::string CardPagePath(int key) const;
 
     // The card view, which shows the current card's page.
-    platform::HtmlView& CardView() const { return *HTMLBrowser; }
+    platform::HtmlView& CardView() const { return *cardView_; }
     // The key of the card list's current card; none on an empty or closed
     // list or a key that is not a whole number.
     std::optional<int> CurrentCardKey() const;
@@ -136,17 +136,17 @@ private:
     void FindCard();
 
     // Handlers.
-    void Timer1Timer();
-    void Timer2Timer();
+    void startTimerTick();
+    void findTimerTick();
     // `key` is one Windows-1251 character; the handler returns whether it
     // consumed the key.
-    bool edFindKeyPress(char key);
-    void DBGrid1KeyPress(char& key);
-    void FormClose();
-    void chkFilterClick();
-    void chkSortClick();
+    bool findBoxKeyPress(char key);
+    void cardGridKeyPress(char& key);
+    void formClose();
+    void filterSwitchClick();
+    void sortSwitchClick();
     void mnuExitClick();
-    void DBGrid1MouseUp();
+    void cardGridMouseUp();
     void mnuGameRulesClick();
     void mnuExpandedRulesClick();
     void mnuTournamentRulesClick();
@@ -155,14 +155,14 @@ private:
     void mnuGenerateClick();
     // The card view: the card list's data-change event, answered by
     // showing the current card's page.
-    void DSGlobalDataChange();
+    void showCurrentCard();
 
-    // Commands that build a path from appDir or change the card list run
+    // Commands that build a path from the program folder or change the card list run
     // the deferred start-up first when its tick has not come yet.
     void EnsureStarted();
     // Runs a page command's work through the runner, or directly.
     void RunPageWork(const char* command, bool filePerRow, const PageWork& work);
-    // The deferred start-up's steps; Timer1Timer runs them and, when one
+    // The deferred start-up's steps; startTimerTick runs them and, when one
     // fails, still shows the current card's page before the error.
     void StartUp();
     void ShowCardAfterFailedStart();
@@ -179,13 +179,13 @@ private:
     void insertToolBarControl(QWidget* control, QAction* before);
 
     // Controls; each carries its member's name as its object name.
-    QToolBar* ToolBar1;
-    QCheckBox* chkFilter;
-    QCheckBox* chkSort;
-    QLineEdit* edFind;
-    platform::DBGrid* DBGrid1;
-    platform::HtmlView* HTMLBrowser;
-    QLabel* lblLayout;
+    QToolBar* toolBar_;
+    QCheckBox* filterSwitch_;
+    QCheckBox* sortSwitch_;
+    QLineEdit* findBox_;
+    platform::DBGrid* cardGrid_;
+    platform::HtmlView* cardView_;
+    QLabel* layoutNote_;
     QMenu* mnuFile;
     QAction* mnuExit;
     QMenu* mnuCard;
@@ -197,19 +197,19 @@ private:
     QAction* mnuTournamentRules;
     QMenu* mnuDatabase;
     QAction* mnuGenerate;
-    QTimer* Timer1;  // the deferred start-up; armed by the filter window's creation
-    QTimer* Timer2;  // the deferred find; a search is pending while it runs
+    QTimer* startTimer_;  // the deferred start-up; armed by the filter window's creation
+    QTimer* findTimer_;  // the deferred find; a search is pending while it runs
 
     // The buffer the page writers fill and save as a file.
-    pages::TextBuffer Memo1;
+    pages::TextBuffer pageBuffer_;
     // The program's keyboard layout for the grid and the find box.
-    platform::RussianKeyboard Keyboard;
+    platform::RussianKeyboard keyboard_;
 
-    // appDir is the program's folder with a trailing '/', empty until the
+    // appDir_ is the program's folder with a trailing '/', empty until the
     // deferred start-up (Windows-1251, as every core text; a path made by
     // cp1251::fromFileName).
-    std::string appDir;
-    std::string savedInlineImages;
+    std::string appDir_;
+    std::string savedInlineImages_;
     std::string pagesFolder_;  // the database's own pages folder, or empty
     PageWorkRunner pageWorkRunner_;
     std::vector<std::pair<Qt::Key, std::function<void()>>> cardListKeys_;

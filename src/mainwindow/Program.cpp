@@ -43,10 +43,10 @@ void Program::CreateForms(const std::string& databaseFile) {
     created("Form5");
     rulesWindow = std::make_unique<docs::DocumentWindow>(cp1251::ru("Игровые правила  05.06.04"));
     created("Form4");
-    filterWindow = std::make_unique<filters::FilterWindow>(mainWindow.get(), *mainWindow->chkFilter, mainWindow->Cards(), *cardData,
-                                     [form1 = mainWindow.get()] { form1->Timer1->start(); });
+    filterWindow = std::make_unique<filters::FilterWindow>(mainWindow.get(), *mainWindow->filterSwitch_, mainWindow->Cards(), *cardData,
+                                     [form1 = mainWindow.get()] { form1->startTimer_->start(); });
     created("Form6");
-    sortWindow = std::make_unique<filters::SortWindow>(mainWindow.get(), *mainWindow->chkSort, mainWindow->Cards());
+    sortWindow = std::make_unique<filters::SortWindow>(mainWindow.get(), *mainWindow->sortSwitch_, mainWindow->Cards());
     created("Form7");
     tournamentRulesWindow = std::make_unique<docs::DocumentWindow>(cp1251::ru("Турнирные правила"));
     created("Form8");

@@ -23,11 +23,11 @@
 class MainWindowTestAccess {
 public:
     // The program's folder as the deferred start-up set it (core path, '/').
-    static std::string& appDir(mainwindow::MainWindow& window) { return window.appDir; }
+    static std::string& appDir(mainwindow::MainWindow& window) { return window.appDir_; }
     // The buffer the page commands write through.
-    static pages::TextBuffer& pageBuffer(mainwindow::MainWindow& window) { return window.Memo1; }
+    static pages::TextBuffer& pageBuffer(mainwindow::MainWindow& window) { return window.pageBuffer_; }
     // Shows the card list's current card, as on a move of the list.
-    static void showCurrentCard(mainwindow::MainWindow& window) { window.DSGlobalDataChange(); }
+    static void showCurrentCard(mainwindow::MainWindow& window) { window.showCurrentCard(); }
     // The runner of the page commands (empty: they run as they are).
     static mainwindow::MainWindow::PageWorkRunner& pageWorkRunner(mainwindow::MainWindow& window) {
         return window.pageWorkRunner_;
