@@ -45,10 +45,6 @@ public:
     explicit MainWindow(Program& program);
     ~MainWindow() override;
 
-    // Binds the grid to the card list and sets up the card list's state;
-    // run once the card data has been created.
-    void AttachDataModule(data::CardData& dataModule);
-
     // The deferred start-up at once, instead of at its timer's tick (the
     // commands run it first when its tick has not come yet; tests and
     // benchmarks run it to start without waiting).
@@ -128,6 +124,10 @@ private:
     // switches and arms the deferred start-up.
     friend class Program;
     friend class ::MainWindowTestAccess;
+
+    // Binds the grid to the card list and sets up the card list's state;
+    // run by the window set once the card data has been created.
+    void AttachDataModule(data::CardData& dataModule);
 
     // The HTML fragment of the card list's current card.
     std::string BuildCardHtml();
