@@ -96,9 +96,15 @@ struct Store {
 
     static Store load(const fs::path& file) {
         Store store;
-        std::ifstream in(file, std::ios::binary);
+        // Whether the store is there is asked first: another process may
+        // put the first store in place between a failed open and the
+        // question, which then read as an unreadable store.  The store is
+        // only ever replaced whole by a rename, so once it is there its name
+        // stays and the open finds it.
         std::error_code error;
-        if (!in && fs::exists(file, error))
+        if (!fs::exists(file, error)) return store;
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
             throw RegistryError(cp1251::ru("Не удаётся прочитать хранилище настроек ") + cp1251::fromUtf8(file.string()));
         std::string line;
         while (std::getline(in, line)) {
