@@ -40,8 +40,8 @@ public:
     // passed on.
     void CreateForms(const std::string& databaseFile = "MyRald.mdb");
 
-    // Told the name of each form once it has been created (for tests, and
-    // for the desktop part's hooks into the main window).
+    // Told the name of each form once it has been created (the tests check
+    // the order with it).
     std::function<void(const char* name)> OnCreated;
 
     std::unique_ptr<MainWindow> mainWindow;

@@ -4,15 +4,12 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
 #include <QPushButton>
-#include <QToolBar>
 #include <QTreeWidget>
 
 #include "data/CardData.h"

@@ -69,12 +69,23 @@ private:
 // It is heard for the window's own controls only, not as a shortcut: a
 // tool window's shortcut would also take the Esc meant for a control of
 // the window it belongs to (the main window's search field while the
-// filter window is open).  The filter sits on the application, so that it
-// hears the key before a control that keeps Esc for itself (a grid).
-class EscapeKey : public QObject {
+// filter window is open).  One filter on the application serves every
+// such window, so that it hears the key before a control that keeps Esc
+// for itself (a grid), and each event of the program passes one filter,
+// however many windows there are.
+class EscapeKeys : public QObject {
 public:
-    EscapeKey(QWidget& window, bool hide) : QObject(&window), window_(window), hide_(hide) {
-        qApp->installEventFilter(this);
+    static EscapeKeys& instance() {
+        // Made with the application's first such window, gone with the
+        // application.
+        static QPointer<EscapeKeys> keys;
+        if (!keys) keys = new EscapeKeys(qApp);
+        return *keys;
+    }
+
+    void add(QWidget& window, bool hide) {
+        windows_.insert(&window, hide);
+        connect(&window, &QObject::destroyed, this, [this](QObject* gone) { windows_.remove(gone); });
     }
 
 protected:
@@ -82,17 +93,20 @@ protected:
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
-        if (static_cast<QWidget*>(watched)->window() != &window_ || !window_.isVisible()) return false;
-        if (hide_)
-            window_.hide();
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        const auto found = windows_.constFind(window);
+        if (found == windows_.cend() || !window->isVisible()) return false;
+        if (*found)
+            window->hide();
         else
-            window_.close();
+            window->close();
         return true;
     }
 
 private:
-    QWidget& window_;
-    bool hide_;
+    explicit EscapeKeys(QObject* application) : QObject(application) { application->installEventFilter(this); }
+
+    QHash<const QObject*, bool> windows_;  // window -> hidden (else closed) by Esc
 };
 
 // Enter in a view clicks its button.
@@ -152,7 +166,7 @@ void NameToolBar(QToolBar& bar, const QString& title) {
         SetAccessibleName(more, u("Остальные элементы панели"), u("Показывает элементы панели, которым не хватило места"));
 }
 
-void AddEscapeKey(QWidget& window, bool hide) { new EscapeKey(window, hide); }
+void AddEscapeKey(QWidget& window, bool hide) { EscapeKeys::instance().add(window, hide); }
 
 void PressOnEnter(QAbstractItemView& view, QAbstractButton& button) { new EnterPress(view, button); }
 

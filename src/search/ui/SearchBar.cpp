@@ -4,12 +4,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QShortcut>
-#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
-#include <QToolBar>
 #include <malloc.h>
 #ifdef __linux__
 #include <sys/resource.h>

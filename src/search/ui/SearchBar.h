@@ -18,11 +18,8 @@
 
 class QLabel;
 class QLineEdit;
-class QMainWindow;
-class QStatusBar;
 class QThread;
 class QTimer;
-class QToolBar;
 
 namespace db {
 class Connection;
