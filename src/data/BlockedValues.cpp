@@ -12,7 +12,7 @@ namespace {
 void reopenLookup(const CSet& set) {
     db::Query& lookup = *set.lookupQuery;
     lookup.Close();
-    lookup.SQL.Set(2, "WHERE " + set.keyField + " in " + *set.inList);
+    lookup.SQL.Set(2, "WHERE " + cp1251::Text::FromAscii(set.keyField) + " in " + *set.inList);
     lookup.Open();
 }
 
@@ -29,7 +29,7 @@ void BlockValue(CardList& cards, CSet set) {
     const db::Field& current = lookup.FieldByName(set.keyField);
     // Keys are told apart by their exact value: a real cost 2.5 is not the
     // whole number 2, and a text key has no whole number at all.
-    const std::string blocked = SqlKeyLiteral(current);
+    const cp1251::Text blocked = SqlKeyLiteral(current);
     filter->key = blocked;
     // The whole number stays as before where there is one (a text key that
     // is none keeps 0); only `key` decides what unblocking restores.
@@ -40,11 +40,11 @@ void BlockValue(CardList& cards, CSet set) {
     }
     set.blockedBox->Append(lookup.FieldByName(set.nameField).AsString(), std::move(filter));
 
-    std::string& list = *set.inList;
+    cp1251::Text& list = *set.inList;
     list = "(0";
     lookup.First();
     while (!lookup.Eof()) {
-        std::string key = SqlKeyLiteral(lookup.FieldByName(set.keyField));
+        cp1251::Text key = SqlKeyLiteral(lookup.FieldByName(set.keyField));
         if (key != blocked) {
             list += ",";
             list += key;
@@ -63,10 +63,10 @@ void UnblockValue(CardList& cards, CSet set) {
     const int selected = box.SelectedIndex();
     if (selected < 0) return;
 
-    std::string& list = *set.inList;
+    cp1251::Text& list = *set.inList;
     list = "(NULL";
     const CFilter& restored = box.FilterAt(selected);
-    const std::string key = restored.key.empty() ? std::to_string(restored.keyValue) : restored.key;
+    const cp1251::Text key = restored.key.empty() ? cp1251::Text::Number(restored.keyValue) : restored.key;
     db::Query& lookup = *set.dataSet;
     lookup.First();
     while (!lookup.Eof()) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Cp1251.h"
+
 #include "platform/Dataset.h"
 
 namespace data {
@@ -15,7 +17,7 @@ namespace data {
 // such as 2.5 or a text comes back as it was.
 struct CFilter {
     int keyValue = 0;
-    std::string key;
+    cp1251::Text key;
 };
 
 // A list of blocked values, as the filter window shows it: entries of a
@@ -23,7 +25,7 @@ struct CFilter {
 class BlockedList {
 public:
     virtual ~BlockedList() = default;
-    virtual void Append(const std::string& text, std::unique_ptr<CFilter> filter) = 0;
+    virtual void Append(const cp1251::Text& text, std::unique_ptr<CFilter> filter) = 0;
     // -1 when no entry is selected.
     virtual int SelectedIndex() const = 0;
     virtual CFilter& FilterAt(int index) const = 0;
@@ -33,17 +35,17 @@ public:
 
 struct CSet {
     db::Query* dataSet = nullptr;      // the lookup, as its data source hands it out
-    std::string keyField;              // the lookup's key column
-    std::string nameField;             // the lookup's display column
-    std::string* inList = nullptr;     // one of the main window's twelve IN-lists
+    std::string_view keyField;         // the lookup's key column (a name of the program's, ASCII)
+    std::string_view nameField;        // the lookup's display column
+    cp1251::Text* inList = nullptr;    // one of the main window's twelve IN-lists
     BlockedList* blockedBox = nullptr; // the dimension's list of blocked values
     db::Query* lookupQuery = nullptr;  // the query whose WHERE line is rewritten
 
-    void Setup(db::Query* dataSet_, std::string keyField_, std::string nameField_, std::string* inList_,
+    void Setup(db::Query* dataSet_, std::string_view keyField_, std::string_view nameField_, cp1251::Text* inList_,
                BlockedList* blockedBox_, db::Query* lookupQuery_) {
         dataSet = dataSet_;
-        keyField = std::move(keyField_);
-        nameField = std::move(nameField_);
+        keyField = keyField_;
+        nameField = nameField_;
         inList = inList_;
         blockedBox = blockedBox_;
         lookupQuery = lookupQuery_;

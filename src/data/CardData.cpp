@@ -3,10 +3,10 @@
 namespace data {
 
 namespace cardsql {
-const std::string kSelectList =
+const cp1251::Text kSelectList =
     "SELECT Addit.*, Area.*, Artef.*, Author.*, Cards.*, Elements.*, Fulls.*, ghost.*, Heroes.*, Rarity.*, Sets.*, "
     "Symbiotic.*, Type.*";
-const std::string kFromText =
+const cp1251::Text kFromText =
     "FROM Type INNER JOIN (Symbiotic INNER JOIN (Sets INNER JOIN (Rarity INNER JOIN (Heroes INNER JOIN (ghost INNER "
     "JOIN ((Author INNER JOIN Fulls ON Author.author_index = Fulls.Author) INNER JOIN (Elements INNER JOIN ((Artef "
     "INNER JOIN (Area INNER JOIN Addit ON Area.area_index = Addit.area) ON Artef.artef_index = Addit.artefact) INNER "
@@ -14,8 +14,8 @@ const std::string kFromText =
     "(Addit.card_index = Fulls.card_index) AND (Fulls.card_index = Cards.card_index)) ON ghost.ghost_index = "
     "Addit.ghost) ON Heroes.hero_index = Addit.hero) ON Rarity.rar_index = Cards.card_rarity) ON Sets.set_index = "
     "Cards.card_nset) ON Symbiotic.Symb_index = Addit.symb) ON Type.type_index = Cards.card_type ";
-const std::string kCreationOrder = "ORDER BY card_name, card_nset";
-const std::string kEditionLabel = "SELECT * FROM Common WHERE index=1";
+const cp1251::Text kCreationOrder = "ORDER BY card_name, card_nset";
+const cp1251::Text kEditionLabel = "SELECT * FROM Common WHERE index=1";
 }  // namespace cardsql
 
 namespace {
@@ -25,14 +25,15 @@ namespace {
 //   Gold     SELECT distinct(cost) / FROM Fulls INNER JOIN Cards ON Fulls.card_index = Cards.card_index /
 //            WHERE cost is not null / AND card_type=2 / ORDER BY cost
 db::SqlLines lookupSql(const FilterAttribute& attribute) {
-    const std::string key = attribute.keyColumn;
-    const std::string where = "WHERE " + key + " is not null";
-    const std::string order = std::string("ORDER BY ") + attribute.lookupOrder;
-    if (attribute.lookupTable) return {"SELECT *", std::string("FROM ") + attribute.lookupTable, where, order};
-    const std::string cards = attribute.cardTable;
+    using cp1251::Text;
+    const Text key = Text::FromAscii(attribute.keyColumn);
+    const Text where = "WHERE " + key + " is not null";
+    const Text order = "ORDER BY " + Text::FromAscii(attribute.lookupOrder);
+    if (attribute.lookupTable) return {"SELECT *", "FROM " + Text::FromAscii(attribute.lookupTable), where, order};
+    const Text cards = Text::FromAscii(attribute.cardTable);
     return {"SELECT distinct(" + key + ")",
             "FROM " + cards + " INNER JOIN Cards ON " + cards + ".card_index = Cards.card_index", where,
-            std::string("AND ") + attribute.cardType, order};
+            "AND " + Text::FromAscii(attribute.cardType), order};
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ CardData::LookupSources CardData::makeLookupSources(const Lookups& lookups) {
     return sources;
 }
 
-CardData::CardData(const std::string& databaseFile)
+CardData::CardData(const std::filesystem::path& databaseFile)
     : lookups_(makeLookups(ADOConnection1)), lookupSources_(makeLookupSources(lookups_)) {
     ADOFAQ.SQL = {"SELECT cards.*, FAQ.*", "FROM FAQ INNER JOIN Cards ON FAQ.card_index=Cards.card_index",
                   "ORDER BY cards.card_name;"};
@@ -68,11 +69,11 @@ CardData::CardData(const std::string& databaseFile)
     for (Attribute attribute : LookupOrder()) Lookup(attribute).Open();
 }
 
-std::string CardData::EditionLabel() {
+cp1251::Text CardData::EditionLabel() {
     ADOCommon.Close();
     ADOCommon.SQL.SetText(cardsql::kEditionLabel);
     ADOCommon.Open();
-    std::string label = ADOCommon.FieldByName("data").AsString();
+    cp1251::Text label = ADOCommon.FieldByName("data").AsString();
     ADOCommon.Close();
     return label;
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <filesystem>
 #include <string>
 
 #include "data/FilterAttributes.h"
@@ -23,25 +24,25 @@ namespace data {
 namespace cardsql {
 // Line 0 as the module creates it, and (with a trailing blank) as the
 // start-up writes it.
-extern const std::string kSelectList;
+extern const cp1251::Text kSelectList;
 // Line 1: the FROM text joining the thirteen tables, ending in one blank.
-extern const std::string kFromText;
+extern const cp1251::Text kFromText;
 // Line 3 as the module creates it.
-extern const std::string kCreationOrder;
+extern const cp1251::Text kCreationOrder;
 // The query of the database's edition label (the Common row with index 1).
-extern const std::string kEditionLabel;
+extern const cp1251::Text kEditionLabel;
 }  // namespace cardsql
 
 class CardData {
 public:
-    explicit CardData(const std::string& databaseFile = "MyRald.mdb");
+    explicit CardData(const std::filesystem::path& databaseFile = "MyRald.mdb");
     CardData(const CardData&) = delete;
     CardData& operator=(const CardData&) = delete;
 
     // The database's edition label, which the main window's title shows:
     // the text of the Common row with index 1, empty when there is none.
     // Read through ADOCommon, which is left closed.
-    std::string EditionLabel();
+    cp1251::Text EditionLabel();
     // The lookup of a filter attribute (the values its grid shows) and its
     // data source.
     db::Query& Lookup(Attribute attribute) const { return *lookups_[static_cast<size_t>(Index(attribute))]; }

@@ -5,15 +5,15 @@
 
 namespace data {
 
-std::string SqlKeyLiteral(const db::Field& key) {
+cp1251::Text SqlKeyLiteral(const db::Field& key) {
     // Numbers are rendered by the dataset layer itself (digits, sign,
     // point, exponent), so they cannot carry SQL; they stay bare so that
     // they compare as numbers.
-    const std::string value = key.AsString();
+    const cp1251::Text value = key.AsString();
     if (key.DataType() == db::FieldType::Integer) return value;
-    if (key.DataType() == db::FieldType::Float && value.find_first_not_of("0123456789.-+e") == std::string::npos)
+    if (key.DataType() == db::FieldType::Float && value.View().find_first_not_of("0123456789.-+e") == std::string_view::npos)
         return value;
-    std::string literal = "'";
+    cp1251::Text literal = "'";
     for (char c : value) {
         literal += c;
         if (c == '\'') literal += '\'';
@@ -22,26 +22,26 @@ std::string SqlKeyLiteral(const db::Field& key) {
     return literal;
 }
 
-std::string WhereLine(const InLists& inLists) {
+cp1251::Text WhereLine(const InLists& inLists) {
     auto inList = [&inLists](const FilterAttribute& attribute) {
-        return std::string(attribute.keyColumn) + " in " + inLists[static_cast<size_t>(Index(attribute.id))];
+        return cp1251::Text::FromAscii(attribute.keyColumn) + " in " + inLists[static_cast<size_t>(Index(attribute.id))];
     };
     // The one clause of the attributes of a card type: each admits the
     // cards of its type.
     auto cardTypeClause = [&inList] {
-        std::string alternatives;
+        cp1251::Text alternatives;
         for (Attribute id : ClauseOrder())
             if (const FilterAttribute& typed = AttributeRow(id); typed.cardType)
-                alternatives += (alternatives.empty() ? "(" : " OR (") + std::string(typed.cardType) + " AND " +
-                                inList(typed) + ")";
+                alternatives += (alternatives.empty() ? cp1251::Text("(") : cp1251::Text(" OR (")) +
+                                cp1251::Text::FromAscii(typed.cardType) + " AND " + inList(typed) + ")";
         return "(" + alternatives + ")";
     };
-    std::string where;
+    cp1251::Text where;
     bool cardTypeClauseDone = false;
     for (Attribute id : ClauseOrder()) {
         const FilterAttribute& attribute = AttributeRow(id);
         if (attribute.cardType && cardTypeClauseDone) continue;
-        where += where.empty() ? "WHERE " : " AND ";
+        where += where.empty() ? cp1251::Ascii("WHERE ") : cp1251::Ascii(" AND ");
         if (attribute.cardType) {
             where += cardTypeClause();
             cardTypeClauseDone = true;
@@ -73,7 +73,7 @@ void CardList::ResetClauses() {
 }
 
 void CardList::BuildInList(CSet set) {
-    std::string& list = *set.inList;
+    cp1251::Text& list = *set.inList;
     list = "(NULL";
     set.dataSet->First();
     while (!set.dataSet->Eof()) {

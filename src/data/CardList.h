@@ -21,10 +21,10 @@ class CardData;
 // form, any other value as a quoted SQL text literal, so that no value
 // from the file can change what the SQL does.
 //   7 -> 7     2.5 -> 2.5     O'Hara -> 'O''Hara'
-std::string SqlKeyLiteral(const db::Field& key);
+cp1251::Text SqlKeyLiteral(const db::Field& key);
 
 // The IN-list of each filter attribute, by attribute.
-using InLists = std::array<std::string, kAttributeCount>;
+using InLists = std::array<cp1251::Text, kAttributeCount>;
 
 // The WHERE line of the card list query: the key column of each attribute
 // in its IN-list, in the attributes' clause order, joined by AND.  The
@@ -32,7 +32,7 @@ using InLists = std::array<std::string, kAttributeCount>;
 // place of the first of them, that admits a card by the list of its type:
 //   WHERE elem_index in (NULL,1,2) AND set_index in (NULL,1) AND ... AND
 //   ((card_type=2 AND cost in (NULL,3)) OR (card_type=1 AND cost in (0,1))) AND author_index in ...
-std::string WhereLine(const InLists& inLists);
+cp1251::Text WhereLine(const InLists& inLists);
 
 class CardList {
 public:
@@ -41,10 +41,10 @@ public:
     explicit CardList(CardData& dataModule);
 
     // Lines 0 to 3 of the card list query.
-    std::string sqlSelect, sqlFrom, sqlWhere, sqlOrder;
+    cp1251::Text sqlSelect, sqlFrom, sqlWhere, sqlOrder;
     // The IN-lists of the filter attributes.
     InLists inLists;
-    std::string& InList(Attribute attribute) { return inLists[static_cast<size_t>(Index(attribute))]; }
+    cp1251::Text& InList(Attribute attribute) { return inLists[static_cast<size_t>(Index(attribute))]; }
     // The filter dimensions, by attribute.
     std::array<CSet, kDimensions> filterSets;
 

@@ -4,9 +4,9 @@
 
 namespace data {
 
-const std::string& OrderByLine(SortField field, SortDirection direction) {
+const cp1251::Text& OrderByLine(SortField field, SortDirection direction) {
     // By field, then ascending before descending.
-    static const std::array<std::string, kSortFieldCount * kSortDirectionCount> lines = {
+    static const std::array<cp1251::Text, kSortFieldCount * kSortDirectionCount> lines = {
         "ORDER BY card_name ASC, card_nset ASC",
         "ORDER BY card_name DESC, card_nset ASC",
         "ORDER BY type_index ASC, cost ASC, card_name ASC, card_nset ASC",

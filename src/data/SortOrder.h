@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "platform/Cp1251.h"
+
 namespace data {
 
 enum class SortField { Name, Cost, Life, Moves };
@@ -17,6 +19,6 @@ enum class SortDirection { Ascending, Descending };
 inline constexpr int kSortFieldCount = 4;
 inline constexpr int kSortDirectionCount = 2;
 
-const std::string& OrderByLine(SortField field, SortDirection direction);
+const cp1251::Text& OrderByLine(SortField field, SortDirection direction);
 
 }  // namespace data

@@ -5,11 +5,11 @@
 
 namespace decks {
 
-std::string FoldName(std::string_view cp1251) {
+cp1251::Text FoldName(const cp1251::Text& name) {
     std::string out;
-    out.reserve(cp1251.size());
+    out.reserve(name.size());
     bool blank = false;
-    for (unsigned char c : cp1251) {
+    for (unsigned char c : name) {
         if (c == ' ' || c == '\t' || c == 0xA0) {
             blank = !out.empty();
             continue;
@@ -18,13 +18,13 @@ std::string FoldName(std::string_view cp1251) {
         blank = false;
         out += static_cast<char>(russian::foldByte(c));
     }
-    return out;
+    return cp1251::Text::FromBytes(std::move(out));
 }
 
 CardCatalog::CardCatalog(std::vector<CardInfo> cards) : cards_(std::move(cards)) {
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         byKey_.emplace(cards_[i].key, i);
-        byName_[FoldName(cards_[i].name)].push_back(i);
+        byName_[FoldName(cards_[i].name).Bytes()].push_back(i);
     }
     for (auto& [name, indexes] : byName_)
         std::stable_sort(indexes.begin(), indexes.end(), [this](std::size_t a, std::size_t b) {
@@ -38,18 +38,18 @@ const CardInfo* CardCatalog::ByKey(int key) const {
     return it == byKey_.end() ? nullptr : &cards_[it->second];
 }
 
-const CardInfo* CardCatalog::Find(std::string_view name, std::string_view set) const {
-    auto it = byName_.find(FoldName(name));
+const CardInfo* CardCatalog::Find(const cp1251::Text& name, const cp1251::Text& set) const {
+    auto it = byName_.find(FoldName(name).Bytes());
     if (it == byName_.end()) return nullptr;
     if (set.empty()) return &cards_[it->second.front()];
-    const std::string foldedSet = FoldName(set);
+    const cp1251::Text foldedSet = FoldName(set);
     for (std::size_t i : it->second)
         if (FoldName(cards_[i].set) == foldedSet) return &cards_[i];
     return nullptr;
 }
 
-int CardCatalog::CardsNamed(std::string_view name) const {
-    auto it = byName_.find(FoldName(name));
+int CardCatalog::CardsNamed(const cp1251::Text& name) const {
+    auto it = byName_.find(FoldName(name).Bytes());
     return it == byName_.end() ? 0 : static_cast<int>(it->second.size());
 }
 

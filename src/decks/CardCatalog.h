@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Cp1251.h"
+
 namespace db {
 class Connection;
 }
@@ -31,12 +33,12 @@ enum class Coin { None, Silver, Gold };
 
 struct CardInfo {
     int key = 0;              // Cards.card_index
-    std::string name;         // card_name
+    cp1251::Text name;        // card_name
     int setKey = 0;           // card_nset
-    std::string set;          // set_name; empty when the set is missing
+    cp1251::Text set;         // set_name; empty when the set is missing
     int typeKey = 0;          // card_type
-    std::string type;         // type_name; empty when the type is missing
-    std::string element;      // elem_name; empty when the element is missing
+    cp1251::Text type;        // type_name; empty when the type is missing
+    cp1251::Text element;     // elem_name; empty when the element is missing
     std::optional<double> cost;  // Fulls.cost; none when empty or missing
     bool gold() const { return typeKey == kGoldType; }
     Coin coin() const { return typeKey == kGoldType ? Coin::Gold : typeKey == kSilverType ? Coin::Silver : Coin::None; }
@@ -45,7 +47,7 @@ struct CardInfo {
 // The folded form of a name or a set: lower case, ё -> е, blanks at the
 // ends dropped and runs of blanks inside made one blank.
 //   "  Страж   Перевала " -> "страж перевала"
-std::string FoldName(std::string_view cp1251);
+cp1251::Text FoldName(const cp1251::Text& name);
 
 class CardCatalog {
 public:
@@ -57,15 +59,15 @@ public:
     // The card of that name in that set (both Windows-1251, folded); with
     // an empty set, the card of that name in the earliest set (the lowest
     // set key, as the card list orders a name's rows).  Null when none.
-    const CardInfo* Find(std::string_view name, std::string_view set = {}) const;
+    const CardInfo* Find(const cp1251::Text& name, const cp1251::Text& set = {}) const;
     // How many cards (sets) carry this name.
-    int CardsNamed(std::string_view name) const;
+    int CardsNamed(const cp1251::Text& name) const;
 
 private:
     std::vector<CardInfo> cards_;
     std::unordered_map<int, std::size_t> byKey_;
     // Folded name -> indexes of its cards, earliest set first.
-    std::unordered_map<std::string, std::vector<std::size_t>> byName_;
+    std::unordered_map<std::string, std::vector<std::size_t>> byName_;  // by the folded name's bytes
 };
 
 // Reads every card of the database through its connection (a query of its

@@ -56,7 +56,7 @@ void Deck::AppendKept(DeckLine line) {
 
 std::vector<DeckGroup> Deck::Groups() const {
     // Names that occur on more than one row show their set.
-    std::unordered_map<std::string, int> rowsNamed;
+    std::map<cp1251::Text, int> rowsNamed;  // by folded name
     for (const DeckLine& line : lines_)
         if (line.isCard()) ++rowsNamed[FoldName(catalog_->ByKey(line.key)->name)];
 
@@ -107,7 +107,7 @@ std::vector<DeckGroup> Deck::Groups() const {
 DeckStats Deck::Stats() const {
     DeckStats stats;
     std::map<double, CostBar> bars;
-    std::map<std::string, int> elements;
+    std::map<cp1251::Text, int> elements;
     for (const DeckLine& line : lines_) {
         if (line.isUnknownCard()) stats.unknownCards += line.unknownCount;
         if (!line.isCard()) continue;

@@ -38,8 +38,8 @@ struct DeckLine {
 struct DeckRow {
     int key = 0;
     int count = 0;
-    std::string name;   // Windows-1251
-    std::string set;    // Windows-1251
+    cp1251::Text name;
+    cp1251::Text set;
     bool showSet = false;  // another row of the deck has the same name
     std::optional<double> cost;
     Coin coin = Coin::None;
@@ -48,7 +48,7 @@ struct DeckRow {
 // The cards of one type, sorted by name (Russian order), then by set.
 struct DeckGroup {
     int typeKey = 0;
-    std::string type;  // Windows-1251; empty when the type is missing
+    cp1251::Text type;  // empty when the type is missing
     int total = 0;     // the counts of its rows
     std::vector<DeckRow> rows;
 };
@@ -61,7 +61,7 @@ struct CostBar {
 };
 
 struct ElementCount {
-    std::string element;  // Windows-1251; empty when missing
+    cp1251::Text element;  // empty when missing
     int count = 0;
 };
 

@@ -194,7 +194,7 @@ DeckText ReadDeck(std::string_view bytes, const CardCatalog& catalog) {
         // 0x98 is no character of Windows-1251.
         if (bytes.find('\x98') != std::string_view::npos)
             throw DeckFileError("Файл не похож на список карт колоды: это не текст UTF-8 и не Windows-1251.");
-        text = cp1251::toUtf8(bytes);
+        text = cp1251::toUtf8(cp1251::Text::FromBytes(bytes));
         out.fromCp1251 = true;
     }
 

@@ -13,7 +13,7 @@ namespace {
 
 std::optional<double> costOf(db::Field& field) {
     if (field.IsNull()) return std::nullopt;
-    const std::string text = field.AsString();
+    const std::string text = field.AsString().Bytes();
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -23,7 +23,7 @@ std::optional<double> costOf(db::Field& field) {
 // A whole number read as text, so that an odd value in the database reads
 // as none instead of failing the whole catalogue.
 std::optional<int> wholeOf(db::Field& field) {
-    const std::string text = field.AsString();
+    const std::string text = field.AsString().Bytes();
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;

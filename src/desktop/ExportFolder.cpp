@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/Cp1251.h"
+#include "platform/FilePath.h"
 
 namespace desktop {
 
@@ -27,8 +27,9 @@ bool usable(const std::string& reference) {
 
 }  // namespace
 
-std::vector<std::string> PageReferences(const std::string& html) {
-    std::vector<std::string> references;
+std::vector<cp1251::Text> PageReferences(const cp1251::Text& page) {
+    const std::string& html = page.Bytes();  // searched byte by byte: only ASCII is looked for
+    std::vector<cp1251::Text> references;
     std::string lower(html.size(), '\0');
     std::transform(html.begin(), html.end(), lower.begin(),
                    [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
@@ -43,21 +44,21 @@ std::vector<std::string> PageReferences(const std::string& html) {
             if (close == std::string::npos) continue;
             std::string reference = html.substr(open + 1, close - open - 1);
             reference = reference.substr(0, reference.find_first_of("#?"));
-            if (usable(reference)) references.push_back(reference);
+            if (usable(reference)) references.push_back(cp1251::Text::FromBytes(std::move(reference)));
         }
     }
     return references;
 }
 
-std::vector<std::string> CopyReferencedFiles(const fs::path& folder, const std::vector<fs::path>& sources) {
-    std::set<std::string> seen;
-    std::vector<std::string> missing;
+std::vector<cp1251::Text> CopyReferencedFiles(const fs::path& folder, const std::vector<fs::path>& sources) {
+    std::set<cp1251::Text> seen;
+    std::vector<cp1251::Text> missing;
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".htm") continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        for (const std::string& cp1251Reference : PageReferences(text.str())) {
+        for (const cp1251::Text& cp1251Reference : PageReferences(cp1251::Text::FromBytes(text.str()))) {
             if (!seen.insert(cp1251Reference).second) continue;
             // The page is Windows-1251 text; a browser asks for the name in
             // UTF-8, as the file system has it.
@@ -71,8 +72,8 @@ std::vector<std::string> CopyReferencedFiles(const fs::path& folder, const std::
                 fs::create_directories(target.parent_path(), ec);
                 fs::copy_file(source / reference, target, ec);
                 if (ec)
-                    throw std::runtime_error("Cannot create file " + cp1251::fromUtf8(target.string()) + ": " +
-                                             cp1251::fromUtf8(ec.message()));
+                    throw cp1251::Error("Cannot create file " + platform::ShownPath(target) + ": " +
+                                        cp1251::fromUtf8(ec.message()));
                 found = true;
                 break;
             }

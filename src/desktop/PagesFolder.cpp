@@ -18,6 +18,7 @@
 #include "desktop/DatabaseChoice.h"
 #include "pages/TextBuffer.h"
 #include "platform/Cp1251.h"
+#include "platform/FilePath.h"
 #include "platform/SystemErrorText.h"
 #include "platform/VersionInfo.h"
 
@@ -33,8 +34,8 @@ constexpr const char* kStampFile = ".raldoria-pages";
 constexpr const char* kGoneFile = ".raldoria-gone";
 constexpr const char* kStampFormat = "raldoria-pages=2";
 
-std::runtime_error failure(const std::string& what, const fs::path& path, const std::error_code& ec) {
-    return std::runtime_error(ru(what) + cp1251::fromUtf8(path.string()) + ": " + cp1251::fromUtf8(platform::SystemErrorText(ec)) + ".");
+cp1251::Error failure(std::string_view what, const fs::path& path, const std::error_code& ec) {
+    return cp1251::Error(ru(what) + platform::ShownPath(path) + ": " + cp1251::fromUtf8(platform::SystemErrorText(ec)) + ".");
 }
 
 // The database's path with links and "." / ".." resolved, so that one file
@@ -73,7 +74,7 @@ void writeAll(const fs::path& file, const std::string& text) {
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         out << text;
-        if (!out.flush()) throw std::runtime_error(ru("Не удалось записать файл ") + cp1251::fromUtf8(part.string()) + ".");
+        if (!out.flush()) throw cp1251::Error(ru("Не удалось записать файл ") + platform::ShownPath(part) + ".");
     }
     std::error_code ec;
     fs::rename(part, file, ec);
@@ -177,7 +178,7 @@ std::string stampOf(const fs::path& folder, const fs::path& database, StampTime 
     std::error_code ec;
     const auto size = fs::file_size(canonical, ec);
     const std::optional<std::string> hash = ec ? std::nullopt : hashOf(canonical);
-    if (!hash) throw std::runtime_error(ru("Не удалось прочитать файл базы данных ") + cp1251::fromUtf8(canonical.string()));
+    if (!hash) throw cp1251::Error(ru("Не удалось прочитать файл базы данных ") + platform::ShownPath(canonical));
     std::string text = std::string(kStampFormat) + "\n";
     // The path as the folder sees it, so that a folder copied with its
     // database keeps naming it.  A name with a line break is left out: the
@@ -430,8 +431,8 @@ int WriteCardPages(data::CardData& dataModule, const fs::path& folder, const pag
     cardList.SetupFilterSets({}, nullptr);
     cardList.ComposeInitialList();
     pages::TextBuffer memo;
-    const int written = pages::GenerateCardPages(dataModule, CorePath(folder), memo, progress);
-    pages::WriteNoCardPage(CorePath(folder), memo);
+    const int written = pages::GenerateCardPages(dataModule, folder, memo, progress);
+    pages::WriteNoCardPage(folder, memo);
     return written;
 }
 
@@ -439,13 +440,7 @@ void EnsureNoCardPage(const fs::path& folder) {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(folder / ".htm", ec))) return;
     pages::TextBuffer memo;
-    pages::WriteNoCardPage(CorePath(folder), memo);
-}
-
-std::string CorePath(const fs::path& folder) {
-    std::string bytes = folder.string();
-    if (bytes.empty() || bytes.back() != '/') bytes += '/';
-    return cp1251::fromFileName(bytes);
+    pages::WriteNoCardPage(folder, memo);
 }
 
 }  // namespace desktop

@@ -40,8 +40,8 @@
 // ".raldoria-gone" in the folder, a start that finds it back removes that
 // file, and the first start 30 days after that time removes the folder.
 //
-// Paths are file-system bytes.  Errors are std::runtime_error with a
-// Windows-1251 message naming the path.
+// Paths are file-system bytes.  Errors are cp1251::Error, a message
+// naming the path.
 
 #include <chrono>
 #include <filesystem>
@@ -161,8 +161,5 @@ int WriteCardPages(data::CardData& dataModule, const std::filesystem::path& fold
 // Writes the page of no card into `folder` when it is not there (a folder
 // written by an older program lacks it).
 void EnsureNoCardPage(const std::filesystem::path& folder);
-
-// The folder as the page commands take it: a core path with its '/'.
-std::string CorePath(const std::filesystem::path& folder);
 
 }  // namespace desktop

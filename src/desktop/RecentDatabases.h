@@ -16,7 +16,7 @@ namespace desktop {
 class RecentDatabases {
 public:
     static constexpr size_t kMax = 5;
-    static constexpr const char* kKey = "\\Software\\Raldoria\\Recent";
+    static constexpr cp1251::Ascii kKey = "\\Software\\Raldoria\\Recent";
 
     explicit RecentDatabases(platform::Registry& registry) : registry_(registry) {}
 
@@ -28,9 +28,9 @@ public:
     // Takes `path` out; false when it was not listed.
     bool Remove(const std::string& path);
 
-    // The store's text (Windows-1251) for a path, and back.
-    static std::string Encode(const std::string& path);
-    static std::string Decode(const std::string& text);
+    // The store's text for a path, and back.
+    static cp1251::Text Encode(const std::string& path);
+    static std::string Decode(const cp1251::Text& text);
 
 private:
     void store(const std::vector<std::string>& list);

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/Cp1251.h"
+#include "platform/FilePath.h"
 
 namespace docs {
 
@@ -30,7 +30,7 @@ constexpr size_t kLongestHead = 4096;
 // A file opened for reading or writing, closed when it goes.
 class File {
 public:
-    File(const std::string& path, int flags) : fd_(::open(cp1251::toFileName(path).c_str(), flags | O_CLOEXEC, 0666)) {}
+    File(const std::filesystem::path& path, int flags) : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
     ~File() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -49,8 +49,8 @@ private:
     int fd_;
 };
 
-std::string cannotRead(const std::string& path) {
-    return cp1251::ru("Не удалось прочитать файл каталога ") + cp1251::displayFileName(path);
+cp1251::Text cannotRead(const std::filesystem::path& path) {
+    return cp1251::ru("Не удалось прочитать файл каталога ") + platform::ShownPath(path);
 }
 
 // Reads exactly `size` bytes at `offset`; false at the end of the file or on
@@ -81,7 +81,7 @@ bool writeAll(int fd, const char* from, size_t size) {
 // The name of the card that begins at `at`: the line after its opening,
 // without the tabs before it.
 //   "\t\t<div class=\"card_cardname\">\r\n\t\t\tИскра\r\n\t\t</div>..."  ->  "Искра"
-std::string nameAt(int fd, std::uint64_t at) {
+cp1251::Text nameAt(int fd, std::uint64_t at) {
     constexpr size_t kLongest = 200;
     std::string text(kOpening.size() + 3 + kLongest, '\0');
     ssize_t n;
@@ -91,12 +91,12 @@ std::string nameAt(int fd, std::uint64_t at) {
     if (!text.starts_with(kOpening)) return {};
     text.erase(0, kOpening.size());
     text.erase(0, std::min(text.find_first_not_of('\t'), text.size()));
-    return text.substr(0, std::min({text.find('\r'), text.find('\n'), kLongest}));
+    return cp1251::Text::FromBytes(text.substr(0, std::min({text.find('\r'), text.find('\n'), kLongest})));
 }
 
 }  // namespace
 
-CatalogueParts CatalogueParts::Cut(const std::string& path, std::uint64_t partBytes) {
+CatalogueParts CatalogueParts::Cut(const std::filesystem::path& path, std::uint64_t partBytes) {
     CatalogueParts result;
     result.path_ = path;
     File file(path, O_RDONLY);
@@ -171,17 +171,17 @@ CatalogueParts CatalogueParts::Cut(const std::string& path, std::uint64_t partBy
     return result;
 }
 
-void CatalogueParts::WritePart(size_t index, const std::string& out, const std::string& baseHref) const {
+void CatalogueParts::WritePart(size_t index, const std::filesystem::path& out, const std::string& baseHref) const {
     const Part& part = parts_.at(index);
     File catalogue(path_, O_RDONLY);
     struct stat info {};
     if (!catalogue.IsOpen() || ::fstat(catalogue.Fd(), &info) != 0) throw CatalogueError(cannotRead(path_));
     if (static_cast<std::uint64_t>(info.st_size) != size_ || info.st_mtim.tv_sec != modified_.tv_sec ||
         info.st_mtim.tv_nsec != modified_.tv_nsec)
-        throw CatalogueError(cp1251::ru("Файл каталога ") + cp1251::displayFileName(path_) +
+        throw CatalogueError(cp1251::ru("Файл каталога ") + platform::ShownPath(path_) +
                              cp1251::ru(" изменился после того, как был показан; выберите «Полный каталог» ещё раз"));
 
-    const std::string cannotWrite = cp1251::ru("Не удалось записать часть каталога в файл ") + cp1251::displayFileName(out);
+    const cp1251::Text cannotWrite = cp1251::ru("Не удалось записать часть каталога в файл ") + platform::ShownPath(out);
     File page(out, O_WRONLY | O_CREAT | O_TRUNC);
     if (!page.IsOpen()) throw CatalogueError(cannotWrite);
     // The <base> goes first in the head, so that the style sheet's link

@@ -18,22 +18,24 @@
 //
 //   catalogue of 3 cards, parts of 2:  part 0 = cards 0 and 1, part 1 = card 2
 //
-// Paths are Windows-1251 text as cp1251::fromFileName makes it.  Offsets
-// are bytes of the catalogue file; card numbers are 0-based.
+// Offsets are bytes of the catalogue file; card numbers are 0-based.
 
 #include <ctime>
+#include <filesystem>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/Cp1251.h"
+
 namespace docs {
 
 // The catalogue cannot be read, or a part cannot be written.  The message
 // is Russian Windows-1251 text naming the file.
-class CatalogueError : public std::runtime_error {
+class CatalogueError : public cp1251::Error {
 public:
-    using std::runtime_error::runtime_error;
+    using cp1251::Error::Error;
 };
 
 class CatalogueParts {
@@ -45,7 +47,7 @@ public:
         std::uint64_t end = 0;
         // The names of its first and last card as the file holds them
         // (Windows-1251 HTML, at most 200 bytes each), for a list of the parts.
-        std::string firstName, lastName;
+        cp1251::Text firstName, lastName;
     };
 
     // Cuts the catalogue at `path` into parts of at most `partBytes` bytes of
@@ -54,24 +56,24 @@ public:
     // file that is not shaped as the catalogue writer writes it, give no
     // parts: it is shown whole, as it is.  Throws CatalogueError when the
     // file cannot be read.
-    static CatalogueParts Cut(const std::string& path, std::uint64_t partBytes);
+    static CatalogueParts Cut(const std::filesystem::path& path, std::uint64_t partBytes);
 
     const std::vector<Part>& Parts() const { return parts_; }
     int Cards() const { return cards_; }
-    const std::string& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return path_; }
 
     // Writes part `index` as a page of its own to `out` (replacing it), with
     // <base href="`baseHref`"> first in its head; `baseHref` is ASCII (a
     // percent-encoded URL).  Reads only that part of the catalogue.  Throws
     // CatalogueError when the catalogue has changed since it was cut or
     // cannot be read, or `out` cannot be written.
-    void WritePart(size_t index, const std::string& out, const std::string& baseHref) const;
+    void WritePart(size_t index, const std::filesystem::path& out, const std::string& baseHref) const;
 
 private:
-    std::string path_;
+    std::filesystem::path path_;
     std::uint64_t size_ = 0;
     timespec modified_{};  // with the size, tells a catalogue written again
-    std::string head_;  // the file's bytes up to and including "\t<body>\r\n"
+    std::string head_;  // the file's bytes (Windows-1251) up to and including "\t<body>\r\n"
     std::vector<Part> parts_;
     int cards_ = 0;
 };

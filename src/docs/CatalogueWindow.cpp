@@ -19,6 +19,7 @@
 #include <QShortcut>
 #include <QUrl>
 
+#include "platform/FilePath.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/QtText.h"
 
@@ -57,7 +58,7 @@ void removeLeftFolders() {
 
 // A card's name as the catalogue holds it (HTML) as plain text, cut to 40
 // characters.
-QString plainName(const std::string& html) {
+QString plainName(const cp1251::Text& html) {
     QString name = platform::toQString(html);
     if (name.contains(QLatin1Char('<')) || name.contains(QLatin1Char('&')))
         name = QTextDocumentFragment::fromHtml(name).toPlainText();
@@ -74,9 +75,6 @@ QString partTitle(const docs::CatalogueParts::Part& part) {
     if (part.cards > 1 && !last.isEmpty()) title += u(" … ") + last;
     return title;
 }
-
-// A Qt file path as a core path.
-std::string corePath(const QString& path) { return cp1251::fromFileName(QFile::encodeName(path).toStdString()); }
 
 }  // namespace
 
@@ -143,7 +141,7 @@ std::uint64_t CatalogueWindow::PartSize() const {
 
 int CatalogueWindow::PartCount() const { return parts_ ? static_cast<int>(parts_->Parts().size()) : 0; }
 
-void CatalogueWindow::ShowCatalogue(const std::string& path) {
+void CatalogueWindow::ShowCatalogue(const std::filesystem::path& path) {
     auto parts = std::make_unique<docs::CatalogueParts>(docs::CatalogueParts::Cut(path, PartSize()));
     if (parts->Parts().empty()) {
         dropParts();
@@ -159,10 +157,10 @@ void CatalogueWindow::ShowCatalogue(const std::string& path) {
         QDir(temporaryFolder()).filePath(kFolderPrefix + QString::number(::getpid()) + QStringLiteral("-XXXXXX")));
     if (!folder->isValid())
         throw docs::CatalogueError(cp1251::ru("Не удалось создать временную папку для частей каталога в ") +
-                                   cp1251::displayFileName(corePath(temporaryFolder())));
+                                   platform::ShownPath(platform::pathFromQString(temporaryFolder())));
     std::swap(parts_, parts);
     std::swap(folder_, folder);
-    const std::string previousFile = partFile_;
+    const std::filesystem::path previousFile = partFile_;
     try {
         writePart(0);
     } catch (...) {
@@ -208,12 +206,11 @@ void CatalogueWindow::writePart(int index) {
     // One part's file at a time: the one shown before is removed once the
     // next is written.
     const QString file = folder_->filePath(QStringLiteral("catalog-%1.htm").arg(index + 1));
-    const QString folder = QFileInfo(QFile::decodeName(QByteArray::fromStdString(cp1251::toFileName(parts_->Path()))))
-                               .absolutePath();
+    const QString folder = QFileInfo(platform::pathToQString(parts_->Path())).absolutePath();
     const std::string base = QUrl::fromLocalFile(folder + QLatin1Char('/')).toEncoded().toStdString();
-    parts_->WritePart(static_cast<size_t>(index), corePath(file), base);
-    const std::string written = corePath(file);
-    if (!partFile_.empty() && partFile_ != written) QFile::remove(QFile::decodeName(QByteArray::fromStdString(cp1251::toFileName(partFile_))));
+    const std::filesystem::path written = platform::pathFromQString(file);
+    parts_->WritePart(static_cast<size_t>(index), written, base);
+    if (!partFile_.empty() && partFile_ != written) QFile::remove(platform::pathToQString(partFile_));
     partFile_ = written;
 }
 

@@ -17,6 +17,7 @@
 
 #include <QTemporaryDir>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -38,12 +39,12 @@ public:
 
     platform::HtmlView& CatalogBrowser;
 
-    // Shows the catalogue written at `path` (a core path, as
-    // cp1251::fromFileName makes it) in front: whole, or its first part.
+    // Shows the catalogue written at `path` in front: whole, or its first
+    // part.
     // Throws docs::CatalogueError (a Russian message) when the file cannot
     // be read or its first part cannot be written; the window then stays as
     // it was.
-    void ShowCatalogue(const std::string& path);
+    void ShowCatalogue(const std::filesystem::path& path);
 
     // The parts of the catalogue shown (0 when it is shown whole) and the one
     // on screen (0-based; -1 when shown whole).
@@ -53,7 +54,7 @@ public:
     // cannot be written is told in the error box.
     void ShowPart(int index);
     // The file of the part on screen (empty when shown whole).
-    const std::string& PartFile() const { return partFile_; }
+    const std::filesystem::path& PartFile() const { return partFile_; }
 
     // A catalogue larger than the part size is shown in parts of at most
     // that many bytes of cards.  PartBytes 0 leaves it to PartSize:
@@ -83,7 +84,7 @@ private:
 
     std::unique_ptr<docs::CatalogueParts> parts_;
     std::unique_ptr<QTemporaryDir> folder_;
-    std::string partFile_;
+    std::filesystem::path partFile_;
     int current_ = -1;
 };
 

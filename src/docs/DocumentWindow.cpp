@@ -10,7 +10,7 @@
 
 namespace docs {
 
-DocumentWindow::DocumentWindow(const std::string& caption) : view_(new platform::HtmlView(this)) {
+DocumentWindow::DocumentWindow(const cp1251::Text& caption) : view_(new platform::HtmlView(this)) {
     setWindowTitle(platform::toQString(caption));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -22,7 +22,7 @@ DocumentWindow::DocumentWindow(const std::string& caption) : view_(new platform:
     platform::AddEscapeKey(*this, false);
 }
 
-void DocumentWindow::ShowDocument(const std::string& path) {
+void DocumentWindow::ShowDocument(const std::filesystem::path& path) {
     view_->Navigate(platform::filePathToUtf16(path));
     if (!placed_) {
         // The first time, a little below and right of the main window, so

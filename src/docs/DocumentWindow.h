@@ -4,7 +4,9 @@
 // command navigates its view again.
 
 #include <QWidget>
-#include <string>
+#include <filesystem>
+
+#include "platform/Cp1251.h"
 
 #include "platform/ui/HtmlView.h"
 
@@ -13,14 +15,13 @@ namespace docs {
 class DocumentWindow : public QWidget {
     Q_OBJECT
 public:
-    // `caption` is Windows-1251 text.
-    explicit DocumentWindow(const std::string& caption);
+    explicit DocumentWindow(const cp1251::Text& caption);
 
     platform::HtmlView& View() const { return *view_; }
 
-    // Navigates the view to `path` (a core path, cp1251::fromFileName) and
-    // shows the window in front, without making it modal.
-    void ShowDocument(const std::string& path);
+    // Navigates the view to `path` and shows the window in front, without
+    // making it modal.
+    void ShowDocument(const std::filesystem::path& path);
 
 private:
     platform::HtmlView* view_;

@@ -42,6 +42,7 @@
 #include "pages/CardPages.h"
 #include "pages/TextBuffer.h"
 #include "platform/Cp1251.h"
+#include "platform/FilePath.h"
 #include "platform/ProgramFolder.h"
 #include "search/CardSearch.h"
 
@@ -144,31 +145,22 @@ std::filesystem::path outputFolder(const std::optional<std::string>& out) {
     if (!fs::is_directory(folder, ec)) {
         std::string bytes = folder.string();
         if (bytes.back() != '/') bytes += '/';
-        throw std::runtime_error(cp1251::ru("Нет папки для страниц: ") + cp1251::fromUtf8(bytes));
+        throw cp1251::Error(cp1251::ru("Нет папки для страниц: ") + platform::ShownPath(bytes));
     }
     return folder;
 }
 
-// The folder as the page functions take it: a core path with a trailing
-// '/'.  Any file name, also one Windows-1251 cannot hold, is kept exactly.
-std::string htmlFolder(const std::filesystem::path& folder) {
-    std::string bytes = folder.string();
-    if (bytes.back() != '/') bytes += '/';
-    return cp1251::fromFileName(bytes);
-}
-
-void say(const std::string& cp1251Text) { std::cerr << kProgram << ": " << cp1251::toUtf8(cp1251Text) << '\n'; }
-// A message ending in a core path, which is printed as the file system
-// names it.
-void say(const std::string& cp1251Text, const std::string& path) {
-    std::cerr << kProgram << ": " << cp1251::toUtf8(cp1251Text) << cp1251::toFileName(path) << '\n';
+void say(const cp1251::Text& text) { std::cerr << kProgram << ": " << cp1251::toUtf8(text) << '\n'; }
+// A message ending in a path, which is printed as the file system names it.
+void say(const cp1251::Text& text, const std::filesystem::path& path) {
+    std::cerr << kProgram << ": " << cp1251::toUtf8(text) << path.native() << '\n';
 }
 
 // Reports every thousandth card and the last one of a long walk.
 pages::Progress progressOf(const char* what) {
     return [what](int done, int total) {
         if (total >= 2000 && (done % 1000 == 0 || done == total))
-            say(cp1251::ru(what) + std::to_string(done) + cp1251::ru(" из ") + std::to_string(total));
+            say(cp1251::ru(what) + cp1251::Text::Number(done) + cp1251::ru(" из ") + cp1251::Text::Number(total));
     };
 }
 
@@ -213,7 +205,7 @@ int run(const Options& options) {
     using cp1251::ru;
     namespace fs = std::filesystem;
     const fs::path folder = outputFolder(options.out);
-    const std::string htmlDir = htmlFolder(folder);
+    const fs::path& htmlDir = folder;
 
     data::CardData dataModule(options.database);
     if (const std::string why = refusal(folder, options.database); !why.empty()) {
@@ -228,7 +220,7 @@ int run(const Options& options) {
     pages::TextBuffer memo;
     int written = pages::GenerateCardPages(dataModule, htmlDir, memo, progressOf("страницы карт: "));
     pages::WriteNoCardPage(htmlDir, memo);
-    say(ru("записано страниц карт: ") + std::to_string(written));
+    say(ru("записано страниц карт: ") + cp1251::Text::Number(written));
     say(ru("записан каталог: "), pages::WriteCatalog(dataModule, htmlDir, memo, progressOf("каталог: ")));
     say(ru("записана книга ЧАВО: "), pages::WriteFaqBook(dataModule, htmlDir, memo, progressOf("книга ЧАВО: ")));
     desktop::MarkPagesWritten(folder, options.database, desktop::StampTime::LeftOut);
@@ -236,9 +228,9 @@ int run(const Options& options) {
         std::error_code ec;
         fs::path database = fs::canonical(options.database, ec);
         if (ec) database = fs::absolute(options.database);
-        const std::vector<std::string> missing = desktop::CopyReferencedFiles(
-            cp1251::toFileName(htmlDir), {database.parent_path() / "HTML", fs::path(platform::programFolder()) / "HTML"});
-        for (const std::string& reference : missing) say(ru("нет файла, на который ссылаются страницы: ") + reference);
+        const std::vector<cp1251::Text> missing = desktop::CopyReferencedFiles(
+            folder, {database.parent_path() / "HTML", fs::path(platform::programFolder()) / "HTML"});
+        for (const cp1251::Text& reference : missing) say(ru("нет файла, на который ссылаются страницы: ") + reference);
         say(ru("файлы страниц скопированы в папку"));
     }
     return 0;
@@ -258,8 +250,12 @@ int main(int argc, char** argv) {
         std::cerr << kProgram << ": " << e.message << "\n"
                   << "Справка: " << kProgram << " --help\n";
         return 2;
+    } catch (const cp1251::Error& e) {
+        say(e.Message());
+        return 1;
     } catch (const std::exception& e) {
-        say(e.what());
+        // Messages outside the card database's world are UTF-8.
+        std::cerr << kProgram << ": " << e.what() << '\n';
         return 1;
     }
 }

@@ -24,7 +24,7 @@ BlockedListBox::BlockedListBox(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
 }
 
-void BlockedListBox::Append(const std::string& text, std::unique_ptr<data::CFilter> filter) {
+void BlockedListBox::Append(const cp1251::Text& text, std::unique_ptr<data::CFilter> filter) {
     addItem(new Entry(platform::toQString(text), std::move(filter)));
 }
 

@@ -18,7 +18,7 @@ public:
     explicit BlockedListBox(QWidget* parent = nullptr);
 
     // `text` is Windows-1251.
-    void Append(const std::string& text, std::unique_ptr<data::CFilter> filter) override;
+    void Append(const cp1251::Text& text, std::unique_ptr<data::CFilter> filter) override;
     int SelectedIndex() const override;
     data::CFilter& FilterAt(int index) const override;
     // Afterwards no entry is selected.

@@ -25,7 +25,7 @@ public:
 
     // The ORDER BY text of each choice (data::OrderByLine): field (name,
     // cost, life, moves) times 2 plus direction (ascending 0, descending 1).
-    std::array<std::string, data::kSortFieldCount * data::kSortDirectionCount> orderTexts;
+    std::array<cp1251::Text, data::kSortFieldCount * data::kSortDirectionCount> orderTexts;
     int orderIndex = 0;
 
     void FormCreate();

@@ -162,7 +162,7 @@ data::CardData& MainWindow::Database() const { return *program_.cardData; }
 
 void MainWindow::StartUpNow() { startTimerTick(); }
 
-std::string MainWindow::BuildCardHtml() { return pages::BuildCardHtml(*program_.cardData); }
+cp1251::Text MainWindow::BuildCardHtml() { return pages::BuildCardHtml(*program_.cardData); }
 
 void MainWindow::showCurrentCard() {
     cardView_->Navigate(platform::filePathToUtf16(pages::CardPagePath(PagesFolder(), program_.cardData->ADOGlobal)));
@@ -185,22 +185,24 @@ void MainWindow::ShowCardAfterFailedStart() {
     if (!list.Active()) return;
     // The database's own pages folder where it has one, else the program
     // folder's HTML/, found here since appDir_ may not be set yet.
-    const std::string folder =
-        !pagesFolder_.empty() ? pagesFolder_
-                        : pages::HtmlFolder(appDir_.empty() ? cp1251::fromFileName(platform::programFolder()) : appDir_);
+    const std::filesystem::path folder =
+        !pagesFolder_.empty()
+            ? pagesFolder_
+            : pages::HtmlFolder(appDir_.empty() ? std::filesystem::path(platform::programFolder()) : appDir_);
     cardView_->Navigate(platform::filePathToUtf16(pages::CardPagePath(folder, list)));
 }
 
 void MainWindow::StartUp() {
     platform::FixedFileInfo version = platform::ProductVersion();
 
-    const std::string label = Database().EditionLabel();
-    setWindowTitle(toQString(ru("Энциклопедия Ралдора ") + std::to_string(version.dwProductVersionMS >> 16) + "." +
-                             std::to_string(version.dwProductVersionMS & 0xFFFF) + "." +
-                             std::to_string(version.dwProductVersionLS >> 16) + ru(". База: ") + label));
+    const cp1251::Text label = Database().EditionLabel();
+    using Number = cp1251::Text;
+    setWindowTitle(toQString(ru("Энциклопедия Ралдора ") + Number::Number(version.dwProductVersionMS >> 16) + "." +
+                             Number::Number(version.dwProductVersionMS & 0xFFFF) + "." +
+                             Number::Number(version.dwProductVersionLS >> 16) + ru(". База: ") + label));
     findBox_->clear();
 
-    appDir_ = cp1251::fromFileName(platform::programFolder());
+    appDir_ = platform::programFolder();
 
     // The store only keeps the browser's setting: one that cannot be read
     // or written (a read-only file, a full disk) is said once, and the
@@ -211,8 +213,8 @@ void MainWindow::StartUp() {
     platform::Application::Guard([this] {
         platform::Registry registry;
         registry.OpenKey(platform::kBrowserMainKey, false);
-        const std::optional<std::string> original = registry.ForceString(platform::kDisplayInlineImages, "yes");
-        savedInlineImages_ = original.value_or("");
+        const std::optional<cp1251::Text> original = registry.ForceString(platform::kDisplayInlineImages, "yes");
+        savedInlineImages_ = original.value_or(cp1251::Text());
         inlineImagesExisted_ = original.has_value();
         inlineImagesForced_ = true;
         registry.CloseKey();
@@ -281,26 +283,28 @@ void MainWindow::EnsureStarted() {
 
 void MainWindow::mnuGameRulesClick() {
     EnsureStarted();
-    program_.rulesWindow->ShowDocument(appDir_ + "HTML/Rules/0_rulesHTML-NEW.htm");
+    program_.rulesWindow->ShowDocument(appDir_ / "HTML/Rules/0_rulesHTML-NEW.htm");
 }
 
 void MainWindow::mnuExpandedRulesClick() {
     EnsureStarted();
-    program_.expandedRulesWindow->ShowDocument(appDir_ + "HTML/Rules/0_expanded_rules.htm");
+    program_.expandedRulesWindow->ShowDocument(appDir_ / "HTML/Rules/0_expanded_rules.htm");
 }
 
 void MainWindow::mnuTournamentRulesClick() {
     EnsureStarted();
-    program_.tournamentRulesWindow->ShowDocument(appDir_ + "HTML/Rules/0_Tournament_RulesHTML.htm");
+    program_.tournamentRulesWindow->ShowDocument(appDir_ / "HTML/Rules/0_Tournament_RulesHTML.htm");
 }
 
-std::string MainWindow::PagesFolder() const {
+std::filesystem::path MainWindow::PagesFolder() const {
     return !pagesFolder_.empty() ? pagesFolder_ : pages::HtmlFolder(appDir_);
 }
 
-void MainWindow::SetPagesFolder(std::string folder) { pagesFolder_ = std::move(folder); }
+void MainWindow::SetPagesFolder(std::filesystem::path folder) { pagesFolder_ = std::move(folder); }
 
-std::string MainWindow::CardPagePath(int key) const { return pages::CardPagePath(PagesFolder(), std::to_string(key)); }
+std::filesystem::path MainWindow::CardPagePath(int key) const {
+    return pages::CardPagePath(PagesFolder(), cp1251::Text::Number(key));
+}
 
 void MainWindow::SetPageWorkRunner(PageWorkRunner runner) { pageWorkRunner_ = std::move(runner); }
 
@@ -338,7 +342,7 @@ void MainWindow::mnuGenerateClick() {
 }
 
 void MainWindow::FindCard() {
-    std::string text = platform::fromQString(findBox_->text());
+    const cp1251::Text text = platform::fromQString(findBox_->text());
     // A found row comes near the middle of the grid, even one in sight.
     if (program_.cardData->ADOGlobal.Locate("card_name", text, true)) cardGrid_->CenterCurrentRow();
 }
@@ -366,7 +370,7 @@ void MainWindow::cardGridKeyPress(char& key) {
         findBox_->setText(text);
     }
     if (c == 27) findBox_->clear();
-    if (c >= 0xC0 || c == 0xA8 || c == 0xB8) findBox_->setText(findBox_->text() + toQString(std::string(1, key)));
+    if (c >= 0xC0 || c == 0xA8 || c == 0xB8) findBox_->setText(findBox_->text() + toQString(cp1251::Text() + key));
     FindCard();
 }
 
@@ -424,7 +428,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     };
     if (watched == findBox_ && !text.isEmpty() && typesOrEdits()) {
         bool consumed = false;
-        std::string typed = platform::fromQString(text);
+        const cp1251::Text typed = platform::fromQString(text);
         if (typed.size() == 1) platform::Application::Guard([&] { consumed = findBoxKeyPress(typed[0]); });
         if (consumed) return true;
     }
@@ -433,7 +437,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::ShowCardByKey(int key, const QString& cardName) {
     EnsureStarted();
-    const std::string text = std::to_string(key);
+    const cp1251::Text text = cp1251::Text::Number(key);
     db::Query& list = program_.cardData->ADOGlobal;
     if (list.Active() && list.Locate("cards.card_index", text, false)) return;
     cardView_->Navigate(platform::filePathToUtf16(CardPagePath(key)));
@@ -445,7 +449,7 @@ std::optional<int> MainWindow::CurrentCardKey() const {
     db::Query& list = Database().ADOGlobal;
     if (!list.Active() || list.Eof() || list.RecordCount() == 0) return std::nullopt;
     try {
-        return std::stoi(list.FieldByName("cards.card_index").AsString());
+        return std::stoi(list.FieldByName("cards.card_index").AsString().Bytes());
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -4,6 +4,8 @@
 // main menu.  It owns the card list's state for the whole run and carries
 // out the deferred start-up and the close.
 
+#include <filesystem>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -59,13 +61,12 @@ public:
     data::CardData& Database() const;
     data::CardList& Cards() const { return *cards_; }
 
-    // The folder of the card pages (core path, trailing '/'): the open
-    // database's own, when the desktop part set one, else the program
-    // folder's HTML/.
-    std::string PagesFolder() const;
-    void SetPagesFolder(std::string folder);
-    // The page of the card with this key in the pages folder (core path).
-    std::string CardPagePath(int key) const;
+    // The folder of the card pages: the open database's own, when the
+    // desktop part set one, else the program folder's HTML/.
+    std::filesystem::path PagesFolder() const;
+    void SetPagesFolder(std::filesystem::path folder);
+    // The page of the card with this key in the pages folder.
+    std::filesystem::path CardPagePath(int key) const;
 
     // The card view, which shows the current card's page.
     platform::HtmlView& CardView() const { return *cardView_; }
@@ -83,7 +84,7 @@ public:
     // `filePerRow` tells that each row writes a file.  Without a runner the
     // work runs as it is.
     using PageWork = std::function<void(const pages::Progress& progress)>;
-    using PageWorkRunner = std::function<void(const std::string& command, bool filePerRow, const PageWork& work)>;
+    using PageWorkRunner = std::function<void(const cp1251::Text& command, bool filePerRow, const PageWork& work)>;
     void SetPageWorkRunner(PageWorkRunner runner);
 
     // Places for a part's controls.  A switch goes after the window
@@ -130,7 +131,7 @@ private:
     void AttachDataModule(data::CardData& dataModule);
 
     // The HTML fragment of the card list's current card.
-    std::string BuildCardHtml();
+    cp1251::Text BuildCardHtml();
     // Quick find: moves the card list to the first card whose name begins
     // with the find box's text.
     void FindCard();
@@ -208,9 +209,9 @@ private:
     // appDir_ is the program's folder with a trailing '/', empty until the
     // deferred start-up (Windows-1251, as every core text; a path made by
     // cp1251::fromFileName).
-    std::string appDir_;
-    std::string savedInlineImages_;
-    std::string pagesFolder_;  // the database's own pages folder, or empty
+    std::filesystem::path appDir_;
+    cp1251::Text savedInlineImages_;
+    std::filesystem::path pagesFolder_;  // the database's own pages folder, or empty
     PageWorkRunner pageWorkRunner_;
     std::vector<std::pair<Qt::Key, std::function<void()>>> cardListKeys_;
     std::vector<std::function<bool()>> closeGuards_;

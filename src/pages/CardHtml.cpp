@@ -11,7 +11,7 @@ namespace {
 // The ability flags in the order their marks are written.
 struct AbilityMark {
     const char* flag;
-    const char* mark;
+    cp1251::Ascii mark;
 };
 constexpr AbilityMark kAbilityMarks[] = {
     {"U", "<img src='sym-cro.gif' align='absmiddle'>&nbsp"},
@@ -24,7 +24,7 @@ constexpr AbilityMark kAbilityMarks[] = {
 
 // The five detail lines: opening literal, then the column's value.
 struct DetailLine {
-    const char* opening;
+    cp1251::Ascii opening;
     const char* column;
 };
 constexpr DetailLine kDetailLines[] = {
@@ -38,12 +38,12 @@ constexpr DetailLine kDetailLines[] = {
 
 }  // namespace
 
-void BuildCardHtml(db::Query& cardData, db::Query& faq, std::string& html) {
+void BuildCardHtml(db::Query& cardData, db::Query& faq, cp1251::Text& html) {
     auto text = [&](const char* column) { return cardData.FieldByName(column).AsString(); };
     auto number = [&](const char* column) { return cardData.FieldByName(column).AsInteger(); };
 
     // Name block and picture.
-    std::string h = "\t\t<div class=\"card_cardname\">\n";
+    cp1251::Text h = "\t\t<div class=\"card_cardname\">\n";
     h += "\t\t\t" + text("card_name") + "\n";
     h += "\t\t</div><br>\n\t\t<table>\n\t\t\t<tr>\n\t\t\t\t<td>\n";
     h += "\t\t\t\t\t<img src='" + text("image") + "' align='absmiddle'>\n";
@@ -52,7 +52,7 @@ void BuildCardHtml(db::Query& cardData, db::Query& faq, std::string& html) {
     // Base parameters: cost, then life, moves and hits, or the artefact or
     // terrain mark in their place.
     h += "\t\t\t\t\t<div class='card_baseparam'>\t\t\t\t\t<img src='";
-    h += number("card_type") == 2 ? "sym-gld.gif" : "sym-sil.gif";
+    h += number("card_type") == 2 ? cp1251::Ascii("sym-gld.gif") : cp1251::Ascii("sym-sil.gif");
     h += "' align='absmiddle'>&nbsp;" + text("CostStr") + ".&nbsp;\n";
     if (number("area") == -1) {
         h += "\t\t\t\t\t<img src='sym-lif.gif' align='absmiddle'>&nbsp;" + text("Life") + ".&nbsp;\n";
@@ -72,7 +72,7 @@ void BuildCardHtml(db::Query& cardData, db::Query& faq, std::string& html) {
             h += "\t\t\t\t\t<img src='sym-hit.gif' align='absmiddle'>&nbsp;";
             const char* hits[] = {"LD", "AD", "SD"};
             for (int i = 0; i < 3; ++i) {
-                h += number(hits[i]) == -1 ? std::string("x") : text(hits[i]);
+                h += number(hits[i]) == -1 ? cp1251::Text("x") : text(hits[i]);
                 if (i < 2) h += "-";
             }
             h += ".";
@@ -92,7 +92,7 @@ void BuildCardHtml(db::Query& cardData, db::Query& faq, std::string& html) {
     // character from the end is 'c'; after a mark it is the 'n' of "&nbsp".
     // A run of marks ends in a full stop instead of its last "&nbsp".
     if (h[h.size() - 4] != 'c') {
-        h.resize(h.size() - 5);
+        h.truncate(h.size() - 5);
         h += ".";
     }
     if (number("R") != 0) {
@@ -120,8 +120,8 @@ void BuildCardHtml(db::Query& cardData, db::Query& faq, std::string& html) {
     html = std::move(h);
 }
 
-std::string BuildCardHtml(data::CardData& dataModule) {
-    std::string html;
+cp1251::Text BuildCardHtml(data::CardData& dataModule) {
+    cp1251::Text html;
     BuildCardHtml(dataModule.ADOGlobal, dataModule.ADOFAQ, html);
     return html;
 }

@@ -30,9 +30,9 @@ namespace pages {
 // Throws the dataset layer's error for a missing column, and BadCardKey
 // (CardKey.h) for a card whose key is not a whole number; the FAQ filter
 // is then left as it was.
-void BuildCardHtml(db::Query& cardData, db::Query& faq, std::string& html);
+void BuildCardHtml(db::Query& cardData, db::Query& faq, cp1251::Text& html);
 
 // The fragment of the card list's current row (ADOGlobal, with ADOFAQ).
-std::string BuildCardHtml(data::CardData& dataModule);
+cp1251::Text BuildCardHtml(data::CardData& dataModule);
 
 }  // namespace pages

@@ -4,7 +4,8 @@
 
 namespace pages {
 
-bool IsWholeNumberKey(std::string_view key) {
+bool IsWholeNumberKey(const cp1251::Text& text) {
+    std::string_view key = text.View();
     if (!key.empty() && key.front() == '-') key.remove_prefix(1);
     if (key.empty()) return false;
     for (char c : key)
@@ -12,11 +13,11 @@ bool IsWholeNumberKey(std::string_view key) {
     return true;
 }
 
-std::string CardKeyOf(db::Query& cardRow) {
-    std::string key = cardRow.FieldByName("cards.card_index").AsString();
+cp1251::Text CardKeyOf(db::Query& cardRow) {
+    cp1251::Text key = cardRow.FieldByName("cards.card_index").AsString();
     if (IsWholeNumberKey(key)) return key;
     db::Field* name = cardRow.FindField("card_name");
-    std::string card = name ? name->AsString() : std::string();
+    cp1251::Text card = name ? name->AsString() : cp1251::Text();
     using cp1251::ru;
     throw BadCardKey(ru("Карта «") + card + ru("» не может быть записана: её ключ card_index «") + key +
                      ru("» не целое число"));

@@ -17,16 +17,16 @@ namespace pages {
 
 // A card whose key is not a whole number.  The message (Windows-1251)
 // names the card and the key.
-class BadCardKey : public std::runtime_error {
+class BadCardKey : public cp1251::Error {
 public:
-    using std::runtime_error::runtime_error;
+    using cp1251::Error::Error;
 };
 
-bool IsWholeNumberKey(std::string_view key);
+bool IsWholeNumberKey(const cp1251::Text& key);
 
 // The field "cards.card_index" of the current row, read as text.  Throws
 // BadCardKey, naming the row's card_name, when it is not a whole number;
 // the dataset layer's error when the field is missing.
-std::string CardKeyOf(db::Query& cardRow);
+cp1251::Text CardKeyOf(db::Query& cardRow);
 
 }  // namespace pages

@@ -4,44 +4,45 @@
 #include "pages/CardHtml.h"
 #include "pages/CardKey.h"
 #include "platform/Cp1251.h"
+#include "platform/FilePath.h"
 
 namespace pages {
 
-const std::string kPageHead =
+const cp1251::Text kPageHead =
     "<html>\n"
     "\t<head>\n"
     "\t\t<LINK REL=STYLESHEET TYPE='text/css' HREF='style.css'>\n"
     "\t\t<meta http-equiv='Content-Type' content='text/html; charset=windows-1251'/>\n"
     "\t</head>\n"
     "\t<body>\n";
-const std::string kPageTail =
+const cp1251::Text kPageTail =
     "\t</body>\n"
     "</html>";
 
-std::string HtmlFolder(const std::string& appDir) { return appDir + "HTML/"; }
+std::filesystem::path HtmlFolder(const std::filesystem::path& appDir) { return appDir / "HTML/"; }
 
-std::string CardPagePath(const std::string& htmlDir, std::string_view key) {
-    if (!IsWholeNumberKey(key)) key = {};
-    return htmlDir + std::string(key) + ".htm";
+std::filesystem::path CardPagePath(const std::filesystem::path& htmlDir, const cp1251::Text& key) {
+    // Only a whole number (ASCII digits) becomes part of the name.
+    return platform::FileIn(htmlDir, (IsWholeNumberKey(key) ? key : cp1251::Text()) + ".htm");
 }
 
-std::string CardPagePath(const std::string& htmlDir, db::Query& cardList) {
+std::filesystem::path CardPagePath(const std::filesystem::path& htmlDir, db::Query& cardList) {
     return CardPagePath(htmlDir, cardList.FieldByName("cards.card_index").AsString());
 }
 
-std::string WriteNoCardPage(const std::string& htmlDir, TextBuffer& memo) {
-    const std::string path = CardPagePath(htmlDir, std::string_view());
+std::filesystem::path WriteNoCardPage(const std::filesystem::path& htmlDir, TextBuffer& memo) {
+    const std::filesystem::path path = CardPagePath(htmlDir, cp1251::Text());
     memo.SetText(kPageHead + kPageTail);
     memo.SaveToFile(path);
     return path;
 }
 
-int GenerateCardPages(data::CardData& dataModule, const std::string& htmlDir, TextBuffer& memo,
+int GenerateCardPages(data::CardData& dataModule, const std::filesystem::path& htmlDir, TextBuffer& memo,
                       const Progress& progress) {
     db::Query& cards = dataModule.ADOGlobal;
     const int total = cards.RecordCount();
     int written = 0;
-    std::string page, fragment;
+    cp1251::Text page, fragment;
     for (cards.First(); !cards.Eof(); cards.Next()) {
         BuildCardHtml(cards, dataModule.ADOFAQ, fragment);
         page = kPageHead;
@@ -57,12 +58,12 @@ int GenerateCardPages(data::CardData& dataModule, const std::string& htmlDir, Te
     return written;
 }
 
-std::string WriteCatalog(data::CardData& dataModule, const std::string& htmlDir, TextBuffer& memo,
+std::filesystem::path WriteCatalog(data::CardData& dataModule, const std::filesystem::path& htmlDir, TextBuffer& memo,
                          const Progress& progress) {
     db::Query& cards = dataModule.ADOGlobal;
     const int total = cards.RecordCount();
     int done = 0;
-    std::string text = kPageHead, fragment;
+    cp1251::Text text = kPageHead, fragment;
     for (cards.First(); !cards.Eof(); cards.Next()) {
         BuildCardHtml(cards, dataModule.ADOFAQ, fragment);
         text += fragment;
@@ -70,25 +71,26 @@ std::string WriteCatalog(data::CardData& dataModule, const std::string& htmlDir,
         if (progress) progress(++done, total);
     }
     text += kPageTail;
-    const std::string path = htmlDir + "catalog.htm";
+    const std::filesystem::path path = htmlDir / "catalog.htm";
     memo.SetText(text);
     memo.SaveToFile(path);
     return path;
 }
 
-std::string WriteFaqBook(data::CardData& dataModule, const std::string& htmlDir, TextBuffer& memo,
-                         const Progress& progress, const std::function<void(const std::string& path)>& written) {
+std::filesystem::path WriteFaqBook(data::CardData& dataModule, const std::filesystem::path& htmlDir, TextBuffer& memo,
+                                   const Progress& progress,
+                                   const std::function<void(const std::filesystem::path& path)>& written) {
     db::Query& cards = dataModule.ADOGlobal;
     db::Query& faq = dataModule.ADOFAQ;
     const int savedRecNo = cards.RecNo();
     const int total = cards.RecordCount();
     int done = 0;
 
-    std::string text = kPageHead;
+    cp1251::Text text = kPageHead;
     text += "\t\t<center><H1><b>" + cp1251::ru("ЧАВО") + "</b></H1></center>\n";
     text += "\t\t<br>\n";
     text += "\t\t<table width='100%'>\n";  // never closed, holds no rows
-    std::string lastName;
+    cp1251::Text lastName;
     for (cards.First(); !cards.Eof(); cards.Next()) {
         faq.SetFilter("cards.card_index=" + CardKeyOf(cards));
         faq.First();
@@ -96,7 +98,7 @@ std::string WriteFaqBook(data::CardData& dataModule, const std::string& htmlDir,
             // The name printed is the FAQ query's; a card named exactly as
             // the card written just before it is left out.  The empty name
             // is "written" before any card is.
-            std::string name = faq.FieldByName("card_name").AsString();
+            cp1251::Text name = faq.FieldByName("card_name").AsString();
             if (name != lastName) {
                 lastName = name;
                 text += "\t\t<div class='faq_cardname'>\n\t\t\t" + name + "\n\t\t</div>\n";
@@ -109,7 +111,7 @@ std::string WriteFaqBook(data::CardData& dataModule, const std::string& htmlDir,
         if (progress) progress(++done, total);
     }
     text += kPageTail;
-    const std::string path = htmlDir + "faq_all.htm";
+    const std::filesystem::path path = htmlDir / "faq_all.htm";
     memo.SetText(text);
     memo.SaveToFile(path);
     if (written) written(path);

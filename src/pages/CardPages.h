@@ -16,9 +16,8 @@
 // and reaches its file through a TextBuffer, which writes every line break
 // as CR LF.
 //
-// Paths are Windows-1251 text.  `htmlDir` is the folder the files go to,
-// with its trailing '/': HtmlFolder(appDir) for the program, any folder for
-// the export.  The folder is never created.
+// `htmlDir` is the folder the files go to: HtmlFolder(appDir) for the
+// program, any folder for the export.  The folder is never created.
 //
 // The three commands walk the card list query ADOGlobal itself, First then
 // Next, with its notifications on, so a grid and the card view bound to it
@@ -29,6 +28,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -40,8 +40,8 @@ namespace data { class CardData; }
 namespace pages {
 
 // The six head lines and the tail of the page skeleton.
-extern const std::string kPageHead;
-extern const std::string kPageTail;
+extern const cp1251::Text kPageHead;
+extern const cp1251::Text kPageTail;
 
 // Told after each card row a command has dealt with: rows done so far (1
 // for the first) and the rows of the list.  For page generation the row's
@@ -60,7 +60,7 @@ public:
 };
 
 // appDir + "HTML/": where the program's generated files lie.
-std::string HtmlFolder(const std::string& appDir);
+std::filesystem::path HtmlFolder(const std::filesystem::path& appDir);
 
 // The page of a card with this key: htmlDir + key + ".htm".  For a key
 // that is not a whole number, the empty key of an empty list included, it
@@ -69,11 +69,11 @@ std::string HtmlFolder(const std::string& appDir);
 //   ("/p/HTML/", "1234") -> "/p/HTML/1234.htm"
 //   ("/p/HTML/", "")     -> "/p/HTML/.htm"
 //   ("/p/HTML/", "../x") -> "/p/HTML/.htm"
-std::string CardPagePath(const std::string& htmlDir, std::string_view key);
+std::filesystem::path CardPagePath(const std::filesystem::path& htmlDir, const cp1251::Text& key);
 
 // The page of the current row of the card list (field "cards.card_index"
 // read as text), as the card view opens it.
-std::string CardPagePath(const std::string& htmlDir, db::Query& cardList);
+std::filesystem::path CardPagePath(const std::filesystem::path& htmlDir, db::Query& cardList);
 
 // The page of no card, CardPagePath(htmlDir, ""), which the card view opens
 // when the card list has no row (a search that finds nothing, blocks that
@@ -81,21 +81,21 @@ std::string CardPagePath(const std::string& htmlDir, db::Query& cardList);
 // is empty rather than a note of a missing page.  The page commands never
 // write it; the program's pages folders and the export do.  Returns its
 // path.
-std::string WriteNoCardPage(const std::string& htmlDir, TextBuffer& memo);
+std::filesystem::path WriteNoCardPage(const std::filesystem::path& htmlDir, TextBuffer& memo);
 
 // Page generation: from the first row of the card list to its end, writes
 // each card's page to CardPagePath(htmlDir, key).  Returns the number of
 // pages written.  The list is left on its last row; after an error, on the
 // card that failed, with the pages written before it in place and no later
 // page written.
-int GenerateCardPages(data::CardData& dataModule, const std::string& htmlDir, TextBuffer& memo,
+int GenerateCardPages(data::CardData& dataModule, const std::filesystem::path& htmlDir, TextBuffer& memo,
                       const Progress& progress = {});
 
 // The full catalogue: the fragment of every listed card followed by
 // "\t\t<br><br>\n", written to htmlDir + "catalog.htm"; returns that path,
 // for the catalogue window to show.  The list is left on its last row.
 // After an error no file has been written.
-std::string WriteCatalog(data::CardData& dataModule, const std::string& htmlDir, TextBuffer& memo,
+std::filesystem::path WriteCatalog(data::CardData& dataModule, const std::filesystem::path& htmlDir, TextBuffer& memo,
                          const Progress& progress = {});
 
 // The FAQ book: for each listed card that has entries, in list order, its
@@ -105,8 +105,8 @@ std::string WriteCatalog(data::CardData& dataModule, const std::string& htmlDir,
 // `written` is told the path once the file is written (the FAQ window
 // shows it there); then the list is put back on the row that was current
 // before.  After an error it stays where the walk stopped.
-std::string WriteFaqBook(data::CardData& dataModule, const std::string& htmlDir, TextBuffer& memo,
+std::filesystem::path WriteFaqBook(data::CardData& dataModule, const std::filesystem::path& htmlDir, TextBuffer& memo,
                          const Progress& progress = {},
-                         const std::function<void(const std::string& path)>& written = {});
+                         const std::function<void(const std::filesystem::path& path)>& written = {});
 
 }  // namespace pages

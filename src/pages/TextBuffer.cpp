@@ -6,11 +6,12 @@
 
 #include <cerrno>
 
-#include "platform/Cp1251.h"
+#include "platform/FilePath.h"
 
 namespace pages {
 
-void TextBuffer::SetText(std::string_view text) {
+void TextBuffer::SetText(const cp1251::Text& whole) {
+    const std::string_view text = whole.View();
     std::string out;
     out.reserve(text.size() + text.size() / 16);
     // Runs without a line break are copied whole.
@@ -24,22 +25,20 @@ void TextBuffer::SetText(std::string_view text) {
         start = i + 1;
     }
     out.append(text.data() + start, text.size() - start);
-    text_ = std::move(out);
+    text_ = cp1251::Text::FromBytes(std::move(out));
 }
 
 void TextBuffer::Release() {
-    std::string().swap(text_);
+    cp1251::Text().swap(text_);
     // Large freed blocks in the middle of the heap stay with the process
     // until trimmed.
     malloc_trim(0);
 }
 
-void TextBuffer::SaveToFile(const std::string& path) const {
-    // The path is Windows-1251 text naming a file of the file system
-    // (cp1251::toFileName).  One write of the whole text, without a stdio
-    // buffer in between.
-    const int file = ::open(cp1251::toFileName(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0) throw FileError("Cannot create file " + cp1251::displayFileName(path));
+void TextBuffer::SaveToFile(const std::filesystem::path& path) const {
+    // One write of the whole text, without a stdio buffer in between.
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) throw FileError("Cannot create file " + platform::ShownPath(path));
     bool written = true;
     for (size_t done = 0; done < text_.size();) {
         const ssize_t n = ::write(file, text_.data() + done, text_.size() - done);
@@ -51,7 +50,7 @@ void TextBuffer::SaveToFile(const std::string& path) const {
         done += static_cast<size_t>(n);
     }
     if (::close(file) != 0) written = false;
-    if (!written) throw FileError("Cannot write file " + cp1251::displayFileName(path));
+    if (!written) throw FileError("Cannot write file " + platform::ShownPath(path));
 }
 
 }  // namespace pages

@@ -9,39 +9,41 @@
 //
 //   "a\nb\rc\r\nd"  ->  "a\r\nb\r\nc\r\nd"
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "platform/Cp1251.h"
 
 namespace pages {
 
 // A file could not be created or written.  The message is Windows-1251
 // text naming the full path: "Cannot create file /path".
-class FileError : public std::runtime_error {
+class FileError : public cp1251::Error {
 public:
-    using std::runtime_error::runtime_error;
+    using cp1251::Error::Error;
 };
 
 class TextBuffer {
 public:
     // Replaces the whole text.
-    void SetText(std::string_view text);
-    const std::string& Text() const { return text_; }
+    void SetText(const cp1251::Text& text);
+    const cp1251::Text& Text() const { return text_; }
     // Empties the buffer and lets go of the memory its text took (the text
     // of a whole catalogue is tens of megabytes); the heap then gives its
     // free pages back to the system, this text's and those freed before.
     void Release();
 
     // Creates the file, or replaces an existing one whole, and writes the
-    // text.  `path` is Windows-1251 text as cp1251::fromFileName makes it,
-    // so that any file name is reached; no folder is ever created.
+    // text.  No folder is ever created.
     // Throws FileError "Cannot create file %s" when the file cannot be
     // opened for writing (folder missing, file read-only, a folder of that
     // name), "Cannot write file %s" when writing it fails.
-    void SaveToFile(const std::string& path) const;
+    void SaveToFile(const std::filesystem::path& path) const;
 
 private:
-    std::string text_;
+    cp1251::Text text_;
 };
 
 }  // namespace pages

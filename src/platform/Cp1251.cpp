@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <unordered_map>
 
 namespace cp1251 {
@@ -65,20 +66,21 @@ void appendUtf8(std::string& out, char32_t cp) {
 
 char32_t toUnicode(unsigned char byte) { return byte < 0x80 ? byte : kHigh[byte - 0x80]; }
 
-std::string fromUtf8(std::string_view in) {
-    std::string out;
-    out.reserve(in.size());
-    appendFromUtf8(out, in);
-    return out;
+Text fromUtf8(std::string_view in) {
+    std::string out(in.size(), '\0');
+    out.resize(static_cast<size_t>(convertFromUtf8(in, out.data()) - out.data()));
+    return Text::FromBytes(std::move(out));
 }
 
 // No reserve here: callers append many values to one buffer, which must
 // keep its geometric growth (resize grows the capacity geometrically).
-void appendFromUtf8(std::string& out, std::string_view in) {
-    const size_t old = out.size();
-    out.resize(old + in.size());
-    char* end = convertFromUtf8(in, out.data() + old);
-    out.resize(static_cast<size_t>(end - out.data()));
+void appendFromUtf8(Text& out, std::string_view in) {
+    std::string bytes = std::move(out).Bytes();
+    const size_t old = bytes.size();
+    bytes.resize(old + in.size());
+    char* end = convertFromUtf8(in, bytes.data() + old);
+    bytes.resize(static_cast<size_t>(end - bytes.data()));
+    out = Text::FromBytes(std::move(bytes));
 }
 
 char* convertFromUtf8(std::string_view in, char* out) {
@@ -133,85 +135,32 @@ char* convertFromUtf8(std::string_view in, char* out) {
     return out;
 }
 
-std::string toUtf8(std::string_view in) {
+std::string toUtf8(const Text& text) {
+    const std::string_view in = text.View();
     std::string out;
     out.reserve(in.size() * 2);
     for (unsigned char c : in) appendUtf8(out, toUnicode(c));
     return out;
 }
 
-std::u16string toUtf16(std::string_view in) {
+std::u16string toUtf16(const Text& text) {
+    const std::string_view in = text.View();
     std::u16string out;
     out.reserve(in.size());
     for (unsigned char c : in) out += static_cast<char16_t>(toUnicode(c));
     return out;
 }
 
-namespace {
-
-constexpr unsigned char kEscape = 0x98;  // the byte Windows-1251 leaves unused
-constexpr char kHex[] = "0123456789ABCDEF";
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// The length of the UTF-8 sequence at `p` (1 for a malformed byte) and
-// whether it is well formed.
-size_t sequenceLength(std::string_view in, size_t p, bool& wellFormed) {
-    const unsigned char c = static_cast<unsigned char>(in[p]);
-    size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-    wellFormed = length != 0 && p + length <= in.size();
-    for (size_t i = 1; wellFormed && i < length; ++i)
-        wellFormed = (static_cast<unsigned char>(in[p + i]) & 0xC0) == 0x80;
-    return wellFormed ? length : 1;
-}
-
-}  // namespace
-
-std::string fromFileName(std::string_view in) {
-    std::string out;
-    out.reserve(in.size());
-    for (size_t p = 0; p < in.size();) {
-        bool wellFormed = false;
-        const size_t length = sequenceLength(in, p, wellFormed);
-        const std::string_view sequence = in.substr(p, length);
-        p += length;
-        if (wellFormed) {
-            const std::string byte = fromUtf8(sequence);
-            // Kept as one byte only when that byte reads back as the same
-            // character: '?' from an unknown character does not.
-            if (byte.size() == 1 && static_cast<unsigned char>(byte[0]) != kEscape && toUtf8(byte) == sequence) {
-                out += byte;
-                continue;
-            }
-        }
-        for (unsigned char c : sequence) {
-            out += static_cast<char>(kEscape);
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
+std::size_t Text::literalLength(const char* literal, std::size_t capacity) {
+    std::size_t n = 0;
+    while (n < capacity && literal[n] != '\0') {
+        if (static_cast<unsigned char>(literal[n]) >= 0x80)
+            throw std::logic_error("not an ASCII literal: write cp1251::ru(\"...\")");
+        ++n;
     }
-    return out;
+    return n;
 }
 
-std::string toFileName(std::string_view in) {
-    std::string out;
-    out.reserve(in.size() * 2);
-    for (size_t p = 0; p < in.size(); ++p) {
-        const unsigned char c = static_cast<unsigned char>(in[p]);
-        if (c == kEscape && p + 2 < in.size() && hexValue(in[p + 1]) >= 0 && hexValue(in[p + 2]) >= 0) {
-            out += static_cast<char>(hexValue(in[p + 1]) * 16 + hexValue(in[p + 2]));
-            p += 2;
-            continue;
-        }
-        appendUtf8(out, toUnicode(c));
-    }
-    return out;
-}
-
-std::string displayFileName(std::string_view path) { return fromUtf8(toFileName(path)); }
+std::ostream& operator<<(std::ostream& out, const Text& text) { return out << toUtf8(text); }
 
 }  // namespace cp1251

@@ -12,6 +12,7 @@
 
 #include "platform/Cp1251.h"
 #include "platform/JetSql.h"
+#include "platform/FilePath.h"
 #include "platform/RussianText.h"
 #include "platform/Sqlite.h"
 
@@ -26,6 +27,8 @@ std::string foldName(std::string_view name) {
     for (char& c : folded) c = static_cast<char>(russian::foldByte(static_cast<unsigned char>(c)));
     return folded;
 }
+
+std::string foldName(const cp1251::Text& name) { return foldName(name.View()); }
 
 std::string trim(std::string_view s) {
     size_t b = s.find_first_not_of(" \t\r\n");
@@ -89,8 +92,8 @@ int compareKeys(const SortKey& a, const SortKey& b, const std::string& arena) {
 // The result column an ORDER BY term names, as SQLite resolves it, or -1
 // when that is not certain (an alias of that name, an expression, a table
 // alias, a name two tables give): the engine then sorts itself.
-int sortColumn(const OrderTerm& term, const std::vector<std::string>& names, const std::vector<std::string>& origins,
-               const std::vector<std::string>& tables) {
+int sortColumn(const OrderTerm& term, const std::vector<cp1251::Text>& names,
+               const std::vector<cp1251::Text>& origins, const std::vector<cp1251::Text>& tables) {
     const std::string column = foldName(term.column), table = foldName(term.table);
     int found = -1;
     for (size_t c = 0; c < names.size(); ++c) {
@@ -127,8 +130,8 @@ bool truncatedSqlite(const char* header, size_t headerSize, std::uintmax_t fileS
     return static_cast<std::uintmax_t>(big32(28)) * pageSize > fileSize;
 }
 
-// Replaces the engine's wording of the usual faults by the user's.
-std::string explainEngineMessage(const std::string& message) {
+// Replaces the engine's wording (UTF-8) of the usual faults by the user's.
+cp1251::Text explainEngineMessage(const std::string& message) {
     struct Known {
         std::string_view prefix;
         const char* text;
@@ -168,9 +171,9 @@ void Connection::Open() {
     if (database_) return;
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path path = fs::absolute(fs::path(DataSource), ec);
+    fs::path path = fs::absolute(DataSource, ec);
     if (ec) path = DataSource;
-    std::string shown = cp1251::fromUtf8(path.string());
+    const cp1251::Text shown = platform::ShownPath(path);
 
     fs::file_status status = fs::status(path, ec);
     if (!fs::exists(status)) throw DatabaseError(ru("Не найден файл базы данных: ") + shown);
@@ -201,7 +204,7 @@ void Connection::Open() {
         // the copy's folder goes at once, so that nothing is left behind
         // even when the program is killed.
         copy.reset();
-        filePath_ = path.string();
+        filePath_ = path;
         return;
     }
     case FileFormat::Unknown:
@@ -218,7 +221,7 @@ void Connection::Open() {
         SqliteStatement check(*database, "SELECT count(*) FROM sqlite_master");
         check.step();
         database_ = std::move(database);
-        filePath_ = path.string();
+        filePath_ = path;
     } catch (const SqliteError& e) {
         throw DatabaseError(ru("Не удалось открыть базу данных ") + shown + ": " + explainEngineMessage(e.what()));
     }
@@ -226,22 +229,23 @@ void Connection::Open() {
 
 // ------------------------------------------------------------------ SqlLines
 
-void SqlLines::SetText(std::string_view text) {
+void SqlLines::SetText(const cp1251::Text& whole) {
+    const std::string_view text = whole.View();
     lines_.clear();
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
-            if (start < text.size()) lines_.emplace_back(text.substr(start));
+            if (start < text.size()) lines_.push_back(cp1251::Text::FromBytes(text.substr(start)));
             break;
         }
-        lines_.emplace_back(text.substr(start, end - start));
+        lines_.push_back(cp1251::Text::FromBytes(text.substr(start, end - start)));
         start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
     }
 }
 
-std::string SqlLines::Text() const {
-    std::string text;
+cp1251::Text SqlLines::Text() const {
+    cp1251::Text text;
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (i) text += '\n';
         text += lines_[i];
@@ -253,9 +257,9 @@ std::string SqlLines::Text() const {
 
 FieldType Field::DataType() const { return query_->currentCell(column_).type; }
 
-std::string Field::AsString() const { return query_->cellString(query_->currentCell(column_)); }
+cp1251::Text Field::AsString() const { return query_->cellString(query_->currentCell(column_)); }
 
-std::string Field::AsStringAt(int recNo) const {
+cp1251::Text Field::AsStringAt(int recNo) const {
     query_->checkActive();
     if (recNo < 1 || recNo > query_->visibleCount()) return {};
     return query_->cellString(query_->cellAt(query_->rowAt(recNo - 1), column_));
@@ -277,7 +281,7 @@ int Field::AsInteger() const {
         return static_cast<int>(std::nearbyint(cell->real));
     case FieldType::Text:
         if (!parseInteger(query_->textOf(*cell), value))
-            throw DatabaseError("'" + std::string(query_->textOf(*cell)) + ru("' поля ") + name_ +
+            throw DatabaseError("'" + cp1251::Text::FromBytes(query_->textOf(*cell)) + ru("' поля ") + name_ +
                                 ru(" не является целым числом"));
         break;
     }
@@ -490,8 +494,8 @@ void Query::checkActive() const {
     if (!active_) throw DatabaseError(ru("Операция невозможна: набор данных закрыт"));
 }
 
-std::string Query::describeError(const std::string& engineMessage) const {
-    return ru("Ошибка базы данных ") + cp1251::fromUtf8(connection_.FilePath()) + ": " +
+cp1251::Text Query::describeError(const std::string& engineMessage) const {
+    return ru("Ошибка базы данных ") + platform::ShownPath(connection_.FilePath()) + ": " +
            explainEngineMessage(engineMessage);
 }
 
@@ -509,7 +513,7 @@ struct OpeningSql {
 };
 
 OpeningSql composeSql(const SqlLines& lines) {
-    const std::string jetSql = lines.Text();
+    const cp1251::Text jetSql = lines.Text();
     OpeningSql sql;
     sql.full = cp1251::toUtf8(translateJetSql(jetSql));
     // An ORDER BY that only names columns is carried out here, on the rows
@@ -523,7 +527,7 @@ OpeningSql composeSql(const SqlLines& lines) {
 // table column it comes from and that column's table (both empty for an
 // expression).
 struct ResultColumns {
-    std::vector<std::string> names, origins, tables;
+    std::vector<cp1251::Text> names, origins, tables;
     int count() const { return static_cast<int>(names.size()); }
 };
 
@@ -543,14 +547,14 @@ ResultColumns readColumns(const SqliteStatement& statement) {
 
 // Field names: a name two tables share is qualified by its table
 // ("cards.card_index"); an expression's name stays as it is.
-std::vector<std::string> fieldNames(const ResultColumns& columns) {
+std::vector<cp1251::Text> fieldNames(const ResultColumns& columns) {
     std::vector<std::string> folded(columns.names.size());
     std::unordered_map<std::string, int> seen;
     for (size_t c = 0; c < folded.size(); ++c) {
         folded[c] = foldName(columns.names[c]);
         ++seen[folded[c]];
     }
-    std::vector<std::string> names;
+    std::vector<cp1251::Text> names;
     for (size_t c = 0; c < folded.size(); ++c)
         names.push_back((seen[folded[c]] > 1 && !columns.tables[c].empty())
                             ? columns.tables[c] + "." + columns.names[c]
@@ -657,7 +661,7 @@ private:
     std::string arena_;          // the texts and blobs of the keys
 };
 
-std::vector<std::unique_ptr<Field>> Query::makeFields(const std::vector<std::string>& names) {
+std::vector<std::unique_ptr<Field>> Query::makeFields(const std::vector<cp1251::Text>& names) {
     std::vector<std::unique_ptr<Field>> fields;
     for (int c = 0; c < static_cast<int>(names.size()); ++c)
         fields.push_back(std::unique_ptr<Field>(new Field(*this, c, names[static_cast<size_t>(c)])));
@@ -763,7 +767,7 @@ void Query::Close() {
     notify(DataEvent::Closed);
 }
 
-void Query::SetFilter(std::string text) {
+void Query::SetFilter(cp1251::Text text) {
     filter_ = std::move(text);
     if (active_ && filtered_) refilter();
 }
@@ -788,7 +792,7 @@ void Query::rewind() {
 void Query::applyFilter() {
     filtering_ = false;
     visible_.clear();
-    std::string text = trim(filter_);
+    std::string text = trim(filter_.View());
     if (!filtered_ || text.empty()) {
         applyKeyFilter();
         return;
@@ -819,7 +823,7 @@ void Query::applyFilter() {
     auto [it, built] = filterIndexes_.try_emplace(field.column_);
     if (built) {
         for (size_t row = 0; row < rowCount_; ++row)
-            it->second[cellString(cellAt(row, field.column_))].push_back(static_cast<std::uint32_t>(row));
+            it->second[cellString(cellAt(row, field.column_)).Bytes()].push_back(static_cast<std::uint32_t>(row));
     }
     filtering_ = true;
     auto match = it->second.find(value);
@@ -914,14 +918,14 @@ Query::Cell Query::currentCell(int column) const {
     return cellAt(rowAt(position_), column);
 }
 
-std::string Query::cellString(const Cell& cell) const {
+cp1251::Text Query::cellString(const Cell& cell) const {
     switch (cell.type) {
     case FieldType::Integer:
-        return std::to_string(cell.integer);
+        return cp1251::Text::Number(cell.integer);
     case FieldType::Float:
-        return formatReal(cell.real);
+        return cp1251::Text::FromBytes(formatReal(cell.real));
     case FieldType::Text:
-        return std::string(textOf(cell));
+        return cp1251::Text::FromBytes(textOf(cell));
     case FieldType::Null:
         break;
     }
@@ -982,10 +986,11 @@ Field* Query::FindField(std::string_view name) {
 Field& Query::FieldByName(std::string_view name) {
     checkActive();
     if (Field* field = FindField(name)) return *field;
-    throw DatabaseError("Field '" + std::string(name) + "' not found");
+    throw DatabaseError("Field '" + cp1251::Text::FromBytes(name) + "' not found");
 }
 
-bool Query::Locate(std::string_view keyField, std::string_view value, bool partialKey) {
+bool Query::Locate(std::string_view keyField, const cp1251::Text& wanted, bool partialKey) {
+    const std::string_view value = wanted.View();
     checkActive();
     int column;
     try {
@@ -997,12 +1002,12 @@ bool Query::Locate(std::string_view keyField, std::string_view value, bool parti
     for (int i = 0; i < count; ++i) {
         const Cell& cell = cellAt(rowAt(i), column);
         std::string_view text;
-        std::string rendered;
+        cp1251::Text rendered;
         if (cell.type == FieldType::Text) {
             text = textOf(cell);
         } else if (cell.type != FieldType::Null) {
             rendered = cellString(cell);
-            text = rendered;
+            text = rendered.View();
         }
         bool match = value.empty() ? text.empty()
                                    : (partialKey ? russian::startsWithFolded(text, value)

@@ -9,9 +9,12 @@
 // itself holds UTF-8).  Row positions handed out (RecNo) are 1-based and
 // count the rows the filter lets through.
 //
-// Errors are DatabaseError, whose message is Windows-1251 text.
+// Texts of the card database's world are cp1251::Text; names of fields
+// the program asks for are ASCII.  Errors are DatabaseError, whose message
+// is Windows-1251 text.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -20,13 +23,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Cp1251.h"
 #include "platform/JetImport.h"
 
 namespace db {
 
-class DatabaseError : public std::runtime_error {
+class DatabaseError : public cp1251::Error {
 public:
-    using std::runtime_error::runtime_error;
+    using cp1251::Error::Error;
 };
 
 enum class FieldType : std::uint8_t { Null, Integer, Float, Text };
@@ -45,7 +49,7 @@ public:
 
     // The file to open: a bare name is looked up in the current folder at
     // the moment the connection opens.
-    std::string DataSource = "MyRald.mdb";
+    std::filesystem::path DataSource = "MyRald.mdb";
 
     // How a Jet file is read (see JetImport.h); tests set short limits.
     JetImportSettings JetSettings;
@@ -60,13 +64,13 @@ public:
     bool Connected() const;
 
     // The file's full path, once opened (UTF-8, as the file system has it).
-    const std::string& FilePath() const { return filePath_; }
+    const std::filesystem::path& FilePath() const { return filePath_; }
 
 private:
     friend class Query;
     SqliteDatabase& database();
     std::unique_ptr<SqliteDatabase> database_;
-    std::string filePath_;
+    std::filesystem::path filePath_;
 };
 
 // The SQL of a query, a list of numbered lines (0-based).  The text run is
@@ -74,45 +78,45 @@ private:
 class SqlLines {
 public:
     SqlLines() = default;
-    SqlLines(std::initializer_list<std::string> lines) : lines_(lines) {}
+    SqlLines(std::initializer_list<cp1251::Text> lines) : lines_(lines) {}
 
     int Count() const { return static_cast<int>(lines_.size()); }
-    const std::string& operator[](int i) const { return lines_.at(static_cast<size_t>(i)); }
-    void Set(int i, std::string line) { lines_.at(static_cast<size_t>(i)) = std::move(line); }
-    void Add(std::string line) { lines_.push_back(std::move(line)); }
+    const cp1251::Text& operator[](int i) const { return lines_.at(static_cast<size_t>(i)); }
+    void Set(int i, cp1251::Text line) { lines_.at(static_cast<size_t>(i)) = std::move(line); }
+    void Add(cp1251::Text line) { lines_.push_back(std::move(line)); }
     void Clear() { lines_.clear(); }
     // Replaces every line; the text is split at its line breaks.
-    void SetText(std::string_view text);
-    std::string Text() const;
+    void SetText(const cp1251::Text& text);
+    cp1251::Text Text() const;
 
 private:
-    std::vector<std::string> lines_;
+    std::vector<cp1251::Text> lines_;
 };
 
 // One column of an open query.  A Field reads the query's current row and
 // stays valid until the query is closed.
 class Field {
 public:
-    const std::string& FieldName() const { return name_; }
+    const cp1251::Text& FieldName() const { return name_; }
 
     FieldType DataType() const;
     bool IsNull() const { return DataType() == FieldType::Null; }
     // Whole numbers as plain decimal digits, other numbers in their
     // shortest exact form with a point ("2.5"), NULL as the empty text.
-    std::string AsString() const;
+    cp1251::Text AsString() const;
     // NULL reads as 0; a text must hold a whole number.
     int AsInteger() const;
 
     // The same reads at a given row of the query (1-based, as RecNo), for
     // views that show many rows at once.
-    std::string AsStringAt(int recNo) const;
+    cp1251::Text AsStringAt(int recNo) const;
 
 private:
     friend class Query;
-    Field(const Query& query, int column, std::string name) : query_(&query), column_(column), name_(std::move(name)) {}
+    Field(const Query& query, int column, cp1251::Text name) : query_(&query), column_(column), name_(std::move(name)) {}
     const Query* query_;
     int column_;
-    std::string name_;
+    cp1251::Text name_;
 };
 
 // What happened to a query, for those who watch it.
@@ -139,8 +143,8 @@ public:
 
     // Filter text "name=value" (value a number or a quoted text) or empty
     // for all rows.  It applies while Filtered is on.
-    void SetFilter(std::string text);
-    const std::string& Filter() const { return filter_; }
+    void SetFilter(cp1251::Text text);
+    const cp1251::Text& Filter() const { return filter_; }
     void SetFiltered(bool on);
     bool Filtered() const { return filtered_; }
 
@@ -178,7 +182,7 @@ public:
     // (partialKey) or equals it, compared as a Russian reader would:
     // without regard to case, Ё as Е.  An empty value looks for an empty
     // text.  False, and no move, when no row matches.
-    bool Locate(std::string_view keyField, std::string_view value, bool partialKey);
+    bool Locate(std::string_view keyField, const cp1251::Text& value, bool partialKey);
 
     // Watchers are told of every event, in the order they subscribed.
     using Watcher = std::function<void(DataEvent)>;
@@ -273,12 +277,12 @@ private:
         std::vector<TextColumn> texts_;
         std::vector<std::int64_t> large_;
         std::vector<double> reals_;
-        std::vector<std::string> longTexts_;
+        std::vector<cp1251::Text> longTexts_;
     };
 
     // Opening's steps (Dataset.cpp).
     class RowOrder;  // the sort of an ORDER BY carried out on the rows read
-    std::vector<std::unique_ptr<Field>> makeFields(const std::vector<std::string>& names);
+    std::vector<std::unique_ptr<Field>> makeFields(const std::vector<cp1251::Text>& names);
     // Reads every row of `statement` into `store`, each row's sort keys
     // into `order`; the number of rows read.
     static std::size_t readRows(SqliteStatement& statement, int columns, RowStore& store, RowOrder& order);
@@ -297,14 +301,14 @@ private:
     Cell currentCell(int column) const;
     Cell cellAt(std::size_t row, int column) const { return store_.at(row, column); }
     static std::string_view textOf(const Cell& cell) { return {cell.text, cell.length}; }
-    std::string cellString(const Cell& cell) const;
+    cp1251::Text cellString(const Cell& cell) const;
     int visibleCount() const;
-    std::string describeError(const std::string& engineMessage) const;
+    cp1251::Text describeError(const std::string& engineMessage) const;
 
     Connection& connection_;
     bool active_ = false;
     bool filtered_ = false;
-    std::string filter_;
+    cp1251::Text filter_;
 
     // The result, in its order (when the layer sorted the rows itself, they
     // were put in sorted order once read).

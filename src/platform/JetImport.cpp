@@ -22,6 +22,7 @@
 #include "platform/Cp1251.h"
 #include "platform/Dataset.h"
 #include "platform/ProgramFolder.h"
+#include "platform/FilePath.h"
 #include "platform/SystemErrorText.h"
 
 namespace db {
@@ -276,7 +277,7 @@ std::string trimmed(std::string text) {
     return text;
 }
 
-std::string megabytes(std::uint64_t bytes) { return std::to_string((bytes + kMiB - 1) / kMiB); }
+cp1251::Text megabytes(std::uint64_t bytes) { return cp1251::Text::Number(static_cast<long long>((bytes + kMiB - 1) / kMiB)); }
 
 std::string signalName(int signal) {
     switch (signal) {
@@ -292,8 +293,8 @@ std::string signalName(int signal) {
 }
 
 // The problem, in Windows-1251, from how the child ended.
-std::string describe(const ChildEnd& end, const Limits& limits, const std::string& program) {
-    const std::string probably = ru(": файл, вероятно, повреждён");
+cp1251::Text describe(const ChildEnd& end, const Limits& limits, const std::string& program) {
+    const cp1251::Text probably = ru(": файл, вероятно, повреждён");
     // GLib ends a process whose allocation fails with this in its message
     // (and the sanitizer's allocator with its own);
     // a child that dies otherwise after filling much of its address space
@@ -308,8 +309,8 @@ std::string describe(const ChildEnd& end, const Limits& limits, const std::strin
                cp1251::fromUtf8(platform::SystemErrorText(end.code)) + ")";
     case ChildEnd::How::TimedOut: {
         auto ms = limits.time.count();
-        std::string seconds = std::to_string(ms / 1000);
-        if (ms % 1000) seconds += "," + std::to_string(ms % 1000 / 100);
+        cp1251::Text seconds = cp1251::Text::Number(ms / 1000);
+        if (ms % 1000) seconds += "," + cp1251::Text::Number(ms % 1000 / 100);
         return ru("чтение файла не закончилось за ") + seconds + ru(" с и было прервано") + probably +
                ru(" (например, его страницы ссылаются друг на друга по кругу)");
     }
@@ -322,7 +323,7 @@ std::string describe(const ChildEnd& end, const Limits& limits, const std::strin
         if (allocationFailed || end.code == SIGKILL)
             return ru("для чтения файла не хватило памяти (предел ") + megabytes(limits.memory) + ru(" МБ)") +
                    probably;
-        return ru("программа чтения файлов Jet аварийно завершилась (сигнал ") + signalName(end.code) + ")" +
+        return ru("программа чтения файлов Jet аварийно завершилась (сигнал ") + cp1251::Text::FromBytes(signalName(end.code)) + ")" +
                probably;
     case ChildEnd::How::Exited:
         break;
@@ -332,7 +333,7 @@ std::string describe(const ChildEnd& end, const Limits& limits, const std::strin
     std::string said = trimmed(end.output);
     if (size_t line = said.rfind('\n'); line != std::string::npos) said.erase(0, line + 1);
     if (said.empty())
-        return ru("программа чтения файлов Jet завершилась с кодом ") + std::to_string(end.code) +
+        return ru("программа чтения файлов Jet завершилась с кодом ") + cp1251::Text::Number(end.code) +
                ru(", не сказав почему");
     return cp1251::fromUtf8(said);
 }
@@ -365,13 +366,13 @@ std::string defaultJetImporter() {
         }
     }
 #endif
-    throw DatabaseError(ru("Не найдена программа чтения файлов Jet ") + name + ru(" в папке программы ") +
-                        cp1251::fromUtf8(folder));
+    throw DatabaseError(ru("Не найдена программа чтения файлов Jet ") + cp1251::fromUtf8(name) +
+                        ru(" в папке программы ") + cp1251::fromUtf8(folder));
 }
 
-std::unique_ptr<JetImport> JetImport::run(const std::string& jetPath, const std::string& shownName,
+std::unique_ptr<JetImport> JetImport::run(const std::string& jetPath, const cp1251::Text& shownName,
                                           const JetImportSettings& settings) {
-    const std::string failed = ru("Не удалось открыть базу данных ") + shownName + ": ";
+    const cp1251::Text failed = ru("Не удалось открыть базу данных ") + shownName + ": ";
     const std::string program = settings.program.empty() ? defaultJetImporter() : settings.program;
 
     std::error_code ec;
@@ -387,8 +388,9 @@ std::unique_ptr<JetImport> JetImport::run(const std::string& jetPath, const std:
         in.read(reinterpret_cast<char*>(header), sizeof header);
         const std::uint64_t minimum = 3 * (header[0x14] == 0 ? 2048 : 4096);
         if (!ec && jetSize < minimum)
-            throw DatabaseError(failed + ru("файл обрезан: в нём ") + std::to_string(jetSize) +
-                                ru(" байт, а в базе данных Jet их не меньше ") + std::to_string(minimum));
+            throw DatabaseError(failed + ru("файл обрезан: в нём ") + cp1251::Text::Number(static_cast<long long>(jetSize)) +
+                                ru(" байт, а в базе данных Jet их не меньше ") +
+                                cp1251::Text::Number(static_cast<long long>(minimum)));
     }
 
     std::unique_ptr<JetImport> copy(new JetImport);
@@ -396,7 +398,7 @@ std::unique_ptr<JetImport> JetImport::run(const std::string& jetPath, const std:
     if (ec) base = "/tmp";
     std::string pattern = (base / "raldoria-jet-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
-        throw DatabaseError(failed + ru("не удалось создать временную папку в ") + cp1251::fromUtf8(base.string()) +
+        throw DatabaseError(failed + ru("не удалось создать временную папку в ") + platform::ShownPath(base) +
                             " (" + cp1251::fromUtf8(platform::SystemErrorText(errno)) + ")");
     copy->folder_ = pattern;
     copy->sqlitePath_ = (std::filesystem::path(pattern) / "cards.sqlite").string();

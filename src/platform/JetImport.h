@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Cp1251.h"
+
 namespace db {
 
 // How the import runs.  Zero or empty means the default.
@@ -35,7 +37,7 @@ class JetImport {
 public:
     // Runs the import of `jetPath`.  Throws DatabaseError, in Windows-1251,
     // "Не удалось открыть базу данных <shownName>: <what is wrong>".
-    static std::unique_ptr<JetImport> run(const std::string& jetPath, const std::string& shownName,
+    static std::unique_ptr<JetImport> run(const std::string& jetPath, const cp1251::Text& shownName,
                                           const JetImportSettings& settings);
     ~JetImport();
     JetImport(const JetImport&) = delete;

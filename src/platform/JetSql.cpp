@@ -100,7 +100,8 @@ OrderBy findOrderBy(std::string_view sql, const std::vector<Token>& tokens) {
 
 }  // namespace
 
-std::string translateJetSql(std::string_view sql) {
+cp1251::Text translateJetSql(const cp1251::Text& jetSql) {
+    const std::string_view sql = jetSql.View();
     std::vector<Token> tokens = tokenize(sql);
 
     // The last ORDER BY outside parentheses.
@@ -191,10 +192,11 @@ std::string translateJetSql(std::string_view sql) {
             ++next;
         }
     }
-    return out;
+    return cp1251::Text::FromBytes(std::move(out));
 }
 
-std::optional<OrderSplit> splitOrderBy(std::string_view sql) {
+std::optional<OrderSplit> splitOrderBy(const cp1251::Text& jetSql) {
+    const std::string_view sql = jetSql.View();
     std::vector<Token> tokens = tokenize(sql);
     // The last ORDER BY outside parentheses; no compound operator there,
     // and no DISTINCT or GROUP BY: without the ORDER BY the engine may
@@ -224,7 +226,7 @@ std::optional<OrderSplit> splitOrderBy(std::string_view sql) {
     };
 
     OrderSplit split;
-    split.body = std::string(sql.substr(0, tokens[orderWord].begin));
+    split.body = cp1251::Text::FromBytes(sql.substr(0, tokens[orderWord].begin));
     std::vector<size_t> words;
     bool ended = false;
     for (size_t i = orderStart; i <= tokens.size(); ++i) {
@@ -251,14 +253,14 @@ std::optional<OrderSplit> splitOrderBy(std::string_view sql) {
                 table = nameOf(tokens[words[0]]);
                 column = nameOf(tokens[words[2]]);
                 if (!table) return std::nullopt;
-                term.table = *table;
+                term.table = cp1251::Text::FromBytes(std::move(*table));
             }
             if (!column) return std::nullopt;
             // A keyword standing as a name (COLLATE, LIMIT, ...) is no column.
             for (const char* keyword : {"COLLATE", "LIMIT", "OFFSET", "ASC", "DESC", "NULLS"})
                 if (tokens[words[n - 1]].kind == Kind::Word && wordIs(sql, tokens[words[n - 1]], keyword))
                     return std::nullopt;
-            term.column = *column;
+            term.column = cp1251::Text::FromBytes(std::move(*column));
             split.terms.push_back(std::move(term));
             words.clear();
             if (c == ';') ended = true;

@@ -16,23 +16,25 @@
 //    The plus drops the column's type affinity, so IN-list values must be
 //    written in the column's own type (whole numbers and reals bare, texts
 //    quoted).
-// String literals and quoted names pass unchanged.  Texts are 8-bit.
+// String literals and quoted names pass unchanged.  Texts are Windows-1251.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Cp1251.h"
+
 namespace db {
 
 inline constexpr std::string_view kRussianCollation = "RU_NOCASE";
 
-std::string translateJetSql(std::string_view jetSql);
+cp1251::Text translateJetSql(const cp1251::Text& jetSql);
 
 // One term of an ORDER BY that names a column: "cards.card_name DESC" ->
 // {"cards", "card_name", true}.  Names are unquoted; table may be empty.
 struct OrderTerm {
-    std::string table, column;
+    cp1251::Text table, column;
     bool descending = false;
 };
 
@@ -47,9 +49,9 @@ struct OrderTerm {
 // compound SELECT (UNION, INTERSECT, EXCEPT), anything but blanks and
 // semicolons after the terms.
 struct OrderSplit {
-    std::string body;
+    cp1251::Text body;
     std::vector<OrderTerm> terms;
 };
-std::optional<OrderSplit> splitOrderBy(std::string_view jetSql);
+std::optional<OrderSplit> splitOrderBy(const cp1251::Text& jetSql);
 
 }  // namespace db

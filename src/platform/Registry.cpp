@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/Cp1251.h"
+#include "platform/FilePath.h"
 #include "platform/RussianText.h"
 
 namespace platform {
@@ -37,9 +38,14 @@ std::string normaliseKey(std::string_view key) {
     return std::string(key);
 }
 
+// The store's file is UTF-8; keys, names and values are Windows-1251 bytes
+// in here, as the store's users give them (cp1251::Text).
+std::string toFile(std::string_view bytes) { return cp1251::toUtf8(cp1251::Text::FromBytes(bytes)); }
+std::string fromFile(std::string_view utf8) { return cp1251::fromUtf8(utf8).Bytes(); }
+
 // A name or key as it reads back from the file: the one Windows-1251 byte
 // without a character (0x98) is kept as U+FFFD and reads back as '?'.
-std::string asStored(std::string_view text) { return cp1251::fromUtf8(cp1251::toUtf8(text)); }
+std::string asStored(std::string_view text) { return fromFile(toFile(text)); }
 
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -105,7 +111,7 @@ struct Store {
         if (!fs::exists(file, error)) return store;
         std::ifstream in(file, std::ios::binary);
         if (!in)
-            throw RegistryError(cp1251::ru("Не удаётся прочитать хранилище настроек ") + cp1251::fromUtf8(file.string()));
+            throw RegistryError(cp1251::ru("Не удаётся прочитать хранилище настроек ") + ShownPath(file));
         std::string line;
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -116,7 +122,7 @@ struct Store {
 
     static std::optional<std::string> sectionOf(const std::string& line) {
         if (line.size() < 2 || line.front() != '[' || line.back() != ']') return std::nullopt;
-        return normaliseKey(cp1251::fromUtf8(std::string_view(line).substr(1, line.size() - 2)));
+        return normaliseKey(fromFile(std::string_view(line).substr(1, line.size() - 2)));
     }
 
     // Splits "name=value" at the first '=' not escaped.
@@ -125,8 +131,8 @@ struct Store {
             if (line[i] == '\\') {
                 ++i;
             } else if (line[i] == '=') {
-                name = cp1251::fromUtf8(unescape(std::string_view(line).substr(0, i)));
-                value = cp1251::fromUtf8(unescape(std::string_view(line).substr(i + 1)));
+                name = fromFile(unescape(std::string_view(line).substr(0, i)));
+                value = fromFile(unescape(std::string_view(line).substr(i + 1)));
                 return true;
             }
         }
@@ -167,7 +173,7 @@ struct Store {
     // Sets value `name` of `key`, adding the key's section at the end when
     // the file has none.
     void setValue(std::string_view key, std::string_view name, std::string_view value) {
-        std::string line = escape(cp1251::toUtf8(name), true) + "=" + escape(cp1251::toUtf8(value), false);
+        std::string line = escape(toFile(name), true) + "=" + escape(toFile(value), false);
         long at = findValue(key, asStored(name));
         if (at >= 0) {
             lines[static_cast<size_t>(at)] = line;
@@ -175,7 +181,7 @@ struct Store {
         }
         long header = findSection(key);
         if (header < 0) {
-            lines.push_back("[" + cp1251::toUtf8(key) + "]");
+            lines.push_back("[" + toFile(key) + "]");
             lines.push_back(line);
             return;
         }
@@ -211,14 +217,13 @@ struct Store {
             out.flush();
             if (!out) {
                 fs::remove(temp, error);
-                throw RegistryError(cp1251::ru("Не удаётся записать хранилище настроек ") +
-                                    cp1251::fromUtf8(file.string()));
+                throw RegistryError(cp1251::ru("Не удаётся записать хранилище настроек ") + ShownPath(file));
             }
         }
         fs::rename(temp, file, error);
         if (error) {
             fs::remove(temp, error);
-            throw RegistryError(cp1251::ru("Не удаётся записать хранилище настроек ") + cp1251::fromUtf8(file.string()));
+            throw RegistryError(cp1251::ru("Не удаётся записать хранилище настроек ") + ShownPath(file));
         }
     }
 };
@@ -235,7 +240,7 @@ public:
         lock += ".lock";
         fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd_ < 0)
-            throw RegistryError(cp1251::ru("Не удаётся записать хранилище настроек ") + cp1251::fromUtf8(file.string()));
+            throw RegistryError(cp1251::ru("Не удаётся записать хранилище настроек ") + ShownPath(file));
         while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
         }
     }
@@ -352,8 +357,8 @@ std::filesystem::path Registry::DefaultFile() {
     return base / "raldoria" / "registry.ini";
 }
 
-bool Registry::OpenKey(std::string_view key, bool canCreate) {
-    std::string normal = asStored(normaliseKey(key));
+bool Registry::OpenKey(const cp1251::Text& key, bool canCreate) {
+    std::string normal = asStored(normaliseKey(key.View()));
     key_.clear();
     // A key is one line of the file: one holding a line break cannot be
     // kept, and is never opened.
@@ -368,7 +373,7 @@ bool Registry::OpenKey(std::string_view key, bool canCreate) {
         WriteLock lock(file_);
         store = Store::load(file_);
         if (store.findSection(normal) < 0) {
-            store.lines.push_back("[" + cp1251::toUtf8(normal) + "]");
+            store.lines.push_back("[" + toFile(normal) + "]");
             store.save(file_);
         }
     }
@@ -378,40 +383,40 @@ bool Registry::OpenKey(std::string_view key, bool canCreate) {
 
 void Registry::CloseKey() { key_.clear(); }
 
-std::string Registry::ReadString(std::string_view name) const {
+cp1251::Text Registry::ReadString(const cp1251::Text& name) const {
     std::string value;
-    if (KeyOpen()) Store::load(file_).findValue(key_, asStored(name), &value);
-    return value;
+    if (KeyOpen()) Store::load(file_).findValue(key_, asStored(name.View()), &value);
+    return cp1251::Text::FromBytes(std::move(value));
 }
 
-bool Registry::ValueExists(std::string_view name) const {
-    return KeyOpen() && Store::load(file_).findValue(key_, asStored(name)) >= 0;
+bool Registry::ValueExists(const cp1251::Text& name) const {
+    return KeyOpen() && Store::load(file_).findValue(key_, asStored(name.View())) >= 0;
 }
 
-void Registry::WriteString(std::string_view name, std::string_view value) {
+void Registry::WriteString(const cp1251::Text& name, const cp1251::Text& value) {
     if (!KeyOpen())
-        throw RegistryError(cp1251::ru("Не удаётся записать параметр «") + std::string(name) +
-                            cp1251::ru("»: раздел не открыт"));
+        throw RegistryError(cp1251::ru("Не удаётся записать параметр «") + name + cp1251::ru("»: раздел не открыт"));
     WriteLock lock(file_);
     Store store = Store::load(file_);
-    store.setValue(key_, name, value);
+    store.setValue(key_, name.View(), value.View());
     store.save(file_);
 }
 
-bool Registry::DeleteValue(std::string_view name) {
+bool Registry::DeleteValue(const cp1251::Text& name) {
     if (!KeyOpen()) return false;
     WriteLock lock(file_);
     Store store = Store::load(file_);
-    if (!store.removeValue(key_, name)) return false;
+    if (!store.removeValue(key_, name.View())) return false;
     store.save(file_);
     return true;
 }
 
-std::optional<std::string> Registry::ForceString(std::string_view name, std::string_view value,
-                                                 const ProgramCopy& copy) {
+std::optional<cp1251::Text> Registry::ForceString(const cp1251::Text& nameText, const cp1251::Text& valueText,
+                                                  const ProgramCopy& copy) {
     if (!KeyOpen())
-        throw RegistryError(cp1251::ru("Не удаётся записать параметр «") + std::string(name) +
+        throw RegistryError(cp1251::ru("Не удаётся записать параметр «") + nameText +
                             cp1251::ru("»: раздел не открыт"));
+    const std::string_view name = nameText.View(), value = valueText.View();
     WriteLock lock(file_);
     Store store = Store::load(file_);
     const std::string record = forcedRecordKey(key_, name);
@@ -440,10 +445,11 @@ std::optional<std::string> Registry::ForceString(std::string_view name, std::str
     store.setValue(key_, name, value);
     store.save(file_);
     if (!hadOriginal) return std::nullopt;
-    return original;
+    return cp1251::Text::FromBytes(std::move(original));
 }
 
-bool Registry::ReleaseString(std::string_view name, const ProgramCopy& copy) {
+bool Registry::ReleaseString(const cp1251::Text& nameText, const ProgramCopy& copy) {
+    const std::string_view name = nameText.View();
     if (!KeyOpen()) return false;
     WriteLock lock(file_);
     Store store = Store::load(file_);

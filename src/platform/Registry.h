@@ -32,16 +32,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Cp1251.h"
+
 namespace platform {
 
 // The embedded HTML view's settings key, from the root of the current
 // user's keys, and its value that turns pictures on ("yes") or off ("no").
-inline constexpr const char* kBrowserMainKey = "\\Software\\Microsoft\\Internet Explorer\\Main\\";
-inline constexpr const char* kDisplayInlineImages = "Display Inline Images";
+inline constexpr cp1251::Ascii kBrowserMainKey = "\\Software\\Microsoft\\Internet Explorer\\Main\\";
+inline constexpr cp1251::Ascii kDisplayInlineImages = "Display Inline Images";
 
-class RegistryError : public std::runtime_error {
+class RegistryError : public cp1251::Error {
 public:
-    using std::runtime_error::runtime_error;
+    using cp1251::Error::Error;
 };
 
 // A running copy of the program, as the store records it: its process id
@@ -79,19 +81,19 @@ public:
 
     // Opens a key; without canCreate a key that does not exist is not
     // opened and the result is false.  A created key is written at once.
-    bool OpenKey(std::string_view key, bool canCreate);
+    bool OpenKey(const cp1251::Text& key, bool canCreate);
     void CloseKey();
     bool KeyOpen() const { return !key_.empty(); }
 
     // Reads a string value of the open key; the empty text when it is
     // absent or no key is open.
-    std::string ReadString(std::string_view name) const;
-    bool ValueExists(std::string_view name) const;
+    cp1251::Text ReadString(const cp1251::Text& name) const;
+    bool ValueExists(const cp1251::Text& name) const;
     // Writes a string value of the open key.  Throws RegistryError when no
     // key is open or the file cannot be written.
-    void WriteString(std::string_view name, std::string_view value);
+    void WriteString(const cp1251::Text& name, const cp1251::Text& value);
     // Removes a value of the open key; false when it did not exist.
-    bool DeleteValue(std::string_view name);
+    bool DeleteValue(const cp1251::Text& name);
 
     // Forces value `name` of the open key to `value` for `copy`, among all
     // the copies of the program that run at once.  The first copy to force
@@ -100,13 +102,13 @@ public:
     // their record, unless the value has changed since they forced it.
     // Returns the recorded original (nullopt: the value was absent).
     // Throws RegistryError as WriteString does.
-    std::optional<std::string> ForceString(std::string_view name, std::string_view value,
-                                           const ProgramCopy& copy = ProgramCopy::Current());
+    std::optional<cp1251::Text> ForceString(const cp1251::Text& name, const cp1251::Text& value,
+                                            const ProgramCopy& copy = ProgramCopy::Current());
     // Ends `copy`'s forcing of `name`.  When no other live copy forces it,
     // puts the recorded original back (removes a value that was absent)
     // and forgets the record; the result tells whether it did.  Without a
     // record the store is left alone.
-    bool ReleaseString(std::string_view name, const ProgramCopy& copy = ProgramCopy::Current());
+    bool ReleaseString(const cp1251::Text& name, const ProgramCopy& copy = ProgramCopy::Current());
 
 private:
     std::filesystem::path file_;

@@ -49,7 +49,7 @@ void ConnectionTableReader::Select(std::string_view table, const std::vector<std
                                    const KeyRange*) {
     // The whole table: the caller drops the rows outside a range.
     db::Query query(connection_);
-    query.SQL = {"SELECT *", "FROM " + std::string(table)};
+    query.SQL = {"SELECT *", "FROM " + cp1251::Text::FromAscii(table)};
     query.Open();
     std::vector<db::Field*> fields;
     for (const std::string& c : columns) fields.push_back(&query.FieldByName(c));

@@ -88,7 +88,7 @@ TEST(CardData, EveryAttributeNamesColumnsTheDatabaseHas) {
         for (const char* column : {attribute.keyColumn, attribute.nameColumn, attribute.shownColumn})
             EXPECT_NE(lookup.FindField(column), nullptr) << column;
         db::Query card(dm.ADOConnection1);
-        card.SQL = {std::string("SELECT ") + attribute.cardColumn, std::string("FROM ") + attribute.cardTable};
+        card.SQL = {testing_support::sql(std::string("SELECT ") + attribute.cardColumn), testing_support::sql(std::string("FROM ") + attribute.cardTable)};
         EXPECT_NO_THROW(card.Open()) << attribute.cardTable << "." << attribute.cardColumn;
     }
 }

@@ -47,7 +47,7 @@ protected:
         connection.Open();
         std::string columns;
         for (const auto& c : cardColumns) columns += (columns.empty() ? "" : ", ") + c;
-        cards.SQL = {"SELECT " + columns + ", Fulls.card_index",
+        cards.SQL = {testing_support::sql("SELECT " + columns + ", Fulls.card_index"),
                      "FROM Cards INNER JOIN Fulls ON Fulls.card_index = Cards.card_index", "",
                      "ORDER BY Cards.rowid"};
         cards.Open();

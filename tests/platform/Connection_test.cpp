@@ -51,9 +51,9 @@ TEST(Connection, BadFilesFailWithAClearMessageAndStayUnchanged) {
             q.Open();
             ADD_FAILURE() << "opened";
         } catch (const db::DatabaseError& e) {
-            std::string message = e.what();
-            EXPECT_NE(message.find(ru(c.expected)), std::string::npos) << cp1251::toUtf8(message);
-            EXPECT_NE(message.find(ru(c.name)), std::string::npos) << cp1251::toUtf8(message);
+            const std::string message = e.Message().Bytes();
+            EXPECT_NE(message.find(ru(c.expected).Bytes()), std::string::npos) << e.Message();
+            EXPECT_NE(message.find(ru(c.name).Bytes()), std::string::npos) << e.Message();
         }
         EXPECT_EQ(testing_support::readFile(path), c.bytes);
     }
@@ -75,7 +75,7 @@ TEST(Connection, AMissingFileOrAFolderIsNamedInTheMessage) {
             connection.Open();
             ADD_FAILURE() << c.path;
         } catch (const db::DatabaseError& e) {
-            EXPECT_EQ(std::string(e.what()), ru(c.expected) + c.path);
+            EXPECT_EQ(e.Message(), ru(c.expected) + cp1251::fromUtf8(c.path));
         }
         EXPECT_FALSE(connection.Connected());
     }

@@ -10,14 +10,14 @@ TEST(Cp1251, EveryByteSurvivesTheRoundTripThroughUtf8) {
     for (int b = 1; b < 256; ++b) {
         if (b == 0x98) continue;  // the one unused position of the code page
         std::string one(1, static_cast<char>(b));
-        EXPECT_EQ(cp1251::fromUtf8(cp1251::toUtf8(one)), one) << "byte " << b;
+        EXPECT_EQ(cp1251::fromUtf8(cp1251::toUtf8(cp1251::Text::FromBytes(one))).Bytes(), one) << "byte " << b;
     }
 }
 
 TEST(Cp1251, ConvertsRussianTextBothWays) {
     const std::string cp = "\xDD\xED\xF6\xE8\xEA\xEB\xEE\xEF\xE5\xE4\xE8\xFF \xA8\xB8";  // Энциклопедия Ёё
-    EXPECT_EQ(cp1251::ru("Энциклопедия Ёё"), cp);
-    EXPECT_EQ(cp1251::toUtf8(cp), "Энциклопедия Ёё");
+    EXPECT_EQ(cp1251::ru("Энциклопедия Ёё").Bytes(), cp);
+    EXPECT_EQ(cp1251::toUtf8(cp1251::Text::FromBytes(cp)), "Энциклопедия Ёё");
     EXPECT_EQ(cp1251::toUtf16(cp1251::ru("Ая№")), u"Ая№");
 }
 
@@ -32,7 +32,7 @@ TEST(Cp1251, WhatTheCodePageCannotHoldBecomesAQuestionMark) {
         {"«—»", "\xAB\x97\xBB"},       // typographic marks the page has
         {"😀x", "?x"},                 // four-byte character
     };
-    for (const auto& c : cases) EXPECT_EQ(cp1251::fromUtf8(c.utf8), c.expected) << c.utf8;
+    for (const auto& c : cases) EXPECT_EQ(cp1251::fromUtf8(c.utf8).Bytes(), c.expected) << c.utf8;
 }
 
 // Long texts mixing every byte at every position, so that runs of ASCII
@@ -49,15 +49,15 @@ TEST(Cp1251, LongMixedTextsConvertAsEachCharacterAlone) {
             if (b == 0x98) b = 'x';
             std::string one(1, static_cast<char>(b));
             cp += one;
-            utf8 += cp1251::toUtf8(one);
+            utf8 += cp1251::toUtf8(cp1251::Text::FromBytes(one));
             expected += one;
             if (random() % 16 == 0) {  // a stray continuation byte
                 utf8 += '\x80';
                 expected += '?';
             }
         }
-        ASSERT_EQ(cp1251::fromUtf8(cp1251::toUtf8(cp)), cp) << round;
-        ASSERT_EQ(cp1251::fromUtf8(utf8), expected) << round;
+        ASSERT_EQ(cp1251::fromUtf8(cp1251::toUtf8(cp1251::Text::FromBytes(cp))).Bytes(), cp) << round;
+        ASSERT_EQ(cp1251::fromUtf8(utf8).Bytes(), expected) << round;
     }
 }
 

@@ -28,12 +28,12 @@ protected:
     }
 
     // Opens `query` on the given lines.
-    void open(db::Query& query, std::initializer_list<std::string> lines) {
+    void open(db::Query& query, std::initializer_list<cp1251::Text> lines) {
         query.SQL = lines;
         query.Open();
     }
 
-    static std::vector<std::string> walk(db::Query& query, const char* field) {
+    static std::vector<cp1251::Text> walk(db::Query& query, const char* field) {
         return testing_support::columnValues(query, field);
     }
 
@@ -49,7 +49,7 @@ TEST_F(DatasetTest, OpenReadsEveryRowAndStandsOnTheFirst) {
     EXPECT_EQ(q.RecNo(), 1);
     EXPECT_FALSE(q.Eof());
     EXPECT_EQ(q.FieldByName("card_name").AsString(), ru("Ёжик"));
-    EXPECT_EQ(walk(q, "card_name"), (std::vector<std::string>{ru("Ёжик"), ru("Аист"), ru("аврора"), "", "Zebra"}));
+    EXPECT_EQ(walk(q, "card_name"), (std::vector<cp1251::Text>{ru("Ёжик"), ru("Аист"), ru("аврора"), "", "Zebra"}));
     // Next has passed the last row: Eof, and the last row is still current.
     EXPECT_TRUE(q.Eof());
     EXPECT_EQ(q.RecNo(), 5);
@@ -66,7 +66,7 @@ TEST_F(DatasetTest, AnEmptyResultIsAtItsEndAndReadsEmptyValues) {
     EXPECT_EQ(q.RecNo(), -1);
     EXPECT_EQ(q.FieldByName("card_index").AsString(), "");
     EXPECT_EQ(q.FieldByName("card_index").AsInteger(), 0);
-    EXPECT_EQ(walk(q, "card_name"), std::vector<std::string>{});
+    EXPECT_EQ(walk(q, "card_name"), std::vector<cp1251::Text>{});
     q.SetRecNo(1);
     EXPECT_EQ(q.RecNo(), -1);
     EXPECT_FALSE(q.Locate("card_name", "", true));
@@ -129,8 +129,8 @@ TEST_F(DatasetTest, AFilterLeavesOnlyMatchingRowsVisible) {
              "ORDER BY cards.card_name;"});
     EXPECT_EQ(q.RecordCount(), 3);
     struct Case {
-        std::string filter;
-        std::vector<std::string> asks;
+        cp1251::Text filter;
+        std::vector<cp1251::Text> asks;
     } cases[] = {
         {"cards.card_index=1", {"q1", "q2"}},
         {"cards.card_index=3", {"q3"}},
@@ -173,7 +173,7 @@ TEST_F(DatasetTest, RecNoMovesOnlyWhenItChanges) {
 TEST_F(DatasetTest, LocateFindsTheFirstRowWhoseTextBeginsWithTheKey) {
     db::Query q(connection);
     open(q, {"SELECT * FROM Cards", "", "", "ORDER BY card_name"});
-    EXPECT_EQ(walk(q, "card_name"), (std::vector<std::string>{"", "Zebra", ru("аврора"), ru("Аист"), ru("Ёжик")}));
+    EXPECT_EQ(walk(q, "card_name"), (std::vector<cp1251::Text>{"", "Zebra", ru("аврора"), ru("Аист"), ru("Ёжик")}));
     struct Case {
         const char* key;
         bool partial;
@@ -200,16 +200,16 @@ TEST_F(DatasetTest, DataChangeComesOnOpenAndEveryMoveButNotOnClose) {
     db::Query q(connection);
     q.SQL = {"SELECT * FROM Cards ORDER BY card_index"};
     db::DataSource source(q);
-    std::vector<std::string> seen;  // the current row's key at each data change
+    std::vector<cp1251::Text> seen;  // the current row's key at each data change
     source.OnDataChange = [&] { seen.push_back(q.FieldByName("card_index").AsString()); };
     std::vector<db::DataEvent> events;
     q.Subscribe([&](db::DataEvent e) { events.push_back(e); });
 
     q.Open();
-    EXPECT_EQ(seen, std::vector<std::string>{"1"});
+    EXPECT_EQ(seen, std::vector<cp1251::Text>{"1"});
     for (q.First(); !q.Eof(); q.Next()) {
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"1", "1", "2", "3", "4", "5"}));  // one per row visited
+    EXPECT_EQ(seen, (std::vector<cp1251::Text>{"1", "1", "2", "3", "4", "5"}));  // one per row visited
     q.Locate("card_name", "Zebra", true);  // found on the current row: still a change
     EXPECT_EQ(seen.back(), "5");
     EXPECT_EQ(seen.size(), 7u);
@@ -234,7 +234,7 @@ TEST_F(DatasetTest, OrderBySortsTextAsARussianReaderExpects) {
     q.SQL = {"SELECT *", "FROM N", "ORDER BY name, n DESC"};
     q.Open();
     // Equal names without regard to case fall to the next term (n DESC).
-    EXPECT_EQ(walk(q, "n"), (std::vector<std::string>{"10", "9", "4", "5", "7", "6", "3", "2", "1", "8"}));
+    EXPECT_EQ(walk(q, "n"), (std::vector<cp1251::Text>{"10", "9", "4", "5", "7", "6", "3", "2", "1", "8"}));
 }
 
 // An ORDER BY of column names is carried out by the dataset layer on the
@@ -274,13 +274,13 @@ TEST_F(DatasetTest, OwnSortGivesTheEnginesOrder) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.select) + " " + k.order);
         db::Query own(c), engine(c);
-        own.SQL = {k.select, k.order};
-        engine.SQL = {k.select, k.engine};
+        own.SQL = {testing_support::sql(k.select), testing_support::sql(k.order)};
+        engine.SQL = {testing_support::sql(k.select), testing_support::sql(k.engine)};
         own.Open();
         engine.Open();
         ASSERT_EQ(own.FieldCount(), engine.FieldCount());
         for (int f = 0; f < own.FieldCount(); ++f)
-            EXPECT_EQ(walk(own, own.Fields(f).FieldName().c_str()), walk(engine, engine.Fields(f).FieldName().c_str()));
+            EXPECT_EQ(walk(own, own.Fields(f).FieldName().Bytes().c_str()), walk(engine, engine.Fields(f).FieldName().Bytes().c_str()));
     }
 }
 
@@ -304,11 +304,11 @@ TEST_F(DatasetTest, LargeResultsKeepEveryValueInEitherOrder) {
     for (const char* order : {"name DESC, id", "kind, real DESC", "id"}) {
         SCOPED_TRACE(order);
         db::Query own(c), engine(c);
-        own.SQL = {"SELECT * FROM R", std::string("ORDER BY ") + order};
+        own.SQL = {"SELECT * FROM R", testing_support::sql(std::string("ORDER BY ") + order)};
         std::string engineOrder = std::string("+") + order;
         for (size_t at = engineOrder.find(", "); at != std::string::npos; at = engineOrder.find(", ", at + 3))
             engineOrder.replace(at, 2, ", +");
-        engine.SQL = {"SELECT * FROM R", "ORDER BY " + engineOrder};
+        engine.SQL = {"SELECT * FROM R", testing_support::sql("ORDER BY " + engineOrder)};
         own.Open();
         engine.Open();
         ASSERT_EQ(own.RecordCount(), 3000);
@@ -358,7 +358,7 @@ TEST_F(DatasetTest, NothingIsEverWritten) {
     };
     for (const auto& c : cases) {
         db::Query q(connection);
-        q.SQL = {c.sql};
+        q.SQL = {testing_support::sql(c.sql)};
         EXPECT_THROW(q.Open(), db::DatabaseError) << c.sql;
         EXPECT_FALSE(q.Active());
     }
@@ -376,7 +376,7 @@ TEST_F(DatasetTest, AClosedQueryRefusesRowOperations) {
         q.Open();
         FAIL();
     } catch (const db::DatabaseError& e) {
-        EXPECT_NE(std::string(e.what()).find(ru("нет таблицы NoSuchTable")), std::string::npos) << e.what();
+        EXPECT_NE(e.Message().View().find(ru("нет таблицы NoSuchTable").View()), std::string::npos) << e.Message();
     }
     EXPECT_FALSE(q.Active());
 }

@@ -34,7 +34,8 @@ TEST(JetSql, TranslatesOnlyWhatSqliteReadsDifferently) {
         {"WHERE Cards.card_type IN (1) AND x NOT IN (2) AND 'a' in ('a')",
          "WHERE +Cards.card_type IN (1) AND x NOT IN (2) AND 'a' in ('a')"},
     };
-    for (const auto& c : cases) EXPECT_EQ(db::translateJetSql(c.jet), c.sqlite) << c.jet;
+    for (const auto& c : cases)
+        EXPECT_EQ(db::translateJetSql(cp1251::Text::FromAscii(c.jet)), cp1251::Text::FromAscii(c.sqlite)) << c.jet;
 }
 
 // The ORDER BY the dataset layer sorts by itself: only names of columns,
@@ -73,13 +74,14 @@ TEST(JetSql, SplitsAnOrderByOfColumnNamesOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.jet);
-        std::optional<db::OrderSplit> split = db::splitOrderBy(c.jet);
+        std::optional<db::OrderSplit> split = db::splitOrderBy(cp1251::Text::FromAscii(c.jet));
         ASSERT_EQ(split.has_value(), c.split);
         if (!split) continue;
-        EXPECT_EQ(split->body, c.body);
+        EXPECT_EQ(split->body, cp1251::Text::FromAscii(c.body));
         std::vector<std::string> terms;
         for (const db::OrderTerm& t : split->terms)
-            terms.push_back((t.table.empty() ? "" : t.table + ".") + t.column + (t.descending ? " DESC" : ""));
+            terms.push_back(((t.table.empty() ? cp1251::Text() : t.table + ".") + t.column +
+                             (t.descending ? cp1251::Ascii(" DESC") : cp1251::Ascii(""))).Bytes());
         EXPECT_EQ(terms, c.terms);
     }
 }

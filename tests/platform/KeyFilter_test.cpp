@@ -25,8 +25,8 @@ protected:
         query.Open();
         query.Subscribe([this](db::DataEvent e) { events.push_back(e); });
     }
-    std::vector<std::string> keys() { return testing_support::columnValues(query, "card_index"); }
-    std::string current() { return query.FieldByName("card_index").AsString(); }
+    std::vector<cp1251::Text> keys() { return testing_support::columnValues(query, "card_index"); }
+    cp1251::Text current() { return query.FieldByName("card_index").AsString(); }
 
     testing_support::TempDir dir;
     db::Connection connection;
@@ -41,7 +41,7 @@ TEST_F(KeyFilterTest, LeavesTheRowsOfTheKeysAndKeepsRecNoRecordCountLocateInStep
     EXPECT_FALSE(query.Locate("card_name", ru("Аист"), true));  // filtered out
     EXPECT_TRUE(query.Locate("card_name", ru("Др"), true));
     EXPECT_EQ(query.RecNo(), 2);
-    EXPECT_EQ(keys(), (std::vector<std::string>{"2", "5"}));
+    EXPECT_EQ(keys(), (std::vector<cp1251::Text>{"2", "5"}));
     query.SetRecNo(1);
     EXPECT_EQ(current(), "2");
     query.SetKeyFilter("card_index", {});
@@ -72,12 +72,12 @@ TEST_F(KeyFilterTest, OutlivesAReopeningWithOtherSqlAndWorksWithTheFilterText) {
     query.SQL = {"SELECT * FROM Cards", "ORDER BY card_name DESC"};
     query.Open();
     EXPECT_EQ(query.RecNo(), 1);  // a composition stands on its first row
-    EXPECT_EQ(keys(), (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_EQ(keys(), (std::vector<cp1251::Text>{"3", "2", "1"}));
     query.SetFilter("kind=1");
     query.SetFiltered(true);
-    EXPECT_EQ(keys(), (std::vector<std::string>{"3", "1"}));
+    EXPECT_EQ(keys(), (std::vector<cp1251::Text>{"3", "1"}));
     query.ClearKeyFilter();
-    EXPECT_EQ(keys(), (std::vector<std::string>{"5", "3", "1"}));
+    EXPECT_EQ(keys(), (std::vector<cp1251::Text>{"5", "3", "1"}));
     EXPECT_FALSE(query.KeyFiltered());
 }
 

@@ -22,7 +22,7 @@ using testing_support::ru;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
-constexpr const char* kMain = "\\Software\\Microsoft\\Internet Explorer\\Main\\";
+constexpr cp1251::Ascii kMain = "\\Software\\Microsoft\\Internet Explorer\\Main\\";
 
 TEST(Registry, TheViewsKeysExistWithoutAFileAndOtherKeysDoNot) {
     TempDir dir;
@@ -40,7 +40,7 @@ TEST(Registry, TheViewsKeysExistWithoutAFileAndOtherKeysDoNot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         Registry registry(dir.path() / "registry.ini");
-        EXPECT_EQ(registry.OpenKey(c.key, false), c.exists);
+        EXPECT_EQ(registry.OpenKey(cp1251::Text::FromAscii(c.key), false), c.exists);
         EXPECT_EQ(registry.KeyOpen(), c.exists);
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "registry.ini"));
@@ -82,12 +82,13 @@ TEST(Registry, NamesAndKeysThatCouldBreakTheFileReadBackOrAreRefused) {
     const auto file = dir.path() / "registry.ini";
     writeFile(file.string(), "[S]\nx=1\n");
     Registry registry(file);
+    using cp1251::Text;
     struct Case {
-        std::string name, value, readBack;
+        Text name, value, readBack;
     } cases[] = {
         {"[a", "b]", "b]"},
         {"[", "[]", "[]"},
-        {"a\x98" "b", "c\x98", "c?"},
+        {Text::FromBytes("a\x98" "b"), Text::FromBytes("c\x98"), "c?"},
     };
     ASSERT_TRUE(registry.OpenKey("S", false));
     for (const Case& c : cases) {
@@ -100,7 +101,7 @@ TEST(Registry, NamesAndKeysThatCouldBreakTheFileReadBackOrAreRefused) {
     }
     EXPECT_EQ(readFile(file.string()), "[S]\nx=1\n");
     for (const char* key : {"S\nT", "S\r", "\nS"}) {
-        EXPECT_FALSE(registry.OpenKey(key, true));
+        EXPECT_FALSE(registry.OpenKey(cp1251::Text::FromAscii(key), true));
         EXPECT_FALSE(registry.KeyOpen());
     }
     EXPECT_EQ(readFile(file.string()), "[S]\nx=1\n");
@@ -273,7 +274,7 @@ TEST(Registry, WritesFromSeveralProcessesAtOnceAreAllKept) {
                 Registry registry(file);
                 registry.OpenKey("Software\\Raldoria\\Test", true);
                 for (int v = 0; v < kValues; ++v)
-                    registry.WriteString("p" + std::to_string(p) + "v" + std::to_string(v), "1");
+                    registry.WriteString(cp1251::Text::FromAscii("p" + std::to_string(p) + "v" + std::to_string(v)), "1");
             } catch (...) {
                 status = 1;
             }
@@ -291,7 +292,7 @@ TEST(Registry, WritesFromSeveralProcessesAtOnceAreAllKept) {
     int missing = 0;
     for (int p = 0; p < kProcesses; ++p)
         for (int v = 0; v < kValues; ++v)
-            if (!registry.ValueExists("p" + std::to_string(p) + "v" + std::to_string(v))) ++missing;
+            if (!registry.ValueExists(cp1251::Text::FromAscii("p" + std::to_string(p) + "v" + std::to_string(v)))) ++missing;
     EXPECT_EQ(missing, 0);
     // One section, however many processes created it.
     const std::string text = readFile(file.string());

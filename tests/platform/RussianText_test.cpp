@@ -44,7 +44,7 @@ TEST(RussianText, PrefixTestFoldsCaseAndYo) {
         {"Аврора", "авр0", false}, {"Ав", "Авр", false},  {"Dragon", "dr", true}, {"Аврора", "", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(russian::startsWithFolded(ru(c.text), ru(c.prefix)), c.expected) << c.text << " / " << c.prefix;
+        EXPECT_EQ(russian::startsWithFolded(ru(c.text).View(), ru(c.prefix).View()), c.expected) << c.text << " / " << c.prefix;
 }
 
 // Sort keys order texts exactly as the comparison does, for well-formed

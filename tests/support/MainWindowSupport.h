@@ -22,8 +22,8 @@
 // The main window's state that the tests set or read.
 class MainWindowTestAccess {
 public:
-    // The program's folder as the deferred start-up set it (core path, '/').
-    static std::string& appDir(mainwindow::MainWindow& window) { return window.appDir_; }
+    // The program's folder as the deferred start-up set it.
+    static std::filesystem::path& appDir(mainwindow::MainWindow& window) { return window.appDir_; }
     // The buffer the page commands write through.
     static pages::TextBuffer& pageBuffer(mainwindow::MainWindow& window) { return window.pageBuffer_; }
     // Shows the card list's current card, as on a move of the list.

@@ -45,8 +45,8 @@ void writeFile(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-std::vector<std::string> columnValues(db::Query& query, const std::string& field) {
-    std::vector<std::string> values;
+std::vector<cp1251::Text> columnValues(db::Query& query, const std::string& field) {
+    std::vector<cp1251::Text> values;
     for (query.First(); !query.Eof(); query.Next()) values.push_back(query.FieldByName(field).AsString());
     return values;
 }

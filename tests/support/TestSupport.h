@@ -11,6 +11,12 @@
 
 namespace testing_support {
 
+// SQL and names a test composes at run time (ASCII), as the dataset layer
+// takes them.
+inline cp1251::Text sql(std::string_view ascii) { return cp1251::Text::FromAscii(ascii); }
+// Windows-1251 bytes written out in a test.
+inline cp1251::Text bytes(std::string_view cp1251Bytes) { return cp1251::Text::FromBytes(cp1251Bytes); }
+
 using cp1251::ru;
 
 // A fresh folder, removed with everything in it when the object dies.
@@ -38,6 +44,6 @@ std::string cardSchema();
 
 // One field of every visible row, read as text, walking the query from its
 // first row to its end (the query ends past its last row).
-std::vector<std::string> columnValues(db::Query& query, const std::string& field);
+std::vector<cp1251::Text> columnValues(db::Query& query, const std::string& field);
 
 }  // namespace testing_support

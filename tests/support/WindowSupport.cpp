@@ -9,7 +9,7 @@ ErrorBoxRecord& installRecorders() {
     static ErrorBoxRecord record;
     record = {};
     platform::HtmlView::SetEngineFactory([] { return std::make_unique<RecordingEngine>(); });
-    platform::Application::SetErrorBox([](const std::string& caption, const std::string& message) {
+    platform::Application::SetErrorBox([](const cp1251::Text& caption, const cp1251::Text& message) {
         record.captions.push_back(cp1251::toUtf8(caption));
         record.messages.push_back(cp1251::toUtf8(message));
     });
@@ -32,14 +32,14 @@ std::string PrivateRegistry::inlineImages() const {
     platform::Registry registry;
     registry.OpenKey(platform::kBrowserMainKey, false);
     if (!registry.ValueExists(platform::kDisplayInlineImages)) return "<absent>";
-    return registry.ReadString(platform::kDisplayInlineImages);
+    return cp1251::toUtf8(registry.ReadString(platform::kDisplayInlineImages));
 }
 
 void PrivateRegistry::setInlineImages(const char* value) const {
     platform::Registry registry;
     registry.OpenKey(platform::kBrowserMainKey, false);
     if (value)
-        registry.WriteString(platform::kDisplayInlineImages, value);
+        registry.WriteString(platform::kDisplayInlineImages, cp1251::Text::FromAscii(value));
     else
         registry.DeleteValue(platform::kDisplayInlineImages);
 }

@@ -22,6 +22,7 @@
 #include "desktop/RecentDatabases.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Cp1251.h"
+#include "platform/FilePath.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "platform/ui/Application.h"
@@ -45,7 +46,7 @@ QString fromBytes(const std::string& path) { return QFile::decodeName(QByteArray
 std::string toBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // A path as an error box shows it.
-std::string shown(const std::string& path) { return cp1251::fromUtf8(path); }
+cp1251::Text shown(const std::string& path) { return platform::ShownPath(path); }
 
 void showNotice(const QString& text) {
     if (Seams::notice) {
@@ -173,8 +174,8 @@ private:
             } catch (const std::exception&) {
             }
             Rebuild();
-            throw std::runtime_error(ru("Файл базы данных не найден: ") + shown(path) +
-                                     ru("\nОн убран из списка последних баз."));
+            throw cp1251::Error(ru("Файл базы данных не найден: ") + shown(path) +
+                                ru("\nОн убран из списка последних баз."));
         }
         OpenDatabase(path);
         Rebuild();
@@ -188,7 +189,7 @@ private:
 
 }  // namespace
 
-bool RunWithProgress(QWidget* parent, const std::string& command, bool filePerRow,
+bool RunWithProgress(QWidget* parent, const cp1251::Text& command, bool filePerRow,
                      const std::function<void(const pages::Progress&)>& work) {
     QProgressDialog dialog(toQString(command + ru("…")), toQString(ru("Отмена")), 0, 0, parent);
     dialog.setObjectName("progressDialog");
@@ -212,7 +213,8 @@ bool RunWithProgress(QWidget* parent, const std::string& command, bool filePerRo
         // The dialog is brought up to date (and its Cancel heard) a few
         // dozen times a second, not on every row of a long list.
         if (done == 1 || done == total || sinceUpdate.elapsed() >= 30) {
-            dialog.setLabelText(toQString(command + ": " + std::to_string(done) + ru(" из ") + std::to_string(total)));
+            dialog.setLabelText(toQString(command + ": " + cp1251::Text::Number(done) + ru(" из ") +
+                                          cp1251::Text::Number(total)));
             dialog.setValue(done);
             sinceUpdate.restart();
         }
@@ -223,8 +225,8 @@ bool RunWithProgress(QWidget* parent, const std::string& command, bool filePerRo
     } catch (const pages::Cancelled& cancelled) {
         dialog.hide();
         const int written = filePerRow ? cancelled.done : 0;
-        std::string text = command + ru(": прервано. Записано файлов: ") + std::to_string(written);
-        if (filePerRow) text += ru(" из ") + std::to_string(cancelled.total);
+        cp1251::Text text = command + ru(": прервано. Записано файлов: ") + cp1251::Text::Number(written);
+        if (filePerRow) text += ru(" из ") + cp1251::Text::Number(cancelled.total);
         showNotice(toQString(text + "."));
         return false;
     }
@@ -234,12 +236,12 @@ bool RunWithProgress(QWidget* parent, const std::string& command, bool filePerRo
 void OpenDatabase(const std::string& database) {
     try {
         data::CardData probe(database);
-    } catch (const std::exception& e) {
-        std::string message = e.what();
-        const std::string path = shown(fs::absolute(database).string());
-        if (message.find(path) == std::string::npos)
+    } catch (const std::exception&) {
+        cp1251::Text message = platform::Application::CurrentExceptionMessage();
+        const cp1251::Text path = shown(fs::absolute(database).string());
+        if (message.View().find(path.View()) == std::string_view::npos)
             message = ru("Не удалось открыть базу данных ") + path + ":\n" + message;
-        throw std::runtime_error(message + ru("\nОткрытой остаётся прежняя база."));
+        throw cp1251::Error(message + ru("\nОткрытой остаётся прежняя база."));
     }
     restartOn(database);
 }
@@ -276,7 +278,7 @@ Start PrepareStart(const QStringList& arguments) {
     try {
         location = LocatePages(choice.path, programFolder, ProgramFolderWritable(programFolder), DataHome());
         if (!location.inProgramFolder) {
-            start.pagesFolder = CorePath(location.folder);
+            start.pagesFolder = location.folder;
             LinkSupportFiles(location.folder, choice.path, programFolder / "HTML");
         }
         if (!PagesStale(location.folder, choice.path)) {
@@ -287,11 +289,11 @@ Start PrepareStart(const QStringList& arguments) {
             }
             return start;
         }
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         // The card view then notes a missing page; it never shows the
         // program folder's pages, which belong to another database.
-        if (!location.inProgramFolder) start.pagesFolder = CorePath(PerUserFolder(choice.path, DataHome()));
-        platform::Application::ShowError(e.what());
+        if (!location.inProgramFolder) start.pagesFolder = PerUserFolder(choice.path, DataHome());
+        platform::Application::ShowError(platform::Application::CurrentExceptionMessage());
         return start;
     }
 
@@ -319,7 +321,8 @@ Start PrepareStart(const QStringList& arguments) {
 
 void Attach(mainwindow::MainWindow& window, const Start& start) {
     if (!start.pagesFolder.empty()) window.SetPagesFolder(start.pagesFolder);
-    window.SetPageWorkRunner([&window](const std::string& command, bool filePerRow, const mainwindow::MainWindow::PageWork& work) {
+    window.SetPageWorkRunner([&window](const cp1251::Text& command, bool filePerRow,
+                                       const mainwindow::MainWindow::PageWork& work) {
         RunWithProgress(&window, command, filePerRow, work);
     });
     // The database has opened with the windows: it heads the recent list,

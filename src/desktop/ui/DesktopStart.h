@@ -22,7 +22,7 @@ namespace desktop::ui {
 // What the start-up decided.
 struct Start {
     std::string database;     // as the data module takes it (file-system bytes)
-    std::string pagesFolder;  // core path with '/', empty: the program's HTML/
+    std::filesystem::path pagesFolder;  // empty: the program's HTML/
     bool ended = false;       // the database could not be opened; the error was shown
 };
 
@@ -46,7 +46,7 @@ void Attach(mainwindow::MainWindow& window, const Start& start);
 // the work lasts longer than ProgressDelayMs.  Cancelling it stops the work
 // and tells how many files were written.  Returns false when cancelled;
 // other errors pass through.
-bool RunWithProgress(QWidget* parent, const std::string& command, bool filePerRow,
+bool RunWithProgress(QWidget* parent, const cp1251::Text& command, bool filePerRow,
                      const std::function<void(const pages::Progress&)>& work);
 
 // Opens `database` as the program's database: it is tried first, and one

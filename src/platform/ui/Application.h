@@ -15,6 +15,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/Cp1251.h"
+
 class QWidget;
 
 namespace platform {
@@ -23,18 +25,18 @@ class Application {
 public:
     // The caption of every error box and the name on the task bar.  It
     // also gives every window of the application the program's icon.
-    static void SetTitle(const std::string& title);
-    static const std::string& Title();
+    static void SetTitle(const cp1251::Text& title);
+    static const cp1251::Text& Title();
 
     // Shows `message` in the error box, captioned with the title.
-    static void ShowError(const std::string& message);
+    static void ShowError(const cp1251::Text& message);
     // What the error box does; an empty function restores the modal box.
-    using ErrorBox = std::function<void(const std::string& caption, const std::string& message)>;
+    using ErrorBox = std::function<void(const cp1251::Text& caption, const cp1251::Text& message)>;
     static void SetErrorBox(ErrorBox box);
 
     // The message of the exception being handled (empty for a thrown object
     // that is not a std::exception); call only inside a catch block.
-    static std::string CurrentExceptionMessage();
+    static cp1251::Text CurrentExceptionMessage();
 
     // Runs an event handler; whatever it throws is shown in the error box
     // and the program goes on.

@@ -129,7 +129,7 @@ void DBGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    std::string key = fromQString(text);
+    const cp1251::Text key = fromQString(text);
     if (key.size() != 1 || !OnKeyPress) return;
     char c = key[0];
     Application::Guard([&] { OnKeyPress(c); });

@@ -89,7 +89,7 @@ bool HtmlView::InlineImagesShown() {
     try {
         Registry registry;
         if (!registry.OpenKey(kBrowserMainKey, false)) return true;
-        std::string value = registry.ReadString(kDisplayInlineImages);
+        const cp1251::Text value = registry.ReadString(kDisplayInlineImages);
         return !(value.size() == 2 && (value[0] | 0x20) == 'n' && (value[1] | 0x20) == 'o');
     } catch (const std::exception&) {
         // An unreadable store leaves the view's default: pictures shown.

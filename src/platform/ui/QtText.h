@@ -1,18 +1,23 @@
 #pragma once
-// Windows-1251 core text <-> QString, at the widget boundary.
+// Text at the widget boundary: Windows-1251 core text and file paths to
+// QString and back.
 
 #include <QString>
+#include <filesystem>
 #include <string>
-#include <string_view>
+
+#include "platform/Cp1251.h"
 
 namespace platform {
 
-QString toQString(std::string_view cp1251Text);
+QString toQString(const cp1251::Text& text);
 // A character that Windows-1251 cannot hold becomes '?'.
-std::string fromQString(const QString& text);
+cp1251::Text fromQString(const QString& text);
 
-// A core path (cp1251::fromFileName) as the UTF-16 path a view navigates
-// to, naming the same file.
-std::u16string filePathToUtf16(std::string_view path);
+// A path as Qt names the same file, and back.
+QString pathToQString(const std::filesystem::path& path);
+std::filesystem::path pathFromQString(const QString& path);
+// A path as the UTF-16 path a view navigates to.
+std::u16string filePathToUtf16(const std::filesystem::path& path);
 
 }  // namespace platform

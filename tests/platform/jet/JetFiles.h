@@ -29,14 +29,15 @@ inline std::string debianJetFile(const std::string& name) {
 // the one message that names the file and holds `expected` (UTF-8), and
 // leave the connection closed.
 inline void expectOpenFails(db::Connection& connection, const std::string& path, const char* expected) {
+    const std::string shownPath = cp1251::fromUtf8(path).Bytes();
     try {
         connection.Open();
         ADD_FAILURE() << "opened";
     } catch (const db::DatabaseError& e) {
-        const std::string message = e.what();
-        EXPECT_EQ(message.rfind(cp1251::ru("Не удалось открыть базу данных ") + path + ": ", 0), 0u)
-            << cp1251::toUtf8(message);
-        EXPECT_NE(message.find(cp1251::ru(expected)), std::string::npos) << cp1251::toUtf8(message);
+        const std::string message = e.Message().Bytes();
+        EXPECT_EQ(message.rfind(cp1251::ru("Не удалось открыть базу данных ").Bytes() + shownPath + ": ", 0), 0u)
+            << e.Message();
+        EXPECT_NE(message.find(cp1251::ru(expected).Bytes()), std::string::npos) << e.Message();
     }
     EXPECT_FALSE(connection.Connected());
 }

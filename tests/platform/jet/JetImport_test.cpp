@@ -139,7 +139,7 @@ TEST_P(DebianJetFile, EveryTableRowAndValueComesOverAndTheFileStaysAsItWas) {
         const std::vector<std::string>& header = exported[0];
 
         db::Query q(connection);
-        q.SQL = {"SELECT * FROM " + table};
+        q.SQL = {testing_support::sql("SELECT * FROM " + table)};
         q.Open();
         ASSERT_EQ(q.FieldCount(), static_cast<int>(header.size()));
         for (int i = 0; i < q.FieldCount(); ++i) EXPECT_EQ(q.Fields(i).FieldName(), header[static_cast<size_t>(i)]);
@@ -161,8 +161,8 @@ TEST_P(DebianJetFile, EveryTableRowAndValueComesOverAndTheFileStaysAsItWas) {
         for (const Known& k : known) {
             if (table != k.table) continue;
             db::Query v(connection);
-            v.SQL = {"SELECT " + std::string(k.column) + " AS v, typeof(" + k.column + ") AS t FROM " + table +
-                     " LIMIT 1 OFFSET " + std::to_string(k.row)};
+            v.SQL = {testing_support::sql("SELECT " + std::string(k.column) + " AS v, typeof(" + k.column + ") AS t FROM " + table +
+                     " LIMIT 1 OFFSET " + std::to_string(k.row))};
             v.Open();
             EXPECT_EQ(v.FieldByName("v").AsString(), k.value) << k.column;
             EXPECT_EQ(v.FieldByName("t").AsString(), k.type) << k.column;
@@ -215,7 +215,7 @@ TEST(JetImport, TheTemporaryCopyIsGoneOnceOpenAndStillRead) {
     for (int round = 0; round < 2; ++round) {
         for (const std::string& table : tablesOf(file)) {
             db::Query q(connection);
-            q.SQL = {"SELECT count(*) FROM [" + table + "]"};
+            q.SQL = {testing_support::sql("SELECT count(*) FROM [" + table + "]")};
             q.Open();
             EXPECT_EQ(q.Fields(0).AsString(), std::to_string(exportTable(file, table).size() - 1)) << table;
         }
@@ -239,7 +239,7 @@ TEST(JetImport, AMissingTableFailsAsInAnSqliteFile) {
         connection.Open();
         for (const char* sql : {"SELECT card_name FROM Cards", "SELECT card_name FROM Monitor_Authenticate"}) {
             db::Query q(connection);
-            q.SQL = {sql};
+            q.SQL = {testing_support::sql(sql)};
             try {
                 q.Open();
                 ADD_FAILURE() << sql << " ran on " << path;

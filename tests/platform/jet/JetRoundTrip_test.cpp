@@ -170,7 +170,7 @@ std::map<std::string, std::vector<std::vector<std::pair<db::FieldType, std::stri
     std::map<std::string, std::vector<std::vector<std::pair<db::FieldType, std::string>>>> all;
     for (const auto& table : tables) {
         db::Query q(connection);
-        q.SQL = {"SELECT * FROM [" + table + "]"};
+        q.SQL = {testing_support::sql("SELECT * FROM [" + table + "]")};
         q.Open();
         auto& rows = all[table];
         for (q.First(); !q.Eof(); q.Next()) {
