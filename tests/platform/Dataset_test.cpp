@@ -95,9 +95,9 @@ TEST_F(DatasetTest, ValuesReadAsTextAndAsWholeNumbers) {
     db::Query q(connection);
     open(q, {"SELECT card_index, power, note FROM Cards ORDER BY card_index"});
     struct Row {
-        const char* index;
-        const char* power;
-        const char* note;
+        cp1251::Text index;
+        cp1251::Text power;
+        cp1251::Text note;
         int noteAsInteger;  // -999: not a whole number, reading it is an error
         int powerAsInteger;
     } expected[] = {
@@ -323,7 +323,7 @@ TEST_F(DatasetTest, LargeResultsKeepEveryValueInEitherOrder) {
         }
         // Spot checks of the values themselves.
         ASSERT_TRUE(engine.Locate("id", "1234", false));
-        EXPECT_EQ(engine.FieldByName("note").AsString(), std::string(5000000, '\xB8'));  // ё
+        EXPECT_EQ(engine.FieldByName("note").AsString(), cp1251::Text::FromBytes(std::string(5000000, '\xB8')));  // ё
         EXPECT_EQ(engine.FieldByName("big").AsString(), "1234000008638");
         ASSERT_TRUE(engine.Locate("id", "33", false));
         EXPECT_EQ(engine.FieldByName("note").DataType(), db::FieldType::Null);

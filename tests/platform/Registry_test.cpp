@@ -27,10 +27,10 @@ constexpr cp1251::Ascii kMain = "\\Software\\Microsoft\\Internet Explorer\\Main\
 TEST(Registry, TheViewsKeysExistWithoutAFileAndOtherKeysDoNot) {
     TempDir dir;
     struct Case {
-        const char* key;
+        std::string_view key;
         bool exists;
     } cases[] = {
-        {kMain, true},
+        {kMain.View(), true},
         {"Software\\Microsoft\\Internet Explorer\\Main", true},
         {"\\software\\microsoft\\INTERNET EXPLORER\\main", true},
         {"\\Software\\Microsoft", true},
@@ -195,8 +195,11 @@ TEST(Registry, TwoCopiesForcingAValueLeaveItAsItWasOnceBothHaveEnded) {
         ASSERT_TRUE(storeA.OpenKey(kMain, false));
         ASSERT_TRUE(storeB.OpenKey(kMain, false));
 
-        EXPECT_EQ(storeA.ForceString("Display Inline Images", "yes", a), c.before);
-        EXPECT_EQ(storeB.ForceString("Display Inline Images", "yes", b), c.before);
+        const auto asText = [](const std::optional<std::string>& value) {
+            return value ? std::optional(cp1251::Text::FromAscii(*value)) : std::nullopt;
+        };
+        EXPECT_EQ(storeA.ForceString("Display Inline Images", "yes", a), asText(c.before));
+        EXPECT_EQ(storeB.ForceString("Display Inline Images", "yes", b), asText(c.before));
         EXPECT_EQ(storeA.ReadString("Display Inline Images"), "yes");
 
         Registry& first = c.firstStartedClosesFirst ? storeA : storeB;

@@ -60,7 +60,7 @@ private slots:
     }
 
     void guardShowsWhatAHandlerThrowsAndGoesOn() {
-        platform::Application::Guard([] { throw std::runtime_error(cp1251::ru("Ошибка в обработчике")); });
+        platform::Application::Guard([] { throw cp1251::Error(cp1251::ru("Ошибка в обработчике")); });
         platform::Application::Guard([] { throw 42; });
         bool ran = false;
         platform::Application::Guard([&] { ran = true; });
@@ -153,7 +153,7 @@ private slots:
         QTest::keyClick(&grid, Qt::Key_Backspace);
         QTest::keyClick(&grid, Qt::Key_Escape);
         QTest::sendKeyEvent(QTest::Click, &grid, Qt::Key_unknown, q("Д"), Qt::NoModifier);
-        QCOMPARE(typed, std::string("Bx\b\x1b") + cp1251::ru("Д"));
+        QCOMPARE(typed, std::string("Bx\b\x1b") + cp1251::ru("Д").Bytes());
         QCOMPARE(errors_->messages, std::vector<std::string>{"x"});
         // Typing neither edits nor jumps to a matching row on its own.
         QCOMPARE(query_->RecNo(), 1);
