@@ -27,10 +27,10 @@ const std::filesystem::path& storeFile() {
     return file;
 }
 
-std::string readBack(std::string text) {
+cp1251::Text readBack(std::string text) {
     for (char& c : text)
         if (static_cast<unsigned char>(c) == 0x98) c = '?';
-    return text;
+    return cp1251::Text::FromBytes(std::move(text));
 }
 
 }  // namespace
@@ -39,14 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     auto part = [&] {
         const size_t zero = input.find('\0');
-        std::string text(input.substr(0, zero));
+        const std::string_view text = input.substr(0, zero);
         input.remove_prefix(zero == std::string_view::npos ? input.size() : zero + 1);
         return text;
     };
-    const std::string file = part();
-    const std::string key = part();
-    const std::string name = part();
-    const std::string value = part();
+    const std::string file(part());
+    // The key, the name and the value are Windows-1251 text, any bytes.
+    const cp1251::Text key = cp1251::Text::FromBytes(part());
+    const cp1251::Text name = cp1251::Text::FromBytes(part());
+    const std::string valueBytes(part());
+    const cp1251::Text value = cp1251::Text::FromBytes(valueBytes);
     {
         std::ofstream out(storeFile(), std::ios::binary | std::ios::trunc);
         out << file;
@@ -55,11 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     try {
         if (!store.OpenKey(key, true)) return 0;
         const bool existed = store.ValueExists(name);
-        const std::string before = store.ReadString(name);
+        const cp1251::Text before = store.ReadString(name);
         FUZZ_CHECK(existed || before.empty());
         store.WriteString(name, value);
         FUZZ_CHECK(store.ValueExists(name));
-        FUZZ_CHECK(store.ReadString(name) == readBack(value));
+        FUZZ_CHECK(store.ReadString(name) == readBack(valueBytes));
         if (!existed) {
             FUZZ_CHECK(store.DeleteValue(name));
             FUZZ_CHECK(!store.ValueExists(name));
