@@ -206,9 +206,7 @@ private:
     // The program's keyboard layout for the grid and the find box.
     platform::RussianKeyboard keyboard_;
 
-    // appDir_ is the program's folder with a trailing '/', empty until the
-    // deferred start-up (Windows-1251, as every core text; a path made by
-    // cp1251::fromFileName).
+    // appDir_ is the program's folder, empty until the deferred start-up.
     std::filesystem::path appDir_;
     cp1251::Text savedInlineImages_;
     std::filesystem::path pagesFolder_;  // the database's own pages folder, or empty
