@@ -31,6 +31,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -62,7 +63,7 @@ std::string databaseOf(const std::string& size) { return folderOf(size) + "MyRal
 // A list of blocked values without a window.
 class Blocked : public data::BlockedList {
 public:
-    void Append(const std::string& text, std::unique_ptr<data::CFilter> filter) override {
+    void Append(const cp1251::Text& text, std::unique_ptr<data::CFilter> filter) override {
         entries_.emplace_back(text, std::move(filter));
         selected_ = static_cast<int>(entries_.size()) - 1;
     }
@@ -76,7 +77,7 @@ public:
     }
 
 private:
-    std::vector<std::pair<std::string, std::unique_ptr<data::CFilter>>> entries_;
+    std::vector<std::pair<cp1251::Text, std::unique_ptr<data::CFilter>>> entries_;
     int selected_ = -1;
 };
 
@@ -145,11 +146,11 @@ void DataReady(benchmark::State& state, std::string size) {
 std::vector<std::pair<std::string, std::string>> dataReadyStatements(const std::string& size) {
     Loaded& l = loaded(size);
     data::CardData& m = l.module;
-    auto utf8 = [](const std::string& jet) { return cp1251::toUtf8(db::translateJetSql(jet)); };
+    auto utf8 = [](const cp1251::Text& jet) { return cp1251::toUtf8(db::translateJetSql(jet)); };
     auto split = [&](const db::SqlLines& lines) {
         db::SqlLines body;
         for (int i = 0; i < lines.Count(); ++i)
-            if (lines[i].rfind("ORDER BY", 0) != 0) body.Add(lines[i]);
+            if (!lines[i].View().starts_with("ORDER BY")) body.Add(lines[i]);
         return std::make_pair(utf8(lines.Text()), utf8(body.Text()));
     };
     std::vector<std::pair<std::string, std::string>> all;
@@ -241,7 +242,7 @@ void CardFragment(benchmark::State& state) {
     Loaded& l = loaded("10k");
     db::Query& cards = l.module.ADOGlobal;
     cards.First();
-    std::string html;
+    cp1251::Text html;
     for (auto _ : state) {
         pages::BuildCardHtml(cards, l.module.ADOFAQ, html);
         benchmark::DoNotOptimize(html.data());
@@ -254,7 +255,7 @@ void CardFragment(benchmark::State& state) {
 void PageGeneration(benchmark::State& state) {
     Loaded& l = loaded("10k");
     pages::TextBuffer memo;
-    const std::string dir = pages::HtmlFolder(folderOf("10k"));
+    const std::filesystem::path dir = pages::HtmlFolder(folderOf("10k"));
     for (auto _ : state) benchmark::DoNotOptimize(pages::GenerateCardPages(l.module, dir, memo));
     state.SetItemsProcessed(state.iterations() * l.module.ADOGlobal.RecordCount());
 }
@@ -262,11 +263,11 @@ void PageGeneration(benchmark::State& state) {
 // The same files and bytes as page generation, written by a plain loop.
 void PlainWrite(benchmark::State& state) {
     Loaded& l = loaded("10k");
-    const std::string dir = pages::HtmlFolder(folderOf("10k"));
-    std::vector<std::pair<std::string, std::string>> files;
+    const std::filesystem::path dir = pages::HtmlFolder(folderOf("10k"));
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
     db::Query& cards = l.module.ADOGlobal;
     for (cards.First(); !cards.Eof(); cards.Next()) {
-        const std::string path = pages::CardPagePath(dir, cards);
+        const std::filesystem::path path = pages::CardPagePath(dir, cards);
         std::ifstream in(path, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
@@ -285,14 +286,14 @@ void PlainWrite(benchmark::State& state) {
 void Catalogue(benchmark::State& state) {
     Loaded& l = loaded("10k");
     pages::TextBuffer memo;
-    const std::string dir = pages::HtmlFolder(folderOf("10k"));
+    const std::filesystem::path dir = pages::HtmlFolder(folderOf("10k"));
     for (auto _ : state) benchmark::DoNotOptimize(pages::WriteCatalog(l.module, dir, memo));
 }
 
 void FaqBook(benchmark::State& state) {
     Loaded& l = loaded("10k");
     pages::TextBuffer memo;
-    const std::string dir = pages::HtmlFolder(folderOf("10k"));
+    const std::filesystem::path dir = pages::HtmlFolder(folderOf("10k"));
     for (auto _ : state) benchmark::DoNotOptimize(pages::WriteFaqBook(l.module, dir, memo));
 }
 
@@ -302,14 +303,14 @@ void FaqBook(benchmark::State& state) {
 // compared; and the name of the list's last card.
 void LocateMissing(benchmark::State& state) {
     db::Query& cards = loaded("100k").module.ADOGlobal;
-    const std::string missing = cp1251::ru("Ъъ");
+    const cp1251::Text missing = cp1251::ru("Ъъ");
     for (auto _ : state) benchmark::DoNotOptimize(cards.Locate("card_name", missing, true));
 }
 
 void LocateLast(benchmark::State& state) {
     db::Query& cards = loaded("100k").module.ADOGlobal;
     cards.SetRecNo(cards.RecordCount());
-    const std::string last = cards.FieldByName("card_name").AsString();
+    const cp1251::Text last = cards.FieldByName("card_name").AsString();
     for (auto _ : state) benchmark::DoNotOptimize(cards.Locate("card_name", last, true));
 }
 

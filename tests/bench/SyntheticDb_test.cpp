@@ -49,9 +49,9 @@ TEST(SyntheticDb, TheProgramComposesEveryCard) {
     db::Query& cards = module.ADOGlobal;
     EXPECT_EQ(cards.RecordCount(), 2000);
     EXPECT_EQ(module.ADOFAQ.RecordCount(), summary.faqEntries);
-    std::set<std::string> names;
+    std::set<cp1251::Text> names;
     for (cards.First(); !cards.Eof(); cards.Next()) {
-        const std::string name = cards.FieldByName("card_name").AsString();
+        const cp1251::Text name = cards.FieldByName("card_name").AsString();
         EXPECT_FALSE(name.empty());
         names.insert(name);
     }

@@ -17,20 +17,24 @@ namespace {
 
 using data::Attribute;
 using testing_support::columnValues;
+using cp1251::Text;
 using testing_support::ru;
-using Strings = std::vector<std::string>;
+using testing_support::sql;
+using Strings = std::vector<Text>;
+// Names written in the source (UTF-8), converted with ru() where compared.
+using Names = std::vector<std::string>;
 
 // A list of blocked values kept in memory, as the window's list box keeps it.
 class MemoryList : public data::BlockedList {
 public:
     struct Entry {
-        std::string text;
+        Text text;
         std::unique_ptr<data::CFilter> filter;
     };
     std::vector<Entry> entries;
     int selected = -1;
 
-    void Append(const std::string& text, std::unique_ptr<data::CFilter> filter) override {
+    void Append(const Text& text, std::unique_ptr<data::CFilter> filter) override {
         entries.push_back({text, std::move(filter)});
     }
     int SelectedIndex() const override { return selected; }
@@ -94,7 +98,7 @@ TEST(BlockedValues, BlockTakesTheCurrentRowOutOfAllThreePlaces) {
         const char* name;
         int key;
         const char* inList;
-        Strings rowsLeft;
+        Names rowsLeft;
         int rowAfter;
         Strings cards;  // cards 1,5 are of element 1, 2,4 of 2, 3 of 3
     } cases[] = {
@@ -113,13 +117,13 @@ TEST(BlockedValues, BlockTakesTheCurrentRowOutOfAllThreePlaces) {
 
         EXPECT_EQ(s.lists[kElem].texts(), Strings{ru(c.name)});
         EXPECT_EQ(s.lists[kElem].keys(), std::vector<int>{c.key});
-        EXPECT_EQ(s.cards.InList(Attribute::Element), c.inList);
-        EXPECT_EQ(elem.SQL[2], std::string("WHERE elem_index in ") + c.inList);
+        EXPECT_EQ(s.cards.InList(Attribute::Element), sql(c.inList));
+        EXPECT_EQ(elem.SQL[2], "WHERE elem_index in " + sql(c.inList));
         EXPECT_EQ(elem.SQL[3], "ORDER BY elem_name");
         EXPECT_EQ(elem.RecNo(), c.rowAfter);
         EXPECT_EQ(s.dm.ADOGlobal.RecNo(), 1);  // recomposed: on its first row
         EXPECT_EQ(s.dm.ADOGlobal.SQL[2], s.cards.sqlWhere);
-        EXPECT_NE(s.cards.sqlWhere.find(std::string("WHERE elem_index in ") + c.inList + " AND"), std::string::npos);
+        EXPECT_NE(s.cards.sqlWhere.Bytes().find(("WHERE elem_index in " + sql(c.inList) + " AND").Bytes()), std::string::npos);
         EXPECT_EQ(s.listed(), c.cards);
         Strings expectedRows;
         for (const std::string& name : c.rowsLeft) expectedRows.push_back(ru(name.c_str()));
@@ -145,7 +149,7 @@ TEST(BlockedValues, BlockingEveryValueLeavesZeroAndUnblockingRestoresTheLookupOr
     EXPECT_EQ(s.listed(), Strings{});
 
     // On an empty grid a block does nothing at all.
-    const std::string whereBefore = s.cards.sqlWhere;
+    const Text whereBefore = s.cards.sqlWhere;
     s.block(kElem);
     EXPECT_EQ(s.lists[kElem].entries.size(), 3u);
     EXPECT_EQ(s.cards.InList(Attribute::Element), "(0)");
@@ -156,7 +160,7 @@ TEST(BlockedValues, BlockingEveryValueLeavesZeroAndUnblockingRestoresTheLookupOr
     struct Step {
         int entry;
         const char* inList;
-        Strings rows;
+        Names rows;
         std::vector<int> keysLeft;
         Strings cards;
     } steps[] = {
@@ -168,8 +172,8 @@ TEST(BlockedValues, BlockingEveryValueLeavesZeroAndUnblockingRestoresTheLookupOr
         SCOPED_TRACE(step.inList);
         s.dm.ADOGlobal.SetRecNo(2);
         s.unblock(kElem, step.entry);
-        EXPECT_EQ(s.cards.InList(Attribute::Element), step.inList);
-        EXPECT_EQ(elem.SQL[2], std::string("WHERE elem_index in ") + step.inList);
+        EXPECT_EQ(s.cards.InList(Attribute::Element), sql(step.inList));
+        EXPECT_EQ(elem.SQL[2], "WHERE elem_index in " + sql(step.inList));
         EXPECT_EQ(s.lists[kElem].keys(), step.keysLeft);
         EXPECT_EQ(s.dm.ADOGlobal.RecNo(), 1);
         EXPECT_EQ(s.listed(), step.cards);
@@ -194,12 +198,12 @@ TEST(BlockedValues, EntriesWithTheSameTextRestoreTheirOwnKeys) {
     EXPECT_EQ(s.listed(), Strings{});
 
     s.unblock(kAut, 1);
-    EXPECT_EQ(s.cards.InList(Attribute::Author), "(NULL," + std::to_string(keys[1]) + ")");
+    EXPECT_EQ(s.cards.InList(Attribute::Author), "(NULL," + Text::Number(keys[1]) + ")");
     EXPECT_EQ(s.lists[kAut].keys(), std::vector<int>{keys[0]});
     EXPECT_EQ(s.listed(), keys[1] == 1 ? (Strings{"3", "5", "1"}) : (Strings{"2", "4"}));
     s.unblock(kAut, 0);
     EXPECT_EQ(s.cards.InList(Attribute::Author),
-              "(NULL," + std::to_string(keys[1]) + "," + std::to_string(keys[0]) + ")");
+              "(NULL," + Text::Number(keys[1]) + "," + Text::Number(keys[0]) + ")");
     EXPECT_EQ(s.listed(), (Strings{"2", "4", "3", "5", "1"}));
 }
 
@@ -231,21 +235,21 @@ TEST(BlockedValues, AKeyThatIsNoWholeNumberComesBackWithItsCards) {
         db::Query& gold = s.dm.Lookup(Attribute::Gold);
         ASSERT_EQ(columnValues(gold, "cost"), costs);
         const Strings before = s.listed();
-        ASSERT_NE(std::find(before.begin(), before.end(), c.card), before.end());
+        ASSERT_NE(std::find(before.begin(), before.end(), sql(c.card)), before.end());
 
         gold.SetRecNo(c.row);
         s.block(kGold);
-        EXPECT_EQ(s.lists[kGold].texts(), Strings{c.value});
-        EXPECT_EQ(s.cards.InList(Attribute::Gold), c.blockedList);
+        EXPECT_EQ(s.lists[kGold].texts(), Strings{sql(c.value)});
+        EXPECT_EQ(s.cards.InList(Attribute::Gold), sql(c.blockedList));
         Strings expectedCards = before;
-        expectedCards.erase(std::find(expectedCards.begin(), expectedCards.end(), c.card));
+        expectedCards.erase(std::find(expectedCards.begin(), expectedCards.end(), sql(c.card)));
         EXPECT_EQ(s.listed(), expectedCards);
         Strings expectedCosts = costs;
-        expectedCosts.erase(std::find(expectedCosts.begin(), expectedCosts.end(), c.value));
+        expectedCosts.erase(std::find(expectedCosts.begin(), expectedCosts.end(), sql(c.value)));
         EXPECT_EQ(columnValues(gold, "cost"), expectedCosts);
 
         s.unblock(kGold, 0);
-        EXPECT_EQ(s.cards.InList(Attribute::Gold), c.restoredList);
+        EXPECT_EQ(s.cards.InList(Attribute::Gold), sql(c.restoredList));
         EXPECT_TRUE(s.lists[kGold].entries.empty());
         EXPECT_EQ(columnValues(gold, "cost"), costs);
         EXPECT_EQ(s.listed(), before);
@@ -288,8 +292,8 @@ TEST(BlockedValues, UnblockWithNothingSelectedChangesNothing) {
     global.SetRecNo(3);
     int events = 0;
     int id = global.Subscribe([&](db::DataEvent) { ++events; });
-    const std::string inGold = s.cards.InList(Attribute::Gold);
-    const std::string line2 = s.dm.Lookup(Attribute::Gold).SQL[2];
+    const Text inGold = s.cards.InList(Attribute::Gold);
+    const Text line2 = s.dm.Lookup(Attribute::Gold).SQL[2];
 
     s.unblock(kGold, -1);
     global.Unsubscribe(id);

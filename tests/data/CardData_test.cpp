@@ -13,6 +13,7 @@
 namespace {
 
 using data::Attribute;
+using cp1251::Text;
 using testing_support::ru;
 
 using testing_support::columnValues;
@@ -35,7 +36,7 @@ TEST(CardData, OpensFourteenQueriesAndLeavesCommonClosed) {
     EXPECT_EQ(dm.ADOGlobal.SQL[3], "ORDER BY card_name, card_nset");
     EXPECT_EQ(dm.ADOGlobal.SQL[1].back(), ' ');
     EXPECT_EQ(columnValues(dm.ADOGlobal, "card_name"),
-              (std::vector<std::string>{ru("Валун"), ru("Голем"), ru("Искра"), ru("Прилив"), ru("Ручей")}));
+              (std::vector<Text>{ru("Валун"), ru("Голем"), ru("Искра"), ru("Прилив"), ru("Ручей")}));
     EXPECT_TRUE(dm.ADOFAQ.Filtered());
     EXPECT_EQ(dm.ADOFAQ.Filter(), "");
     EXPECT_EQ(dm.Lookup(Attribute::Gold).SQL[3], "AND card_type=2");
@@ -52,7 +53,7 @@ TEST(CardData, LookupsReturnTheirKeysInTheirOwnOrder) {
     struct Case {
         db::Query& query;
         const char* key;
-        std::vector<std::string> keys;
+        std::vector<Text> keys;
     } cases[] = {
         {dm.Lookup(Attribute::Element), "elem_index", {"1", "2", "3"}},      // by name: Вода, Земля, Огонь
         {dm.Lookup(Attribute::Set), "set_index", {"1", "2"}},
@@ -97,7 +98,7 @@ TEST(CardData, TheEditionLabelIsReadFromTheRowWithIndexOne) {
     testing_support::TempDir dir;
     struct Case {
         const char* data;
-        std::string label;
+        Text label;
     } cases[] = {
         {fixtures::kWorkedExample, ru("Весна")},
         {fixtures::kMembership, ""},  // no row with index 1: no row, empty text
@@ -117,20 +118,20 @@ TEST(CardData, TheFaqQueryIsFilteredByCard) {
     EXPECT_EQ(dm.ADOFAQ.RecordCount(), 3);
     struct Case {
         const char* filter;
-        std::vector<std::string> asks;
+        std::vector<Text> asks;
     } cases[] = {
         {"cards.card_index=7", {ru("Вопрос о первом страже?"), ru("Ещё вопрос?")}},
         {"cards.card_index=8", {ru("Вопрос о втором?")}},
         {"cards.card_index=1", {}},
     };
     for (const auto& c : cases) {
-        dm.ADOFAQ.SetFilter(c.filter);
-        std::vector<std::string> asks = columnValues(dm.ADOFAQ, "ask");
+        dm.ADOFAQ.SetFilter(testing_support::sql(c.filter));
+        std::vector<Text> asks = columnValues(dm.ADOFAQ, "ask");
         std::sort(asks.begin(), asks.end());  // within one card the engine's order
-        std::vector<std::string> expected = c.asks;
+        std::vector<Text> expected = c.asks;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(asks, expected) << c.filter;
-        EXPECT_EQ(dm.ADOFAQ.FieldByName("card_name").AsString(), c.asks.empty() ? "" : ru("Страж"));
+        EXPECT_EQ(dm.ADOFAQ.FieldByName("card_name").AsString(), c.asks.empty() ? Text() : ru("Страж"));
     }
     dm.ADOFAQ.SetFilter("");
     EXPECT_EQ(dm.ADOFAQ.RecordCount(), 3);
@@ -156,9 +157,9 @@ TEST(CardData, ADatabaseLackingATableOrColumnFailsNamingIt) {
             data::CardData dm(path);
             ADD_FAILURE() << "created";
         } catch (const db::DatabaseError& e) {
-            std::string message = e.what();
-            EXPECT_NE(message.find(ru(c.expected)), std::string::npos) << cp1251::toUtf8(message);
-            EXPECT_NE(message.find(path), std::string::npos) << cp1251::toUtf8(message);
+            const Text message = e.Message();
+            EXPECT_NE(message.Bytes().find(ru(c.expected).Bytes()), std::string::npos) << message;
+            EXPECT_NE(message.Bytes().find(path), std::string::npos) << message;
         }
         EXPECT_EQ(testing_support::readFile(path), before);
     }

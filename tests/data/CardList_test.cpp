@@ -13,9 +13,11 @@
 namespace {
 
 using data::Attribute;
+using cp1251::Text;
 using testing_support::ru;
+using testing_support::sql;
 
-std::vector<std::string> listed(db::Query& q) { return testing_support::columnValues(q, "cards.card_index"); }
+std::vector<Text> listed(db::Query& q) { return testing_support::columnValues(q, "cards.card_index"); }
 
 struct Started {
     explicit Started(const std::string& data) : dm(fixtures::writeCardDatabase(dir, data)), cards(dm) {
@@ -35,7 +37,7 @@ TEST(CardList, SetupConnectsTheTwelveDimensionsThenArmsTheTimer) {
     std::vector<std::string> order;
     cards.SetupFilterSets({}, [&] {
         // Every record is set up by the time the timer is enabled.
-        for (const data::CSet& s : cards.filterSets) order.push_back(s.keyField);
+        for (const data::CSet& s : cards.filterSets) order.push_back(std::string(s.keyField));
     });
     EXPECT_EQ(order, (std::vector<std::string>{"elem_index", "rar_index", "set_index", "type_index", "cost", "cost",
                                                "author_index", "area_index", "hero_index", "artef_index", "symb_index",
@@ -44,7 +46,7 @@ TEST(CardList, SetupConnectsTheTwelveDimensionsThenArmsTheTimer) {
         int index;
         db::Query* lookup;
         const char* nameField;
-        std::string* inList;
+        Text* inList;
     } cases[] = {
         {0, &dm.Lookup(Attribute::Element), "elem_name", &cards.InList(Attribute::Element)},
         {1, &dm.Lookup(Attribute::Rarity), "rar_name", &cards.InList(Attribute::Rarity)},
@@ -82,17 +84,17 @@ TEST(CardList, TheWorkedExampleGivesItsWhereClause) {
     EXPECT_EQ(global.SQL[1], data::cardsql::kFromText);
     EXPECT_EQ(global.SQL[2], s.cards.sqlWhere);
     EXPECT_EQ(global.SQL[3], "ORDER BY card_name ASC, card_nset ASC");
-    EXPECT_EQ(listed(global), (std::vector<std::string>{"2", "4", "3", "5", "1"}));
+    EXPECT_EQ(listed(global), (std::vector<Text>{"2", "4", "3", "5", "1"}));
     // Every lookup was walked to its end and stands on its last row.
     EXPECT_EQ(s.dm.Lookup(Attribute::Element).RecNo(), 3);
     EXPECT_EQ(s.dm.Lookup(Attribute::Gold).RecNo(), 3);
 
     // The steps of the example, each a rewritten IN-list then a composition.
     struct Step {
-        std::string* list;
+        Text* list;
         const char* value;
         const char* clausePart;
-        std::vector<std::string> cards;
+        std::vector<Text> cards;
     } steps[] = {
         {&s.cards.InList(Attribute::Element), "(0,1,3)", "WHERE elem_index in (0,1,3) AND set_index in (NULL,1,2)",
          {"3", "5", "1"}},
@@ -102,9 +104,9 @@ TEST(CardList, TheWorkedExampleGivesItsWhereClause) {
          {"2", "3", "5", "1"}},
     };
     for (const auto& step : steps) {
-        *step.list = step.value;
+        *step.list = sql(step.value);
         s.cards.ComposeCardQuery();
-        EXPECT_NE(s.cards.sqlWhere.find(step.clausePart), std::string::npos) << s.cards.sqlWhere;
+        EXPECT_NE(s.cards.sqlWhere.Bytes().find(step.clausePart), std::string::npos) << s.cards.sqlWhere;
         EXPECT_EQ(global.RecNo(), 1);
         EXPECT_EQ(listed(global), step.cards) << step.value;
     }
@@ -116,8 +118,8 @@ TEST(CardList, TheWorkedExampleGivesItsWhereClause) {
 TEST(CardList, EachInListFiltersItsOwnColumnInItsPlace) {
     Started s(fixtures::kWorkedExample);
     for (int i = 0; i < data::kAttributeCount; ++i)
-        s.cards.inLists[static_cast<size_t>(i)] = "(0," + std::to_string(101 + i) + ")";
-    const std::string expected =
+        s.cards.inLists[static_cast<size_t>(i)] = "(0," + Text::Number(101 + i) + ")";
+    const Text expected =
         "WHERE elem_index in (0,101) AND set_index in (0,103) AND rar_index in (0,102) AND type_index in (0,104) AND "
         "((card_type=2 AND cost in (0,105)) OR (card_type=1 AND cost in (0,106))) AND author_index in (0,107) AND "
         "area_index in (0,108) AND hero_index in (0,109) AND ghost_index in (0,112) AND artef_index in (0,110) AND "
@@ -135,7 +137,7 @@ TEST(CardList, TheComposedListHoldsExactlyTheCardsTheClauseAdmits) {
     db::Query& global = s.dm.ADOGlobal;
     // Absent: no Addit row (3), no Fulls row (4), type 3 (5), a missing
     // hero (6), a gold card without a cost (9).  The two Стражи by set.
-    EXPECT_EQ(listed(global), (std::vector<std::string>{"10", "2", "1", "7", "8"}));
+    EXPECT_EQ(listed(global), (std::vector<Text>{"10", "2", "1", "7", "8"}));
     EXPECT_EQ(s.cards.InList(Attribute::Gold), "(NULL,2.5,3,5)");  // a real key in its exact form
 
     // A gold card whose cost stands only in the silver list is not listed,
@@ -143,7 +145,7 @@ TEST(CardList, TheComposedListHoldsExactlyTheCardsTheClauseAdmits) {
     struct Case {
         const char* gold;
         const char* silver;
-        std::vector<std::string> cards;
+        std::vector<Text> cards;
     } cases[] = {
         {"(NULL,3)", "(NULL,1,5)", {"2", "1", "8"}},
         {"(NULL,3,5)", "(NULL,1)", {"2", "1", "7"}},
@@ -151,8 +153,8 @@ TEST(CardList, TheComposedListHoldsExactlyTheCardsTheClauseAdmits) {
         {"(NULL,2.5,3,5)", "(NULL,1,5)", {"10", "2", "1", "7", "8"}},
     };
     for (const auto& c : cases) {
-        s.cards.InList(Attribute::Gold) = c.gold;
-        s.cards.InList(Attribute::Silver) = c.silver;
+        s.cards.InList(Attribute::Gold) = sql(c.gold);
+        s.cards.InList(Attribute::Silver) = sql(c.silver);
         s.cards.ComposeCardQuery();
         EXPECT_EQ(listed(global), c.cards) << c.gold << " " << c.silver;
     }
@@ -162,7 +164,7 @@ TEST(CardList, BeforeTheFirstCompositionTheJoinAloneDecides) {
     testing_support::TempDir dir;
     data::CardData dm(fixtures::writeCardDatabase(dir, fixtures::kMembership));
     // No WHERE clause yet: the card of type 3 and the one without a cost are listed.
-    EXPECT_EQ(listed(dm.ADOGlobal), (std::vector<std::string>{"9", "10", "2", "1", "5", "7", "8"}));
+    EXPECT_EQ(listed(dm.ADOGlobal), (std::vector<Text>{"9", "10", "2", "1", "5", "7", "8"}));
 }
 
 TEST(CardList, AnEmptyLookupGivesNullAndAnEmptyList) {
@@ -177,7 +179,7 @@ TEST(CardList, ComposingTwiceGivesTheSameTextAndReopensOnTheFirstRow) {
     db::Query& global = s.dm.ADOGlobal;
     int opened = 0;
     global.Subscribe([&](db::DataEvent e) { opened += e == db::DataEvent::Opened; });
-    std::string first = s.cards.sqlWhere;
+    Text first = s.cards.sqlWhere;
     global.SetRecNo(3);
     s.cards.ComposeCardQuery();
     EXPECT_EQ(s.cards.sqlWhere, first);
@@ -203,7 +205,7 @@ TEST(CardList, KeysThatAreNotWholeNumbersCannotChangeTheSql) {
     // Block the crafted value: only its card goes, the clause stays a list.
     cards.InList(Attribute::Rarity) = "(NULL,'1','2')";
     cards.ComposeCardQuery();
-    EXPECT_EQ(listed(dm.ADOGlobal), (std::vector<std::string>{"2", "4", "5", "1"}));
+    EXPECT_EQ(listed(dm.ADOGlobal), (std::vector<Text>{"2", "4", "5", "1"}));
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include "TestSupport.h"
 #include "data/CardData.h"
 #include "data/CardList.h"
+#include "platform/FilePath.h"
 
 namespace {
 
+using cp1251::Text;
 using testing_support::ru;
 
 class SampleDatabase : public ::testing::Test {
@@ -25,13 +27,13 @@ protected:
     }
 
     // The first column of the first row of `sql`, as text.
-    static std::string scalar(const std::string& sql) {
+    static Text scalar(const std::string& sql) {
         db::Query q(dm->ADOConnection1);
-        q.SQL.SetText(sql);
+        q.SQL.SetText(testing_support::sql(sql));
         q.Open();
         return q.Fields(0).AsString();
     }
-    static int count(const std::string& sql) { return std::stoi(scalar(sql)); }
+    static int count(const std::string& sql) { return std::stoi(scalar(sql).Bytes()); }
 
     static data::CardData* dm;
 };
@@ -94,11 +96,11 @@ TEST_F(SampleDatabase, OneNameInTwoSetsHasItsOwnQuestionsInEach) {
         "ON a.card_name = b.card_name AND a.card_nset < b.card_nset");
     q.Open();
     ASSERT_GE(q.RecordCount(), 1);
-    auto questions = [](const std::string& key) {
+    auto questions = [](const Text& key) {
         db::Query faq(dm->ADOConnection1);
         faq.SQL.SetText("SELECT ask FROM FAQ WHERE card_index=" + key);
         faq.Open();
-        std::set<std::string> asks;
+        std::set<Text> asks;
         for (faq.First(); !faq.Eof(); faq.Next()) asks.insert(faq.Fields(0).AsString());
         return asks;
     };
@@ -115,9 +117,9 @@ TEST_F(SampleDatabase, EveryPictureTheCardsNameIsShipped) {
     q.Open();
     const std::filesystem::path html = std::filesystem::path(RALDORIA_SOURCE_DIR) / "app" / "HTML";
     for (q.First(); !q.Eof(); q.Next()) {
-        std::string image = q.Fields(0).AsString();
-        EXPECT_TRUE(std::filesystem::is_regular_file(html / image)) << image;
-        EXPECT_EQ(testing_support::readFile((html / image).string()).substr(0, 6), "GIF89a") << image;
+        const Text image = q.Fields(0).AsString();
+        EXPECT_TRUE(std::filesystem::is_regular_file(platform::FileIn(html, image))) << image;
+        EXPECT_EQ(testing_support::readFile(platform::FileIn(html, image).string()).substr(0, 6), "GIF89a") << image;
     }
 }
 

@@ -50,9 +50,9 @@ protected:
         folder_ = new TempDir;
         data::CardData dm(RALDORIA_SAMPLE_DB);
         cards_ = dm.ADOGlobal.RecordCount();
-        names_ = new std::vector<std::string>(testing_support::columnValues(dm.ADOGlobal, "card_name"));
+        names_ = new std::vector<cp1251::Text>(testing_support::columnValues(dm.ADOGlobal, "card_name"));
         pages::TextBuffer memo;
-        path_ = new std::string(pages::WriteCatalog(dm, folder_->path().string() + "/", memo));
+        path_ = new std::string(pages::WriteCatalog(dm, folder_->path().string() + "/", memo).string());
     }
     static void TearDownTestSuite() {
         delete path_;
@@ -61,12 +61,12 @@ protected:
     }
     static TempDir* folder_;
     static std::string* path_;
-    static std::vector<std::string>* names_;  // the listed cards' names, in list order
+    static std::vector<cp1251::Text>* names_;  // the listed cards' names, in list order
     static int cards_;
 };
 TempDir* SampleCatalogue::folder_ = nullptr;
 std::string* SampleCatalogue::path_ = nullptr;
-std::vector<std::string>* SampleCatalogue::names_ = nullptr;
+std::vector<cp1251::Text>* SampleCatalogue::names_ = nullptr;
 int SampleCatalogue::cards_ = 0;
 
 TEST_F(SampleCatalogue, EveryCardIsInOnePartInListOrderAndEachPartPageIsHeadCardsTail) {
@@ -184,7 +184,7 @@ TEST(CatalogueParts, ErrorsAreRussianAndNameTheFile) {
         try {
             f();
         } catch (const docs::CatalogueError& e) {
-            return cp1251::toUtf8(e.what());
+            return cp1251::toUtf8(e.Message());
         }
         return "no error";
     };

@@ -21,6 +21,7 @@
 #include "docs/CatalogueWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Program.h"
+#include "platform/ui/QtText.h"
 
 using namespace window_support;
 namespace fs = std::filesystem;
@@ -68,7 +69,7 @@ private:
 
 private slots:
     void initTestCase() {
-        platform::Application::SetErrorBox([this](const std::string&, const std::string& message) {
+        platform::Application::SetErrorBox([this](const cp1251::Text&, const cp1251::Text& message) {
             errors_.push_back(cp1251::toUtf8(message));
         });
         platform::Application::SetTitle("Raldoria");
@@ -89,7 +90,7 @@ private slots:
 
         // The first part: its first card is the list's first, drawn with the
         // catalogue's style sheet and pictures.
-        const QString first = loadedText(window.CatalogBrowser, QUrl::fromLocalFile(QString::fromStdString(window.PartFile())));
+        const QString first = loadedText(window.CatalogBrowser, QUrl::fromLocalFile(platform::pathToQString(window.PartFile())));
         QVERIFY2(first.contains(q("Авангард Пепельного легиона")), qPrintable(first.left(400)));
         QTRY_COMPARE_WITH_TIMEOUT(pictures(window.CatalogBrowser).first, true, 10000);
         QVERIFY(pictures(window.CatalogBrowser).second > 20);
@@ -103,7 +104,7 @@ private slots:
         webView(window.CatalogBrowser).setAccessibleName(q("Каталог"));
         QTest::mouseClick(window.btNextPart, Qt::LeftButton);
         QCOMPARE(window.CurrentPart(), 1);
-        const QString second = loadedText(window.CatalogBrowser, QUrl::fromLocalFile(QString::fromStdString(window.PartFile())));
+        const QString second = loadedText(window.CatalogBrowser, QUrl::fromLocalFile(platform::pathToQString(window.PartFile())));
         QVERIFY(!second.trimmed().isEmpty());
         QVERIFY(!second.contains(q("Авангард Пепельного легиона")));
         QTRY_COMPARE_WITH_TIMEOUT(pictures(window.CatalogBrowser).first, true, 10000);
@@ -126,7 +127,7 @@ private slots:
 
         // Shown again by its command, in the new view.
         ui(form).mnuFull->trigger();
-        const QString again = loadedText(window.CatalogBrowser, QUrl::fromLocalFile(QString::fromStdString(window.PartFile())));
+        const QString again = loadedText(window.CatalogBrowser, QUrl::fromLocalFile(platform::pathToQString(window.PartFile())));
         QVERIFY2(again.contains(q("Авангард Пепельного легиона")), qPrintable(again.left(400)));
         QVERIFY(errors_.empty());
         form.close();

@@ -13,7 +13,9 @@
 
 namespace {
 
+using cp1251::Text;
 using testing_support::ru;
+using testing_support::sql;
 
 // A flat card table holding every column the writer reads, without types or
 // constraints, so that any value, NULL included, can stand in any column.
@@ -58,10 +60,10 @@ protected:
     }
 
     // The fragment of the card with this key.
-    std::string fragment(const std::string& key) {
+    Text fragment(const std::string& key) {
         for (cards.First(); !cards.Eof(); cards.Next())
-            if (cards.FieldByName("cards.card_index").AsString() == key) {
-                std::string html = "former content";
+            if (cards.FieldByName("cards.card_index").AsString() == sql(key)) {
+                Text html = "former content";
                 pages::BuildCardHtml(cards, faq, html);
                 return html;
             }
@@ -76,11 +78,12 @@ protected:
 };
 
 // The part of `text` from `begin` to the first `end` after it, both included.
-std::string section(const std::string& text, const std::string& begin, const std::string& end) {
-    size_t b = text.find(begin);
-    if (b == std::string::npos) return "<no " + begin + ">";
-    size_t e = text.find(end, b + begin.size());
-    if (e == std::string::npos) return "<no end after " + begin + ">";
+// `begin` and `end` are ASCII.
+Text section(const Text& text, const std::string& begin, const std::string& end) {
+    size_t b = text.Bytes().find(begin);
+    if (b == std::string::npos) return sql("<no " + begin + ">");
+    size_t e = text.Bytes().find(end, b + begin.size());
+    if (e == std::string::npos) return sql("<no end after " + begin + ">");
     return text.substr(b, e + end.size() - b);
 }
 
@@ -182,7 +185,7 @@ TEST_F(CardHtmlTest, BaseParameterBlock) {
     for (size_t i = 0; i < std::size(cases); ++i) data += card(std::to_string(i + 1), cases[i].changes);
     open(data);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        std::string html = fragment(std::to_string(i + 1));
+        Text html = fragment(std::to_string(i + 1));
         EXPECT_EQ(section(html, "\t\t\t\t\t<div class='card_baseparam'>", "</div>\n"), ru(cases[i].expected))
             << cases[i].changes;
         // The rest of the fragment does not change with these values.
@@ -224,7 +227,7 @@ TEST_F(CardHtmlTest, AbilityMarksAndDescription) {
     for (size_t i = 0; i < std::size(cases); ++i) data += card(std::to_string(i + 1), cases[i].changes);
     open(data);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        std::string html = fragment(std::to_string(i + 1));
+        Text html = fragment(std::to_string(i + 1));
         EXPECT_EQ(section(html, "\t\t\t\t\t<div class='card_desc'>\n", "\t\t\t\t\t</div>\n"),
                   ru("\t\t\t\t\t<div class='card_desc'>\n" + cases[i].marks + "\n" + cases[i].desc +
                      "\n\t\t\t\t\t</div>\n"))
@@ -235,7 +238,7 @@ TEST_F(CardHtmlTest, AbilityMarksAndDescription) {
 TEST_F(CardHtmlTest, TextAndDetailValuesGoInAsRead) {
     open(card("1", "Text = '<i>&laquo;Ни шагу&raquo;</i>', card_number = NULL, rar_name = 'Р&amp;Р', "
                    "set_name = '<u>Курганы</u>'"));
-    std::string html = fragment("1");
+    Text html = fragment("1");
     EXPECT_EQ(section(html, "\t\t\t\t\t<div class='card_text'>", "\t\t\t</tr>\n"),
               ru("\t\t\t\t\t<div class='card_text'>\n"
                  "<i>&laquo;Ни шагу&raquo;</i>\n"
@@ -256,10 +259,10 @@ TEST_F(CardHtmlTest, EachCardGetsOnlyItsOwnEntriesAndTheFilterIsEmptiedAfterEver
     open(card("10") + card("20", "set_name = 'Второй'") + card("30", "card_name = 'Голем'") +
          "INSERT INTO FAQ VALUES (20, 'Вопрос второго?', 'Ответ второго.'), (10, 'Вопрос первого?', "
          "'Ответ первого.');");
-    const std::string heading = ru("\t\t<center><img src='h-faq.gif' alt='Частые вопросы'></center>\n");
+    const Text heading = ru("\t\t<center><img src='h-faq.gif' alt='Частые вопросы'></center>\n");
     struct Case {
         const char* key;
-        std::string entries;
+        Text entries;
     } cases[] = {
         {"10", heading + ru("\t\t<div class='faq_ask'>\nВопрос первого?\n\t\t</div>\n"
                             "\t\t<div class='faq_ans'>\nОтвет первого.\n\t\t</div><br>\n")},
@@ -268,7 +271,7 @@ TEST_F(CardHtmlTest, EachCardGetsOnlyItsOwnEntriesAndTheFilterIsEmptiedAfterEver
         {"30", ""},
     };
     for (const auto& c : cases) {
-        std::string html = fragment(c.key);
+        Text html = fragment(c.key);
         size_t tableEnd = html.find("\t\t</table>\n");
         ASSERT_NE(tableEnd, std::string::npos);
         EXPECT_EQ(html.substr(tableEnd + 11), c.entries) << c.key;
@@ -283,7 +286,7 @@ TEST_F(CardHtmlTest, TheCardRowDoesNotMove) {
     cards.Next();
     int events = 0;
     int id = cards.Subscribe([&](db::DataEvent) { ++events; });
-    std::string html;
+    Text html;
     pages::BuildCardHtml(cards, faq, html);
     cards.Unsubscribe(id);
     EXPECT_EQ(cards.RecNo(), 2);
@@ -293,7 +296,7 @@ TEST_F(CardHtmlTest, TheCardRowDoesNotMove) {
 
 TEST_F(CardHtmlTest, AMissingColumnStopsTheWriterWithTheLayersMessage) {
     open(card("1"), {"Cards.card_index", "card_name", "card_type", "CostStr"});  // no image
-    std::string html;
+    Text html;
     try {
         pages::BuildCardHtml(cards, faq, html);
         FAIL() << "no error";
@@ -304,12 +307,12 @@ TEST_F(CardHtmlTest, AMissingColumnStopsTheWriterWithTheLayersMessage) {
 
 TEST_F(CardHtmlTest, ACardWhoseKeyIsNoWholeNumberIsRefusedByName) {
     open(card("'../../etc/7'", "card_name = 'Подменыш'") + "INSERT INTO FAQ VALUES ('../../etc/7', 'В?', 'О.');");
-    std::string html;
+    Text html;
     try {
         pages::BuildCardHtml(cards, faq, html);
         FAIL() << "no error";
     } catch (const pages::BadCardKey& e) {
-        EXPECT_EQ(std::string(e.what()),
+        EXPECT_EQ(e.Message(),
                   ru("Карта «Подменыш» не может быть записана: её ключ card_index «../../etc/7» не целое число"));
     }
     EXPECT_EQ(faq.Filter(), "");

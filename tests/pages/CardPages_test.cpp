@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::readFile;
+using cp1251::Text;
 using testing_support::ru;
 
 // Lookups for cards that are silver, of element 1, rarity 1, author 1, and
@@ -53,8 +54,8 @@ std::string entry(const std::string& key, const std::string& ask, const std::str
     return "INSERT INTO FAQ VALUES (" + key + ", '" + ask + "', '" + ans + "');\n";
 }
 
-// Every line break of `text` as CR LF, as the files hold it.
-std::string crlf(const std::string& text) { return std::regex_replace(text, std::regex("\r\n|\r|\n"), "\r\n"); }
+// Every line break of `text` as CR LF, as the files hold it: their bytes.
+std::string crlf(const Text& text) { return std::regex_replace(text.Bytes(), std::regex("\r\n|\r|\n"), "\r\n"); }
 
 // The files of a folder, by name.
 std::set<std::string> filesIn(const fs::path& folder) {
@@ -72,7 +73,7 @@ protected:
         fs::create_directories(program / "HTML");
         testing_support::writeDatabase((program / "MyRald.mdb").string(), schema + kLookups + data);
         dm = std::make_unique<data::CardData>((program / "MyRald.mdb").string());
-        dm->DSGlobal.OnDataChange = [this] { navigations.push_back(pages::CardPagePath(htmlDir, dm->ADOGlobal)); };
+        dm->DSGlobal.OnDataChange = [this] { navigations.push_back(pages::CardPagePath(htmlDir, dm->ADOGlobal).string()); };
     }
 
     // Orders the card list by key, so that the rows stand as the test wrote
@@ -85,8 +86,8 @@ protected:
 
     // The keys of the listed cards, and the fragment of each, read before a
     // command runs.
-    std::vector<std::pair<std::string, std::string>> listedFragments() {
-        std::vector<std::pair<std::string, std::string>> result;
+    std::vector<std::pair<Text, Text>> listedFragments() {
+        std::vector<std::pair<Text, Text>> result;
         db::Query& list = dm->ADOGlobal;
         for (list.First(); !list.Eof(); list.Next())
             result.emplace_back(list.FieldByName("cards.card_index").AsString(), pages::BuildCardHtml(*dm));
@@ -98,8 +99,9 @@ protected:
 
     testing_support::TempDir dir;
     fs::path program = dir.path() / "Ралдор";
-    std::string appDir = ru(program.string() + "/");
-    std::string htmlDir = pages::HtmlFolder(appDir);
+    // The folders as the paths the pages take, as text to compare.
+    std::string appDir = program.string() + "/";
+    std::string htmlDir = pages::HtmlFolder(appDir).string();
     std::unique_ptr<data::CardData> dm;
     std::vector<std::string> navigations;
     pages::TextBuffer memo;
@@ -120,26 +122,27 @@ const std::string kBookHeading =
     "\t\t<br>\r\n"
     "\t\t<table width='100%'>\r\n";
 
-// The skeleton with `content` (CR LF already) between head and tail.
-std::string page(const std::string& content) {
+// The skeleton with `content` (CR LF already) between head and tail: the
+// file's bytes.
+std::string page(const Text& content) {
     size_t tail = kSkeleton.find("\t</body>");
-    return kSkeleton.substr(0, tail) + content + kSkeleton.substr(tail);
+    return kSkeleton.substr(0, tail) + content.Bytes() + kSkeleton.substr(tail);
 }
 
 TEST_F(PagesTest, AnEmptyListWritesNoPageAndTheSkeletonForCatalogueAndBook) {
     open("");
     EXPECT_EQ(pages::GenerateCardPages(*dm, htmlDir, memo), 0);
     EXPECT_TRUE(filesIn(program / "HTML").empty());
-    EXPECT_EQ(pages::WriteCatalog(*dm, htmlDir, memo), htmlDir + "catalog.htm");
+    EXPECT_EQ(pages::WriteCatalog(*dm, htmlDir, memo).string(), htmlDir + "catalog.htm");
     EXPECT_EQ(file("catalog.htm"), kSkeleton);
-    EXPECT_EQ(pages::WriteFaqBook(*dm, htmlDir, memo), htmlDir + "faq_all.htm");
+    EXPECT_EQ(pages::WriteFaqBook(*dm, htmlDir, memo).string(), htmlDir + "faq_all.htm");
     EXPECT_EQ(file("faq_all.htm"), page(ru(kBookHeading)));
-    EXPECT_EQ(memo.Text(), page(ru(kBookHeading)));
+    EXPECT_EQ(memo.Text().Bytes(), page(ru(kBookHeading)));
     // The card view of an empty list: the key reads empty.
-    EXPECT_EQ(pages::CardPagePath(htmlDir, dm->ADOGlobal), appDir + "HTML/.htm");
+    EXPECT_EQ(pages::CardPagePath(htmlDir, dm->ADOGlobal).string(), appDir + "HTML/.htm");
     // The page of no card, which the pages folders hold so that the view
     // of an empty list is empty: the skeleton, as an empty catalogue.
-    EXPECT_EQ(pages::WriteNoCardPage(htmlDir, memo), appDir + "HTML/.htm");
+    EXPECT_EQ(pages::WriteNoCardPage(htmlDir, memo).string(), appDir + "HTML/.htm");
     EXPECT_EQ(file(".htm"), kSkeleton);
 }
 
@@ -159,27 +162,27 @@ TEST_F(PagesTest, PageGenerationWritesThePageOfEveryListedCardAndStaysOnTheLast)
     std::vector<std::string> walked;
     for (const auto& [key, fragment] : fragments) {
         SCOPED_TRACE(key);
-        const std::string bytes = file(key + ".htm");
+        const std::string bytes = file(key.Bytes() + ".htm");
         EXPECT_EQ(bytes, crlf(pages::kPageHead + fragment + pages::kPageTail));
         EXPECT_TRUE(bytes.ends_with("</html>"));
         // No line break but CR LF.
         EXPECT_FALSE(std::regex_search(bytes, std::regex("\r(?!\n)|[^\r]\n")));
-        walked.push_back(htmlDir + key + ".htm");
+        walked.push_back(htmlDir + key.Bytes() + ".htm");
     }
     EXPECT_NE(file("1.htm").find("\r\nLF\r\nCR\r\nCRLF\r\nend\r\n"), std::string::npos);
-    EXPECT_NE(file("1.htm").find(ru("\r\nОтвет\r\nдальше.\r\n")), std::string::npos);
+    EXPECT_NE(file("1.htm").find(ru("\r\nОтвет\r\nдальше.\r\n").Bytes()), std::string::npos);
 
     // The walk moved the list itself, first row to last, and ended there.
     EXPECT_EQ(navigations, walked);
     EXPECT_EQ(dm->ADOGlobal.RecNo(), 3);
-    EXPECT_EQ(memo.Text(), file("1.htm"));  // the last page written: Ручей, key 1
+    EXPECT_EQ(memo.Text().Bytes(), file("1.htm"));  // the last page written: Ручей, key 1
     EXPECT_EQ(dm->ADOFAQ.Filter(), "");
 
     // A second run writes the same bytes.
     std::vector<std::string> first;
-    for (const auto& [key, fragment] : fragments) first.push_back(file(key + ".htm"));
+    for (const auto& [key, fragment] : fragments) first.push_back(file(key.Bytes() + ".htm"));
     EXPECT_EQ(pages::GenerateCardPages(*dm, htmlDir, memo), 3);
-    for (size_t i = 0; i < fragments.size(); ++i) EXPECT_EQ(file(fragments[i].first + ".htm"), first[i]);
+    for (size_t i = 0; i < fragments.size(); ++i) EXPECT_EQ(file(fragments[i].first.Bytes() + ".htm"), first[i]);
 }
 
 TEST_F(PagesTest, OnlyTheListedCardsGetPages) {
@@ -197,9 +200,9 @@ TEST_F(PagesTest, TheCatalogueHoldsEveryListedCardEachFollowedByItsSeparator) {
     open(card("1", "Ручей") + card("2", "Искра") + entry("2", "В?", "О."));
     const auto fragments = listedFragments();
     navigations.clear();
-    const std::string path = pages::WriteCatalog(*dm, htmlDir, memo);
+    const std::string path = pages::WriteCatalog(*dm, htmlDir, memo).string();
     EXPECT_EQ(path, appDir + "HTML/catalog.htm");
-    std::string expected = pages::kPageHead;
+    Text expected = pages::kPageHead;
     for (const auto& f : fragments) expected += f.second + "\t\t<br><br>\n";
     expected += pages::kPageTail;
     EXPECT_EQ(file("catalog.htm"), crlf(expected));
@@ -224,7 +227,7 @@ TEST_F(PagesTest, TheFaqBookWritesOneBlockPerNameRunAndPutsTheRowBack) {
     orderByKey();
     dm->ADOGlobal.SetRecNo(2);
     navigations.clear();
-    EXPECT_EQ(pages::WriteFaqBook(*dm, htmlDir, memo), appDir + "HTML/faq_all.htm");
+    EXPECT_EQ(pages::WriteFaqBook(*dm, htmlDir, memo).string(), appDir + "HTML/faq_all.htm");
     // The whole file, byte for byte: the second Страж is left out.
     EXPECT_EQ(file("faq_all.htm"),
               ru("<html>\r\n"
@@ -261,7 +264,8 @@ TEST_F(PagesTest, TheFaqBookWritesOneBlockPerNameRunAndPutsTheRowBack) {
                  "Камень.\r\n"
                  "\t\t</div>\r\n"
                  "\t</body>\r\n"
-                 "</html>"));
+                 "</html>")
+                  .Bytes());
     // The walk was visible, and the list came back to the row it stood on.
     EXPECT_EQ(navigations, (std::vector<std::string>{htmlDir + "1.htm", htmlDir + "2.htm", htmlDir + "3.htm",
                                                      htmlDir + "2.htm"}));
@@ -298,7 +302,7 @@ TEST_F(PagesTest, FaqBookNameRules) {
         SCOPED_TRACE(c.what);
         testing_support::TempDir caseDir;
         program = caseDir.path() / "Ралдор";
-        htmlDir = ru(program.string() + "/HTML/");
+        htmlDir = program.string() + "/HTML/";
         open(c.data);
         orderByKey();
         pages::WriteFaqBook(*dm, htmlDir, memo);
@@ -331,7 +335,7 @@ TEST_F(PagesTest, WithoutTheHtmlFolderEveryCommandFailsNamingItsFile) {
             c.command();
             ADD_FAILURE() << "no error";
         } catch (const pages::FileError& e) {
-            EXPECT_EQ(e.what(), "Cannot create file " + appDir + "HTML/" + c.file);
+            EXPECT_EQ(e.Message(), ru("Cannot create file " + appDir + "HTML/" + c.file));
         }
         EXPECT_EQ(dm->ADOGlobal.RecNo(), c.recNo);
         EXPECT_FALSE(fs::exists(program / "HTML"));
@@ -345,7 +349,7 @@ TEST_F(PagesTest, PageGenerationStopsAtTheCardWhoseFileCannotBeCreated) {
         pages::GenerateCardPages(*dm, htmlDir, memo);
         ADD_FAILURE() << "no error";
     } catch (const pages::FileError& e) {
-        EXPECT_EQ(e.what(), "Cannot create file " + htmlDir + "3.htm");
+        EXPECT_EQ(e.Message(), ru("Cannot create file " + htmlDir + "3.htm"));
     }
     EXPECT_EQ(filesIn(program / "HTML"), (std::set<std::string>{"1.htm", "2.htm", "3.htm"}));
     EXPECT_TRUE(fs::is_directory(program / "HTML" / "3.htm"));
@@ -356,16 +360,16 @@ TEST_F(PagesTest, TheCardViewPathFollowsTheListRowByRow) {
     open(card("1234", "Ручей") + card("-5", "Искра") + card("6", "Валун"));
     std::vector<std::string> paths;
     for (dm->ADOGlobal.First(); !dm->ADOGlobal.Eof(); dm->ADOGlobal.Next())
-        paths.push_back(pages::CardPagePath(htmlDir, dm->ADOGlobal));
+        paths.push_back(pages::CardPagePath(htmlDir, dm->ADOGlobal).string());
     EXPECT_EQ(paths, (std::vector<std::string>{appDir + "HTML/6.htm", appDir + "HTML/-5.htm",
                                                appDir + "HTML/1234.htm"}));
     EXPECT_EQ(navigations, paths);
 }
 
 TEST(CardPagePath, OnlyAWholeNumberNamesAPage) {
-    const std::string appDir = ru("/opt/Ралдор/");
-    EXPECT_EQ(pages::HtmlFolder(appDir), ru("/opt/Ралдор/HTML/"));
-    EXPECT_EQ(pages::HtmlFolder(""), "HTML/");  // before the start-up sets appDir: relative
+    const std::string appDir = "/opt/Ралдор/";
+    EXPECT_EQ(pages::HtmlFolder(appDir).string(), "/opt/Ралдор/HTML/");
+    EXPECT_EQ(pages::HtmlFolder("").string(), "HTML/");  // before the start-up sets appDir: relative
     struct Case {
         const char* key;
         bool whole;
@@ -376,12 +380,13 @@ TEST(CardPagePath, OnlyAWholeNumberNamesAPage) {
         {"/etc/passwd", false},          {"a\\b", false}, {"1\n2", false}, {"\xB9" "5", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(pages::IsWholeNumberKey(c.key), c.whole) << c.key;
-        EXPECT_EQ(pages::CardPagePath(pages::HtmlFolder(appDir), c.key),
-                  ru("/opt/Ралдор/HTML/") + (c.whole ? c.key : "") + ".htm")
+        const Text key = testing_support::bytes(c.key);
+        EXPECT_EQ(pages::IsWholeNumberKey(key), c.whole) << c.key;
+        EXPECT_EQ(pages::CardPagePath(pages::HtmlFolder(appDir), key).string(),
+                  "/opt/Ралдор/HTML/" + std::string(c.whole ? c.key : "") + ".htm")
             << c.key;
     }
-    EXPECT_EQ(pages::CardPagePath("HTML/", "5"), "HTML/5.htm");
+    EXPECT_EQ(pages::CardPagePath("HTML/", "5").string(), "HTML/5.htm");
 }
 
 // The sample schema with text keys, so that a database can hold a key that
@@ -398,7 +403,7 @@ TEST_F(PagesTest, ACardWhoseKeyIsNoNumberStopsEveryCommandAndNoFileLeavesTheFold
     const std::string bad = "../../Подмена";
     open(card("'1'", "А") + card("'" + bad + "'", "Б") + card("'3'", "В") + entry("'" + bad + "'", "В?", "О."),
          textKeySchema());
-    const std::string message = ru("Карта «Б» не может быть записана: её ключ card_index «" + bad + "» не целое число");
+    const Text message = ru("Карта «Б» не может быть записана: её ключ card_index «" + bad + "» не целое число");
     struct Case {
         const char* what;
         std::function<void()> command;
@@ -414,12 +419,12 @@ TEST_F(PagesTest, ACardWhoseKeyIsNoNumberStopsEveryCommandAndNoFileLeavesTheFold
             c.command();
             ADD_FAILURE() << "no error";
         } catch (const pages::BadCardKey& e) {
-            EXPECT_EQ(e.what(), message);
+            EXPECT_EQ(e.Message(), message);
         }
         EXPECT_EQ(dm->ADOGlobal.RecNo(), 2);  // on the card, where the command stopped
         EXPECT_EQ(filesIn(program / "HTML"), c.files);
         // The card view is sent to a page inside HTML that no command writes.
-        EXPECT_EQ(pages::CardPagePath(htmlDir, dm->ADOGlobal), htmlDir + ".htm");
+        EXPECT_EQ(pages::CardPagePath(htmlDir, dm->ADOGlobal).string(), htmlDir + ".htm");
     }
     // Nothing was written anywhere else under the temporary folder.
     std::set<std::string> all;

@@ -77,7 +77,7 @@ std::map<std::string, std::string> writtenByTheLibrary(const std::string& databa
     list.SetupFilterSets({}, nullptr);
     list.ComposeInitialList();
     pages::TextBuffer memo;
-    const std::string htmlDir = cp1251::fromUtf8(out.path().string() + "/");
+    const fs::path htmlDir = out.path().string() + "/";
     pages::GenerateCardPages(dm, htmlDir, memo);
     pages::WriteCatalog(dm, htmlDir, memo);
     pages::WriteFaqBook(dm, htmlDir, memo);

@@ -16,7 +16,7 @@ using testing_support::ru;
 
 TEST(TextBuffer, EveryKindOfLineBreakBecomesCrLf) {
     struct Case {
-        std::string text, expected;
+        cp1251::Text text, expected;
     } cases[] = {
         {"", ""},
         {"</html>", "</html>"},
@@ -29,7 +29,7 @@ TEST(TextBuffer, EveryKindOfLineBreakBecomesCrLf) {
         {"\r", "\r\n"},
         {"\n\n", "\r\n\r\n"},
         {"\t\tx\r\n\r\n", "\t\tx\r\n\r\n"},
-        {ru("Ёж\rюла") + "\xFF", ru("Ёж\r\nюла") + "\xFF"},  // 8-bit bytes pass as they are
+        {ru("Ёж\rюла") + '\xFF', ru("Ёж\r\nюла") + '\xFF'},  // 8-bit bytes pass as they are
     };
     pages::TextBuffer buffer;
     for (const auto& c : cases) {
@@ -45,19 +45,19 @@ TEST(TextBuffer, SavesTheBytesAsTheyAreAndReplacesAFileWhole) {
     pages::TextBuffer buffer;
     buffer.SetText(ru("<html>\n\t<body>Ралдор\n</html>"));
     buffer.SaveToFile(path);
-    EXPECT_EQ(testing_support::readFile(path), ru("<html>\r\n\t<body>Ралдор\r\n</html>"));
+    EXPECT_EQ(testing_support::readFile(path), ru("<html>\r\n\t<body>Ралдор\r\n</html>").Bytes());
 
     buffer.SetText("");
     buffer.SaveToFile(path);
     EXPECT_EQ(testing_support::readFile(path), "");
 }
 
-TEST(TextBuffer, APathInWindows1251NamesTheFileInUtf8OnDisk) {
+TEST(TextBuffer, ARussianPathNamesTheVeryFileOnDisk) {
     testing_support::TempDir dir;
     std::filesystem::create_directory(dir.path() / "Ралдор");
     pages::TextBuffer buffer;
     buffer.SetText("x");
-    buffer.SaveToFile(ru(dir.file("Ралдор/карта.htm")));
+    buffer.SaveToFile(std::filesystem::path(dir.file("Ралдор/карта.htm")));
     EXPECT_EQ(testing_support::readFile(dir.file("Ралдор/карта.htm")), "x");
 }
 
@@ -76,10 +76,10 @@ TEST(TextBuffer, AFileThatCannotBeCreatedIsAnErrorNamingItsPath) {
     buffer.SetText("x");
     for (const auto& c : cases) {
         try {
-            buffer.SaveToFile(ru(c.path));
+            buffer.SaveToFile(std::filesystem::path(c.path));
             ADD_FAILURE() << c.what << ": no error";
         } catch (const pages::FileError& e) {
-            EXPECT_EQ(e.what(), "Cannot create file " + ru(c.path)) << c.what;
+            EXPECT_EQ(e.Message(), "Cannot create file " + ru(c.path)) << c.what;
         }
     }
     // No folder was made on the way.
