@@ -53,6 +53,8 @@ public:
     // kept in a row store): taken as they are.
     static Text FromBytes(std::string_view bytes) { return Text(std::string(bytes)); }
     static Text FromBytes(std::string&& bytes) { return Text(std::move(bytes)); }
+    template <std::size_t N>
+    static Text FromBytes(const char (&bytes)[N]) { return Text(std::string(bytes, N - 1)); }
     // A name of the program's own (a column, a table) held as a pointer:
     // ASCII, checked when it is taken.
     static Text FromAscii(std::string_view ascii) { return Text(std::string(ascii.substr(0, literalLength(ascii.data(), ascii.size())))); }

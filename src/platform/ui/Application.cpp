@@ -61,8 +61,12 @@ void Application::ShowError(const cp1251::Text& message) {
 cp1251::Text Application::CurrentExceptionMessage() {
     try {
         throw;
+    } catch (const cp1251::Error& e) {
+        return e.Message();
     } catch (const std::exception& e) {
-        return cp1251::Text::FromBytes(std::string_view(e.what()));
+        // Outside the card database's world messages are UTF-8 (the
+        // library's own are ASCII).
+        return cp1251::fromUtf8(e.what());
     } catch (...) {
         return {};
     }
