@@ -175,7 +175,7 @@ TEST(DeckFileRead, ADeckOpenedOnAnotherDatabaseLosesNothing) {
 
 TEST(DeckFileRead, AWindows1251FileIsRecognisedAndWrittenBackAsUtf8) {
     const decks::CardCatalog catalog = deck_fixtures::catalog();
-    const std::string file = cp1251::ru("# Название: Старая\r\n2 Ёж\r\n1 Незнакомка\r\n");
+    const std::string file = cp1251::ru("# Название: Старая\r\n2 Ёж\r\n1 Незнакомка\r\n").Bytes();
     ASSERT_NE(file.find('\xA8'), std::string::npos);  // Ё: really 8-bit text
     const decks::DeckText text = ReadDeck(file, catalog);
     EXPECT_TRUE(text.fromCp1251);

@@ -92,13 +92,13 @@ struct Shown : RunningProgram {
     mainwindow::MainWindow& form() { return *program.mainWindow; }
     DeckWindow& window() { return *part->Window(); }
     db::Query& list() { return program.cardData->ADOGlobal; }
-    std::string currentKey() { return list().FieldByName("cards.card_index").AsString(); }
+    std::string currentKey() { return list().FieldByName("cards.card_index").AsString().Bytes(); }
     void showWindow() {
         if (!part->chkDeck->isChecked()) QTest::mouseClick(part->chkDeck, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
     }
     // Moves the main list to a card, as a click in the grid does.
-    void current(int key) { QVERIFY(list().Locate("cards.card_index", std::to_string(key), false)); }
+    void current(int key) { QVERIFY(list().Locate("cards.card_index", cp1251::Text::Number(key), false)); }
 };
 
 QStringList rowTexts(const DeckWindow& window) {
@@ -372,9 +372,9 @@ private slots:
                               Case{"program folder of any name", oddProgram, {}, oddProgram + "HTML/"},
                               Case{"database's own pages folder", {}, ownPages, ownPages}}) {
             Shown shown(database);
-            if (!c.appDir.empty()) MainWindowTestAccess::appDir(shown.form()) = cp1251::fromFileName(c.appDir);
+            if (!c.appDir.empty()) MainWindowTestAccess::appDir(shown.form()) = std::filesystem::path(c.appDir);
             if (!c.pagesFolder.empty())
-                shown.form().SetPagesFolder(cp1251::fromFileName(c.pagesFolder));
+                shown.form().SetPagesFolder(std::filesystem::path(c.pagesFolder));
             shown.showWindow();
             for (int key : {4, 1}) {
                 shown.current(key);

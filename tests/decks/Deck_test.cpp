@@ -80,13 +80,13 @@ TEST(DeckGroups, GroupedByTypeSortedByRussianNameWithTotalsAndSetsWhereANameRepe
     EXPECT_EQ(groups[1].total, 1 + 3);
 
     // Ё sorts as Е: Дробная, Ёж, Искра, Страж.
-    std::vector<std::tuple<std::string, int, bool>> silver;
+    std::vector<std::tuple<cp1251::Text, int, bool>> silver;
     for (const auto& row : groups[0].rows) silver.emplace_back(row.name, row.count, row.showSet);
-    EXPECT_EQ(silver, (std::vector<std::tuple<std::string, int, bool>>{
+    EXPECT_EQ(silver, (std::vector<std::tuple<cp1251::Text, int, bool>>{
                           {ru("Дробная"), 1, false}, {ru("Ёж"), 1, false}, {ru("Искра"), 3, false}, {ru("Страж"), 2, true}}));
-    std::vector<std::tuple<std::string, int, bool>> gold;
+    std::vector<std::tuple<cp1251::Text, int, bool>> gold;
     for (const auto& row : groups[1].rows) gold.emplace_back(row.name, row.count, row.showSet);
-    EXPECT_EQ(gold, (std::vector<std::tuple<std::string, int, bool>>{{ru("Буря"), 3, false}, {ru("Страж"), 1, true}}));
+    EXPECT_EQ(gold, (std::vector<std::tuple<cp1251::Text, int, bool>>{{ru("Буря"), 3, false}, {ru("Страж"), 1, true}}));
     EXPECT_EQ(groups[1].rows[1].set, ru("Первый"));
 
     // With one of the two Стражи gone, the other no longer shows its set.
@@ -131,9 +131,9 @@ TEST(DeckStats, GoldAndSilverApartAndTheChartSeries) {
                          {1, 0, 2}, {2, 0, 0}, {2.5, 0, 1}, {3, 1, 0}, {4, 0, 0}, {5, 3, 0}}));
 
     // Most first, then by name: Ветер 6, Пламя 3, Камень 1.
-    std::vector<std::pair<std::string, int>> elements;
+    std::vector<std::pair<cp1251::Text, int>> elements;
     for (const auto& e : stats.elements) elements.emplace_back(e.element, e.count);
-    EXPECT_EQ(elements, (std::vector<std::pair<std::string, int>>{{ru("Ветер"), 6}, {ru("Пламя"), 3}, {ru("Камень"), 1}}));
+    EXPECT_EQ(elements, (std::vector<std::pair<cp1251::Text, int>>{{ru("Ветер"), 6}, {ru("Пламя"), 3}, {ru("Камень"), 1}}));
 }
 
 TEST(DeckStats, AnEmptyDeckOrOneWithoutCostsHasNoAverageAndNoCurve) {

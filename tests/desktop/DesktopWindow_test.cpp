@@ -231,14 +231,14 @@ private slots:
         // Missing: written before the card view needs them.
         desktop::ui::Start start = desktop::ui::PrepareStart({QString::fromStdString(db)});
         QVERIFY(!start.ended);
-        const fs::path folder = cp1251::toFileName(start.pagesFolder);
+        const fs::path folder = start.pagesFolder;
         QVERIFY(folder.string().starts_with(dataHome_->dir.path().string()));
         {
             Running run(start);
             QVERIFY(errors_->messages.empty());
             QCOMPARE(firstPage(*run.form), (folder / "1.htm").string());
             const std::string page = testing_support::readFile((folder / "1.htm").string());
-            QVERIFY(page.find(cp1251::ru("Агат, своя карта")) != std::string::npos);
+            QVERIFY(page.find(cp1251::ru("Агат, своя карта").Bytes()) != std::string::npos);
             QVERIFY(fs::is_regular_file(folder / "3.htm"));
         }
         // Up to date: not written again.
@@ -253,7 +253,7 @@ private slots:
         QVERIFY(errors_->messages.empty());
         QVERIFY(testing_support::readFile((folder / "2.htm").string()) != "kept");
         QVERIFY(fs::is_regular_file(folder / "4.htm"));
-        QVERIFY(testing_support::readFile((folder / "1.htm").string()).find(cp1251::ru("Аметист, новая карта")) != std::string::npos);
+        QVERIFY(testing_support::readFile((folder / "1.htm").string()).find(cp1251::ru("Аметист, новая карта").Bytes()) != std::string::npos);
         QCOMPARE(firstPage(*run.form), (folder / "1.htm").string());
         // The page commands write into the same folder.
         clickMenuItem(run.form->menuBar(), ui(run.form).mnuCard, ui(run.form).mnuFull);
@@ -302,7 +302,7 @@ private slots:
         // Every progress of the page commands passes here first.
         auto pressCancel = [&](const desktop::ui::Start&, mainwindow::MainWindow& form) {
             auto hook = MainWindowTestAccess::pageWorkRunner(form);
-            MainWindowTestAccess::pageWorkRunner(form) = [&, hook](const std::string& command, bool filePerRow, const mainwindow::MainWindow::PageWork& work) {
+            MainWindowTestAccess::pageWorkRunner(form) = [&, hook](const cp1251::Text& command, bool filePerRow, const mainwindow::MainWindow::PageWork& work) {
                 hook(command, filePerRow, [&](const pages::Progress& progress) {
                     work([&](int done, int total) {
                         if (done == cancelAt) {
@@ -316,7 +316,7 @@ private slots:
             };
         };
         desktop::ui::Start start = desktop::ui::PrepareStart({QString::fromStdString(db)});
-        const fs::path folder = cp1251::toFileName(start.pagesFolder);
+        const fs::path folder = start.pagesFolder;
         fs::remove_all(folder);
         fs::create_directories(folder);
         Running run(start);
@@ -353,7 +353,7 @@ private slots:
             mainwindow::MainWindow& form = *p.mainWindow;
             form.show();
             form.StartUpNow();
-            MainWindowTestAccess::appDir(form) = cp1251::fromFileName(program.string() + "/");
+            MainWindowTestAccess::appDir(form) = fs::path(program.string() + "/");
             clickMenuItem(form.menuBar(), ui(form).mnuDatabase, ui(form).mnuGenerate);
             QVERIFY(errors_->messages.empty());
             const QString shown = ui(form).HTMLBrowser->RequestedUrl().toLocalFile();
@@ -390,7 +390,7 @@ private slots:
         auto now = std::chrono::system_clock::now();
         desktop::ui::Seams::now = [&] { return now; };
         auto startOn = [](const std::string& db) {
-            return fs::path(cp1251::toFileName(desktop::ui::PrepareStart({QString::fromStdString(db)}).pagesFolder));
+            return desktop::ui::PrepareStart({QString::fromStdString(db)}).pagesFolder;
         };
         const fs::path goneFolder = startOn(gone);
         const fs::path keptFolder = startOn(kept);
@@ -413,7 +413,7 @@ private slots:
         TempDir dir;
         const std::string db = writeCards(dir, "cards.sqlite", 3);
         const desktop::ui::Start start = desktop::ui::PrepareStart({QString::fromStdString(db)});
-        const fs::path folder = cp1251::toFileName(start.pagesFolder);
+        const fs::path folder = start.pagesFolder;
         QVERIFY(fs::is_regular_file(folder / ".htm"));
         fs::remove(folder / ".htm");
         Running run(desktop::ui::PrepareStart({QString::fromStdString(db)}));

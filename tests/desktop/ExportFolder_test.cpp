@@ -24,14 +24,14 @@ std::string quoted(const std::string& s) {
 }
 
 TEST(ExportFolder, PageReferencesAreTheRelativeFilesOfThePage) {
-    const std::string html =
+    const cp1251::Text html =
         "<LINK REL=STYLESHEET TYPE='text/css' HREF='style.css'>\n"
         "<img src='img/001.gif' align='absmiddle'><img src=\"sym-lif.gif\">\n"
         "<a href='#top'></a><a href='http://example.org/x.gif'></a><img src='/etc/passwd'>\n"
         "<img src='../../secret.gif'><img src='img/a.gif?v=2'><img data-src='lazy.gif'><img src=bare.gif>\n" +
         cp1251::ru("<img src='img/карта.gif'>");
     EXPECT_EQ(desktop::PageReferences(html),
-              (std::vector<std::string>{"img/001.gif", "sym-lif.gif", "img/a.gif", cp1251::ru("img/карта.gif"),
+              (std::vector<cp1251::Text>{"img/001.gif", "sym-lif.gif", "img/a.gif", cp1251::ru("img/карта.gif"),
                                         "style.css"}));
 }
 
@@ -68,7 +68,7 @@ TEST(ExportFolder, EveryPageOpensWithEveryFileItNames) {
             ++pages;
             const std::string html = readFile(e.path().string());
             for (auto it = std::sregex_iterator(html.begin(), html.end(), reference); it != std::sregex_iterator(); ++it) {
-                const std::string file = cp1251::toUtf8((*it)[1].str());
+                const std::string file = cp1251::toUtf8(cp1251::Text::FromBytes((*it)[1].str()));
                 ++references;
                 named.insert(file);
                 EXPECT_TRUE(fs::is_regular_file(out / file)) << e.path().filename() << " names " << file;

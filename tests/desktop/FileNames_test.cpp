@@ -14,6 +14,7 @@
 #include "desktop/PagesFolder.h"
 #include "pages/CardPages.h"
 #include "platform/Cp1251.h"
+#include "platform/FilePath.h"
 
 namespace {
 
@@ -27,18 +28,23 @@ const char* const kNames[] = {"andré", "Қазақ тілі", "漢字フォル�
 TEST(FileNames, EveryNameComesBackAsTheFileSystemHasIt) {
     for (const char* name : kNames) {
         const std::string path = std::string("/tmp/") + name + "/HTML/";
-        const std::string core = cp1251::fromFileName(path);
-        EXPECT_EQ(cp1251::toFileName(core), path) << name;
+        const fs::path folder(path);
+        // The path keeps the file system's bytes, and so does a page's path
+        // inside it.
+        EXPECT_EQ(folder.string(), path) << name;
+        EXPECT_EQ(pages::CardPagePath(folder, "12").string(), path + "12.htm") << name;
         // What Windows-1251 holds converts as every other text does.
         if (cp1251::toUtf8(cp1251::fromUtf8(path)) == path) {
-            EXPECT_EQ(core, cp1251::fromUtf8(path)) << name;
+            EXPECT_EQ(cp1251::toUtf8(platform::ShownPath(folder)), path) << name;
         }
         // Shown to a user, a character Windows-1251 lacks is '?'.
-        EXPECT_EQ(cp1251::displayFileName(core), cp1251::fromUtf8(path)) << name;
+        EXPECT_EQ(platform::ShownPath(folder), cp1251::fromUtf8(path)) << name;
     }
-    EXPECT_EQ(cp1251::fromFileName("/tmp/andré/"), "/tmp/andr\x98" "C3\x98" "A9/");
-    // A core text that only looks like an escape is not one.
-    EXPECT_EQ(cp1251::toFileName("a\x98" "ZZ"), "a\xEF\xBF\xBD" "ZZ");
+    EXPECT_EQ(platform::ShownPath("/tmp/andré/"), "/tmp/andr?/");
+    EXPECT_EQ(platform::ShownPath("/opt/Ралдор/a.htm"), cp1251::ru("/opt/Ралдор/a.htm"));
+    // A name of database text with the one byte Windows-1251 leaves unused
+    // names the file of U+FFFD in its place.
+    EXPECT_EQ(platform::FileIn("/tmp", testing_support::bytes("a\x98" "ZZ")).string(), "/tmp/a\xEF\xBF\xBD" "ZZ");
 }
 
 // All three page commands and the writer of a database's pages, into a
@@ -56,10 +62,10 @@ TEST(FileNames, PageCommandsWriteIntoTheNamedFolder) {
         cards.SetupFilterSets({}, nullptr);
         cards.ComposeInitialList();
         pages::TextBuffer memo;
-        const std::string htmlDir = desktop::CorePath(folder);
+        const fs::path& htmlDir = folder;
         EXPECT_EQ(pages::GenerateCardPages(dataModule, htmlDir, memo), 5);
-        EXPECT_EQ(cp1251::toFileName(pages::WriteCatalog(dataModule, htmlDir, memo)), (folder / "catalog.htm").string());
-        EXPECT_EQ(cp1251::toFileName(pages::WriteFaqBook(dataModule, htmlDir, memo)), (folder / "faq_all.htm").string());
+        EXPECT_EQ(pages::WriteCatalog(dataModule, htmlDir, memo).string(), (folder / "catalog.htm").string());
+        EXPECT_EQ(pages::WriteFaqBook(dataModule, htmlDir, memo).string(), (folder / "faq_all.htm").string());
         std::map<std::string, std::string> files;
         for (const auto& e : fs::directory_iterator(folder)) files[e.path().filename().string()] = readFile(e.path().string());
         return files;
@@ -84,10 +90,10 @@ TEST(FileNames, AFolderThatCannotBeWrittenIsNamedInTheError) {
     memo.SetText("x");
     const std::string missing = "/nonexistent-raldoria/andré/1.htm";
     try {
-        memo.SaveToFile(cp1251::fromFileName(missing));
+        memo.SaveToFile(fs::path(missing));
         ADD_FAILURE() << "no error";
     } catch (const pages::FileError& e) {
-        EXPECT_EQ(e.what(), "Cannot create file " + cp1251::fromUtf8(missing));
+        EXPECT_EQ(e.Message(), "Cannot create file " + cp1251::fromUtf8(missing));
     }
 }
 

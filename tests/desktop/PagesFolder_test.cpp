@@ -160,10 +160,10 @@ TEST(PagesFolder, OverlappingKeysNeverShowEachOthersPages) {
         EXPECT_EQ(desktop::WriteCardPages(dir.file(db), location.folder, {}), 5);
         pageOfCard1[db] = readFile((location.folder / "1.htm").string());
     }
-    EXPECT_NE(pageOfCard1["one/MyRald.mdb"].find(cp1251::ru("Первая")), std::string::npos);
-    EXPECT_EQ(pageOfCard1["one/MyRald.mdb"].find(cp1251::ru("Вторая")), std::string::npos);
-    EXPECT_NE(pageOfCard1["two/MyRald.mdb"].find(cp1251::ru("Вторая")), std::string::npos);
-    EXPECT_EQ(pageOfCard1["two/MyRald.mdb"].find(cp1251::ru("Первая")), std::string::npos);
+    EXPECT_NE(pageOfCard1["one/MyRald.mdb"].find(cp1251::ru("Первая").Bytes()), std::string::npos);
+    EXPECT_EQ(pageOfCard1["one/MyRald.mdb"].find(cp1251::ru("Вторая").Bytes()), std::string::npos);
+    EXPECT_NE(pageOfCard1["two/MyRald.mdb"].find(cp1251::ru("Вторая").Bytes()), std::string::npos);
+    EXPECT_EQ(pageOfCard1["two/MyRald.mdb"].find(cp1251::ru("Первая").Bytes()), std::string::npos);
 
     const auto sample = desktop::LocatePages(RALDORIA_SAMPLE_DB, dir.path() / "program", true, home);
     desktop::WriteCardPages(RALDORIA_SAMPLE_DB, sample.folder, {});

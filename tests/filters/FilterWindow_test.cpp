@@ -59,7 +59,7 @@ QStringList entries(const QListWidget& box) {
 // The card list's names, in its order (the walk leaves it past its end).
 QStringList cardNames(db::Query& cards) {
     QStringList out;
-    for (const std::string& name : testing_support::columnValues(cards, "card_name")) out << platform::toQString(name);
+    for (const cp1251::Text& name : testing_support::columnValues(cards, "card_name")) out << platform::toQString(name);
     return out;
 }
 
@@ -252,14 +252,14 @@ private slots:
         QCOMPARE(c.grid->model()->index(last, 0).data().toString(), shown);
 
         // ">>>": this dimension's value, and no other dimension's list.
-        std::vector<std::string> before;
+        std::vector<cp1251::Text> before;
         for (const data::CSet& each : s.cards().filterSets) before.push_back(*each.inList);
         const QStringList rowsBefore = rows(*c.grid);
         QTest::mouseClick(c.forward, Qt::LeftButton);
         QCOMPARE(entries(*c.box), QStringList{blocked});
         QCOMPARE(rows(*c.grid), rowsBefore.mid(0, last));
-        QVERIFY(set.inList->starts_with("(0"));
-        QCOMPARE(set.lookupQuery->SQL[2], "WHERE " + set.keyField + " in " + *set.inList);
+        QVERIFY(set.inList->View().starts_with("(0"));
+        QCOMPARE(set.lookupQuery->SQL[2], "WHERE " + testing_support::sql(set.keyField) + " in " + *set.inList);
         for (int i = 0; i < data::CardList::kDimensions; ++i)
             if (i != dimension) QCOMPARE(*s.cards().filterSets[i].inList, before[static_cast<size_t>(i)]);
 
@@ -336,13 +336,13 @@ private slots:
         QTest::mouseClick(form.BlockButton(Attribute::Element), Qt::LeftButton);
         QCOMPARE(entries(*form.BlockedBox(Attribute::Element)), QStringList{q("Земля")});
         QCOMPARE(form.BlockedBox(Attribute::Element)->FilterAt(0).keyValue, 2);
-        QCOMPARE(cards.InList(Attribute::Element), std::string("(0,1,3)"));
-        QCOMPARE(dm.Lookup(Attribute::Element).SQL[2], std::string("WHERE elem_index in (0,1,3)"));
+        QCOMPARE(cards.InList(Attribute::Element), cp1251::Text("(0,1,3)"));
+        QCOMPARE(dm.Lookup(Attribute::Element).SQL[2], cp1251::Text("WHERE elem_index in (0,1,3)"));
         QCOMPARE(rows(grid), (QStringList{q("Вода"), q("Огонь")}));
         QTRY_COMPARE(grid.currentIndex().row(), 1);
         QCOMPARE(dm.Lookup(Attribute::Element).RecNo(), 2);
         QCOMPARE(dm.ADOGlobal.RecNo(), 1);
-        QVERIFY(cards.sqlWhere.starts_with("WHERE elem_index in (0,1,3) AND set_index in (NULL,1,2)"));
+        QVERIFY(cards.sqlWhere.View().starts_with("WHERE elem_index in (0,1,3) AND set_index in (NULL,1,2)"));
         QCOMPARE(cardNames(dm.ADOGlobal), (QStringList{q("Искра"), q("Прилив"), q("Родник"), q("Ручей")}));
 
         // 2. The entry selected and unblocked.
@@ -350,8 +350,8 @@ private slots:
         QCOMPARE(form.BlockedBox(Attribute::Element)->SelectedIndex(), 0);
         dm.ADOGlobal.SetRecNo(3);
         QTest::mouseClick(form.UnblockButton(Attribute::Element), Qt::LeftButton);
-        QCOMPARE(cards.InList(Attribute::Element), std::string("(NULL,1,3,2)"));
-        QCOMPARE(dm.Lookup(Attribute::Element).SQL[2], std::string("WHERE elem_index in (NULL,1,3,2)"));
+        QCOMPARE(cards.InList(Attribute::Element), cp1251::Text("(NULL,1,3,2)"));
+        QCOMPARE(dm.Lookup(Attribute::Element).SQL[2], cp1251::Text("WHERE elem_index in (NULL,1,3,2)"));
         QCOMPARE(rows(grid), (QStringList{q("Вода"), q("Земля"), q("Огонь")}));
         QTRY_COMPARE(grid.currentIndex().row(), 0);
         QCOMPARE(form.BlockedBox(Attribute::Element)->count(), 0);
@@ -363,8 +363,8 @@ private slots:
         QCOMPARE(rows(*form.Grid(Attribute::Gold)), (QStringList{"2", "3", "4"}));
         clickRow(*form.Grid(Attribute::Gold), 1);
         QTest::mouseClick(form.BlockButton(Attribute::Gold), Qt::LeftButton);
-        QCOMPARE(dm.Lookup(Attribute::Gold).SQL[2], std::string("WHERE cost in (0,2,4)"));
-        QCOMPARE(dm.Lookup(Attribute::Gold).SQL[3], std::string("AND card_type=2"));
+        QCOMPARE(dm.Lookup(Attribute::Gold).SQL[2], cp1251::Text("WHERE cost in (0,2,4)"));
+        QCOMPARE(dm.Lookup(Attribute::Gold).SQL[3], cp1251::Text("AND card_type=2"));
         QCOMPARE(entries(*form.BlockedBox(Attribute::Gold)), QStringList{"3"});
         QCOMPARE(rows(*form.Grid(Attribute::Gold)), (QStringList{"2", "4"}));
         QCOMPARE(rows(*form.Grid(Attribute::Silver)), (QStringList{"1", "2", "3"}));
@@ -384,30 +384,30 @@ private slots:
 
         // An empty list box, then one whose entries are not selected.
         doubleClick(box.viewport(), belowEntries(box));
-        QCOMPARE(s.cards().InList(Attribute::Element), std::string("(NULL,1,2,3)"));
+        QCOMPARE(s.cards().InList(Attribute::Element), cp1251::Text("(NULL,1,2,3)"));
         doubleClick(grid.viewport(), grid.visualRect(grid.model()->index(0, 0)).center());
         QCOMPARE(entries(box), QStringList{q("Вода")});
-        QCOMPARE(s.cards().InList(Attribute::Element), std::string("(0,2,3)"));
+        QCOMPARE(s.cards().InList(Attribute::Element), cp1251::Text("(0,2,3)"));
         doubleClick(grid.viewport(), grid.visualRect(grid.model()->index(1, 0)).center());
         QCOMPARE(entries(box), (QStringList{q("Вода"), q("Огонь")}));
-        QCOMPARE(s.cards().InList(Attribute::Element), std::string("(0,2)"));
+        QCOMPARE(s.cards().InList(Attribute::Element), cp1251::Text("(0,2)"));
         QCOMPARE(rows(grid), QStringList{q("Земля")});
         QCOMPARE(box.SelectedIndex(), -1);
         doubleClick(box.viewport(), belowEntries(box));
         QCOMPARE(box.count(), 2);
-        QCOMPARE(s.cards().InList(Attribute::Element), std::string("(0,2)"));
-        QCOMPARE(dm.Lookup(Attribute::Element).SQL[2], std::string("WHERE elem_index in (0,2)"));
+        QCOMPARE(s.cards().InList(Attribute::Element), cp1251::Text("(0,2)"));
+        QCOMPARE(dm.Lookup(Attribute::Element).SQL[2], cp1251::Text("WHERE elem_index in (0,2)"));
 
         // A double click on the second entry brings Огонь back, and leaves
         // nothing selected, so a press of "<<<" then does nothing.
         doubleClick(box.viewport(), box.visualItemRect(box.item(1)).center());
         QCOMPARE(entries(box), QStringList{q("Вода")});
-        QCOMPARE(s.cards().InList(Attribute::Element), std::string("(NULL,2,3)"));
+        QCOMPARE(s.cards().InList(Attribute::Element), cp1251::Text("(NULL,2,3)"));
         QCOMPARE(rows(grid), (QStringList{q("Земля"), q("Огонь")}));
         QCOMPARE(box.SelectedIndex(), -1);
         QTest::mouseClick(form.UnblockButton(Attribute::Element), Qt::LeftButton);
         QCOMPARE(entries(box), QStringList{q("Вода")});
-        QCOMPARE(s.cards().InList(Attribute::Element), std::string("(NULL,2,3)"));
+        QCOMPARE(s.cards().InList(Attribute::Element), cp1251::Text("(NULL,2,3)"));
         QVERIFY(errors_->messages.empty());
     }
 
@@ -508,7 +508,7 @@ private slots:
         filters::FilterWindow& form = *s.form;
         openTab(form, 0);
         data::CSet& set = s.cards().filterSets[0];
-        const std::string keyField = set.keyField;
+        const std::string_view keyField = set.keyField;
         set.keyField = "no_such_column";
         QTest::mouseClick(form.BlockButton(Attribute::Element), Qt::LeftButton);
         QCOMPARE(errors_->messages.size(), size_t(1));

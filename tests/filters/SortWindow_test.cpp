@@ -38,7 +38,7 @@ UPDATE Fulls SET Life = 5, Move = -1 WHERE card_index = 4;
 UPDATE Fulls SET Life = 2, Move = 2 WHERE card_index = 5;
 )";
 
-std::vector<std::string> listed(db::Query& cards) { return testing_support::columnValues(cards, "cards.card_index"); }
+std::vector<cp1251::Text> listed(db::Query& cards) { return testing_support::columnValues(cards, "cards.card_index"); }
 
 // A click on an item's round indicator, as a player picks it.
 void pick(filters::RadioGroup* group, int item) {
@@ -97,7 +97,7 @@ private slots:
         QVERIFY(form.rgField->geometry().bottom() < form.rgDir->geometry().top());
         // Nothing of the card list changes by showing the window.
         QCOMPARE(form.orderIndex, 0);
-        QCOMPARE(s.dm().ADOGlobal.SQL[3], std::string("ORDER BY card_name ASC, card_nset ASC"));
+        QCOMPARE(s.dm().ADOGlobal.SQL[3], cp1251::Text("ORDER BY card_name ASC, card_nset ASC"));
     }
 
     // Every choice, reached by clicking what changes; each time the list
@@ -110,7 +110,7 @@ private slots:
         struct Step {
             int field, dir, index;
             const char* order;
-            std::vector<std::string> cards;
+            std::vector<cp1251::Text> cards;
         } steps[] = {
             {2, 1, 5, "ORDER BY life DESC, card_name ASC, card_nset ASC", {"2", "4", "1", "5", "3"}},
             {2, 0, 4, "ORDER BY life ASC, card_name ASC, card_nset ASC", {"3", "5", "1", "2", "4"}},
@@ -131,8 +131,8 @@ private slots:
                 QVERIFY2(cards.RecNo() == 1, label.c_str());
             }
             QVERIFY2(form.orderIndex == step.index, label.c_str());
-            QCOMPARE(s.program.mainWindow->Cards().sqlOrder, std::string(step.order));
-            QCOMPARE(cards.SQL[3], std::string(step.order));
+            QCOMPARE(s.program.mainWindow->Cards().sqlOrder, testing_support::sql(step.order));
+            QCOMPARE(cards.SQL[3], testing_support::sql(step.order));
             QVERIFY2(cards.RecNo() == 1, label.c_str());
             QCOMPARE(listed(cards), step.cards);
         }
@@ -144,18 +144,18 @@ private slots:
         db::Query& cards = s.dm().ADOGlobal;
         pick(s.form->rgField, 1);
         QCOMPARE(s.form->orderIndex, 2);
-        const std::vector<std::string> types = testing_support::columnValues(cards, "type_index");
-        const std::vector<std::string> costs = testing_support::columnValues(cards, "cost");
+        const std::vector<cp1251::Text> types = testing_support::columnValues(cards, "type_index");
+        const std::vector<cp1251::Text> costs = testing_support::columnValues(cards, "cost");
         QVERIFY(types.size() > 100);
         int dearestSilver = 0, cheapestGold = 1000;
         bool goldSeen = false;
         for (size_t i = 0; i < types.size(); ++i) {
-            const int cost = std::stoi(costs[i]);
+            const int cost = std::stoi(costs[i].Bytes());
             if (types[i] == "2") {
                 goldSeen = true;
                 cheapestGold = std::min(cheapestGold, cost);
             } else {
-                QCOMPARE(types[i], std::string("1"));
+                QCOMPARE(types[i], cp1251::Text("1"));
                 QVERIFY2(!goldSeen, ("silver card after a gold one at " + std::to_string(i)).c_str());
                 dearestSilver = std::max(dearestSilver, cost);
             }
@@ -175,16 +175,16 @@ private slots:
         // Element 2 (Земля, the second by name: Валун and Голем) blocked.
         s.dm().Lookup(Attribute::Element).SetRecNo(2);
         filters.BlockCurrentValue(Attribute::Element);
-        const std::string where = list.sqlWhere;
-        QCOMPARE(list.InList(Attribute::Element), std::string("(0,1,3)"));
+        const cp1251::Text where = list.sqlWhere;
+        QCOMPARE(list.InList(Attribute::Element), cp1251::Text("(0,1,3)"));
 
         pick(s.form->rgField, 2);
         pick(s.form->rgDir, 1);
-        QCOMPARE(cards.SQL[3], std::string("ORDER BY life DESC, card_name ASC, card_nset ASC"));
+        QCOMPARE(cards.SQL[3], cp1251::Text("ORDER BY life DESC, card_name ASC, card_nset ASC"));
         QCOMPARE(cards.SQL[2], where);
-        QCOMPARE(list.InList(Attribute::Element), std::string("(0,1,3)"));
+        QCOMPARE(list.InList(Attribute::Element), cp1251::Text("(0,1,3)"));
         QCOMPARE(filters.BlockedBox(Attribute::Element)->count(), 1);
-        QCOMPARE(listed(cards), (std::vector<std::string>{"1", "5", "3"}));
+        QCOMPARE(listed(cards), (std::vector<cp1251::Text>{"1", "5", "3"}));
         QVERIFY(errors_->messages.empty());
     }
 };

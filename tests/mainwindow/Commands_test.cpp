@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(ui(s.form).HTMLBrowser->RequestedUrl(), s.page("1234"));
         QTRY_COMPARE(ui(s.form).DBGrid1->currentIndex().row(), int(kKeys.size()) - 1);
         const std::string page = testing_support::readFile(s.appDir + "HTML/1234.htm");
-        QVERIFY(page.find(cp1251::ru("Яр")) != std::string::npos);
+        QVERIFY(page.find(cp1251::ru("Яр").Bytes()) != std::string::npos);
         QVERIFY(page.size() > 7 && page.substr(page.size() - 7) == "</html>");
     }
 
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(window.windowTitle(), q("ЧАВО"));
         QCOMPARE(window.View().RequestedUrl(), QUrl::fromLocalFile(QString::fromStdString(s.appDir + "HTML/faq_all.htm")));
         const std::string book = testing_support::readFile(s.appDir + "HTML/faq_all.htm");
-        QVERIFY(book.find(cp1251::ru("Вопрос?")) != std::string::npos);
+        QVERIFY(book.find(cp1251::ru("Вопрос?").Bytes()) != std::string::npos);
         QCOMPARE(s.dm->ADOGlobal.RecNo(), 3);
         QCOMPARE(ui(s.form).HTMLBrowser->RequestedUrl(), s.page(kKeys[2]));
         QTRY_COMPARE(ui(s.form).HTMLBrowser->LoadedUrl(), s.page(kKeys[2]));
@@ -341,7 +341,7 @@ private slots:
         QVERIFY(errors_->messages.empty());
         QVERIFY(fs::file_size(s.appDir + "HTML/catalog.htm") > 1000);
         QVERIFY(MainWindowTestAccess::pageBuffer(*s.form).Text().empty());
-        QVERIFY(MainWindowTestAccess::pageBuffer(*s.form).Text().capacity() < 100);
+        QVERIFY(MainWindowTestAccess::pageBuffer(*s.form).Text().Bytes().capacity() < 100);
     }
 
     // Closing the catalogue window empties its view, so that the browser

@@ -89,8 +89,8 @@ private slots:
                                                            program.filterWindow.get(), program.sortWindow.get(),
                                                            program.tournamentRulesWindow.get(), program.catalogueWindow.get()})
             QVERIFY(!w->isVisible());
-        QCOMPARE(program.sortWindow->orderTexts[0], std::string("ORDER BY card_name ASC, card_nset ASC"));
-        QCOMPARE(program.sortWindow->orderTexts[5], std::string("ORDER BY life DESC, card_name ASC, card_nset ASC"));
+        QCOMPARE(program.sortWindow->orderTexts[0], cp1251::Text("ORDER BY card_name ASC, card_nset ASC"));
+        QCOMPARE(program.sortWindow->orderTexts[5], cp1251::Text("ORDER BY life DESC, card_name ASC, card_nset ASC"));
     }
 
     void menusAndTheirItems() {
@@ -141,11 +141,11 @@ private slots:
         QCOMPARE(title(form), expected);
         QVERIFY(!ui(form).Timer1->isActive());
         QVERIFY(ui(form).edFind->text().isEmpty());
-        QCOMPARE(MainWindowTestAccess::appDir(form), cp1251::fromUtf8(platform::programFolder()));
-        QVERIFY(MainWindowTestAccess::appDir(form).back() == '/');
+        QCOMPARE(MainWindowTestAccess::appDir(form), std::filesystem::path(platform::programFolder()));
+        QVERIFY(MainWindowTestAccess::appDir(form).string().back() == '/');
         // The card list is composed from the filter dimensions, by name.
         data::CardData& dm = *program.cardData;
-        QCOMPARE(dm.ADOGlobal.SQL[3], std::string("ORDER BY card_name ASC, card_nset ASC"));
+        QCOMPARE(dm.ADOGlobal.SQL[3], cp1251::Text("ORDER BY card_name ASC, card_nset ASC"));
         QVERIFY(dm.ADOGlobal.SQL[2].find("IN (") != std::string::npos ||
                 dm.ADOGlobal.SQL[2].find("in (") != std::string::npos);
         QCOMPARE(dm.ADOGlobal.RecNo(), 1);
@@ -209,7 +209,7 @@ private slots:
         program.CreateForms(writeCards(dir, "DROP TABLE Common;"));
         mainwindow::MainWindow& form = *program.mainWindow;
         data::CardData& dm = *program.cardData;
-        const std::string orderAtCreation = dm.ADOGlobal.SQL[3];
+        const cp1251::Text orderAtCreation = dm.ADOGlobal.SQL[3];
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_COMPARE_WITH_TIMEOUT(errors_->messages.size(), size_t(1), 3000);
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_COMPARE_WITH_TIMEOUT(errors_->messages.size(), size_t(1), 3000);
         QVERIFY(dm.ADOGlobal.Active());
-        const std::string key = dm.ADOGlobal.FieldByName("cards.card_index").AsString();
+        const std::string key = dm.ADOGlobal.FieldByName("cards.card_index").AsString().Bytes();
         QCOMPARE(key, std::string("2"));  // Валун, first by name
         QTRY_VERIFY(view.loads.size() > before);
         const QString expected = QString::fromStdString(platform::programFolder()) + "HTML/" + "2.htm";
@@ -294,7 +294,7 @@ private slots:
         form.Cards().sqlOrder = "ORDER BY card_name DESC, card_nset ASC";
         form.Cards().ComposeCardQuery();
         QCOMPARE(testing_support::columnValues(dm.ADOGlobal, "cards.card_index"),
-                 (std::vector<std::string>{"1", "5", "3", "4", "2"}));
+                 (std::vector<cp1251::Text>{"1", "5", "3", "4", "2"}));
         QTest::mouseClick(ui(form).chkFilter, Qt::LeftButton);
         QVERIFY(program.filterWindow->isVisible());
         dm.Lookup(Attribute::Element).First();

@@ -75,7 +75,7 @@ private slots:
     void initTestCase() {
         static ErrorBoxRecord record;
         errors_ = &record;
-        platform::Application::SetErrorBox([](const std::string&, const std::string& message) {
+        platform::Application::SetErrorBox([](const cp1251::Text&, const cp1251::Text& message) {
             record.messages.push_back(cp1251::toUtf8(message));
         });
         platform::Application::SetTitle("Raldoria");

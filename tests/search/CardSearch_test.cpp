@@ -20,7 +20,7 @@ namespace {
 
 using data::Attribute;
 using testing_support::ru;
-using Listed = std::vector<std::string>;
+using Listed = std::vector<cp1251::Text>;
 
 struct Searched {
     Searched() : dm(fixtures::writeCardDatabase(dir, fixtures::kWordForms)), cards(dm), index(forms) {
@@ -31,7 +31,7 @@ struct Searched {
         dm.DSGlobal.OnDataChange = [this] { pages.push_back(current()); };
     }
     Listed listed() { return testing_support::columnValues(dm.ADOGlobal, "cards.card_index"); }
-    std::string current() { return dm.ADOGlobal.FieldByName("cards.card_index").AsString(); }
+    cp1251::Text current() { return dm.ADOGlobal.FieldByName("cards.card_index").AsString(); }
 
     testing_support::TempDir dir;
     data::CardData dm;
@@ -44,7 +44,7 @@ struct Searched {
 // The list without a search, kept to the cards `found` holds.
 Listed only(const Listed& all, const Listed& found) {
     Listed out;
-    for (const std::string& k : all)
+    for (const cp1251::Text& k : all)
         if (std::find(found.begin(), found.end(), k) != found.end()) out.push_back(k);
     return out;
 }
@@ -60,7 +60,7 @@ TEST(CardSearch, KeepsEachSortAndGivesBackTheListWhenItEnds) {
     };
     for (const char* order : orders) {
         SCOPED_TRACE(order);
-        s.cards.sqlOrder = order;
+        s.cards.sqlOrder = testing_support::sql(order);
         s.cards.ComposeCardQuery();
         const Listed all = s.listed();
         ASSERT_EQ(all.size(), 6u);

@@ -35,7 +35,7 @@ private:
     data::CardData* dm_ = nullptr;
     search::SearchBar* bar_ = nullptr;
 
-    QString currentKey() { return QString::fromStdString(dm_->ADOGlobal.FieldByName("cards.card_index").AsString()); }
+    QString currentKey() { return QString::fromStdString(dm_->ADOGlobal.FieldByName("cards.card_index").AsString().Bytes()); }
     // The card view asks for the current card's page.
     void verifyViewFollows() {
         QCOMPARE(ui(form_).HTMLBrowser->RequestedUrl().fileName(), currentKey() + ".htm");

@@ -118,8 +118,8 @@ private:
                          .constData());
         }
         // The card view asks for the current card's page.
-        const std::string page = pages::CardPagePath(pages::HtmlFolder(MainWindowTestAccess::appDir(form)), list);
-        QVERIFY2(ui(form).HTMLBrowser->RequestedUrl() == QUrl::fromLocalFile(platform::toQString(page)),
+        const std::filesystem::path page = pages::CardPagePath(pages::HtmlFolder(MainWindowTestAccess::appDir(form)), list);
+        QVERIFY2(ui(form).HTMLBrowser->RequestedUrl() == QUrl::fromLocalFile(platform::pathToQString(page)),
                  (where + ": " + ui(form).HTMLBrowser->RequestedUrl().toString().toUtf8()).constData());
 
         // Each filter grid shows its lookup and stands on its current row.
@@ -164,7 +164,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.StartUpNow();
-        MainWindowTestAccess::appDir(form) = cp1251::fromUtf8(pagesDir.path().string() + "/");
+        MainWindowTestAccess::appDir(form) = std::filesystem::path(pagesDir.path().string() + "/");
         // The card view asks again for the current card, now in that folder,
         // so that every check below holds from the first action on.
         MainWindowTestAccess::showCurrentCard(form);
