@@ -127,7 +127,8 @@ TEST_P(DebianJetFile, EveryTableRowAndValueComesOverAndTheFileStaysAsItWas) {
     db::Query names(connection);
     names.SQL = {"SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"};
     names.Open();
-    std::vector<std::string> imported = testing_support::columnValues(names, "name");
+    std::vector<std::string> imported;
+    for (const cp1251::Text& name : testing_support::columnValues(names, "name")) imported.push_back(name.Bytes());
     std::vector<std::string> expected = tables;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(imported, expected);
@@ -142,7 +143,7 @@ TEST_P(DebianJetFile, EveryTableRowAndValueComesOverAndTheFileStaysAsItWas) {
         q.SQL = {testing_support::sql("SELECT * FROM " + table)};
         q.Open();
         ASSERT_EQ(q.FieldCount(), static_cast<int>(header.size()));
-        for (int i = 0; i < q.FieldCount(); ++i) EXPECT_EQ(q.Fields(i).FieldName(), header[static_cast<size_t>(i)]);
+        for (int i = 0; i < q.FieldCount(); ++i) EXPECT_EQ(q.Fields(i).FieldName(), cp1251::fromUtf8(header[static_cast<size_t>(i)]));
         ASSERT_EQ(q.RecordCount(), static_cast<int>(exported.size() - 1));
 
         // Row by row in the file's order; dates are left to the known values.
@@ -164,8 +165,8 @@ TEST_P(DebianJetFile, EveryTableRowAndValueComesOverAndTheFileStaysAsItWas) {
             v.SQL = {testing_support::sql("SELECT " + std::string(k.column) + " AS v, typeof(" + k.column + ") AS t FROM " + table +
                      " LIMIT 1 OFFSET " + std::to_string(k.row))};
             v.Open();
-            EXPECT_EQ(v.FieldByName("v").AsString(), k.value) << k.column;
-            EXPECT_EQ(v.FieldByName("t").AsString(), k.type) << k.column;
+            EXPECT_EQ(v.FieldByName("v").AsString(), cp1251::fromUtf8(k.value)) << k.column;
+            EXPECT_EQ(v.FieldByName("t").AsString(), cp1251::fromUtf8(k.type)) << k.column;
         }
     }
     connection.Close();
@@ -217,7 +218,7 @@ TEST(JetImport, TheTemporaryCopyIsGoneOnceOpenAndStillRead) {
             db::Query q(connection);
             q.SQL = {testing_support::sql("SELECT count(*) FROM [" + table + "]")};
             q.Open();
-            EXPECT_EQ(q.Fields(0).AsString(), std::to_string(exportTable(file, table).size() - 1)) << table;
+            EXPECT_EQ(q.Fields(0).AsString().Bytes(), std::to_string(exportTable(file, table).size() - 1)) << table;
         }
     }
     connection.Close();
@@ -245,7 +246,7 @@ TEST(JetImport, AMissingTableFailsAsInAnSqliteFile) {
                 ADD_FAILURE() << sql << " ran on " << path;
             } catch (const db::DatabaseError& e) {
                 // The same words, each naming its own file.
-                std::string message = e.what();
+                std::string message = e.Message().Bytes();
                 if (size_t at = message.find(path); at != std::string::npos) message.replace(at, path.size(), "<file>");
                 messages.push_back(message);
             }
@@ -254,7 +255,7 @@ TEST(JetImport, AMissingTableFailsAsInAnSqliteFile) {
     ASSERT_EQ(messages.size(), 4u);
     EXPECT_EQ(messages[0], messages[2]);
     EXPECT_EQ(messages[1], messages[3]);
-    EXPECT_NE(messages[0].find(ru("нет таблицы Cards")), std::string::npos) << cp1251::toUtf8(messages[0]);
+    EXPECT_NE(messages[0].find(ru("нет таблицы Cards").Bytes()), std::string::npos) << messages[0];
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 namespace jw = jetwriter;
 
 // What a query's current row holds, cell by cell: type and text.
-std::vector<std::pair<db::FieldType, std::string>> currentRow(db::Query& q) {
-    std::vector<std::pair<db::FieldType, std::string>> row;
+std::vector<std::pair<db::FieldType, cp1251::Text>> currentRow(db::Query& q) {
+    std::vector<std::pair<db::FieldType, cp1251::Text>> row;
     for (int i = 0; i < q.FieldCount(); ++i) row.emplace_back(q.Fields(i).DataType(), q.Fields(i).AsString());
     return row;
 }
@@ -77,7 +77,7 @@ TEST(JetRoundTrip, EveryColumnTypeComesOverWithItsValue) {
     EXPECT_EQ(q.Fields(10).FieldName(), "Desc");
 
     using db::FieldType;
-    using Row = std::vector<std::pair<FieldType, std::string>>;
+    using Row = std::vector<std::pair<FieldType, cp1251::Text>>;
     const Row expected[] = {
         {{FieldType::Integer, "1"},
          {FieldType::Integer, "1"},
@@ -162,12 +162,12 @@ TEST(JetRoundTrip, ATableNamedAsTheEnginesOwnIsLeftOutAndTheRestOpens) {
 
 // Every table of a database, each row as its cells' types and texts, rows
 // sorted (the Jet copy has no keys to order by).
-std::map<std::string, std::vector<std::vector<std::pair<db::FieldType, std::string>>>> everyTable(
+std::map<std::string, std::vector<std::vector<std::pair<db::FieldType, cp1251::Text>>>> everyTable(
     const std::string& file, const std::vector<std::string>& tables) {
     db::Connection connection;
     connection.DataSource = file;
     connection.Open();
-    std::map<std::string, std::vector<std::vector<std::pair<db::FieldType, std::string>>>> all;
+    std::map<std::string, std::vector<std::vector<std::pair<db::FieldType, cp1251::Text>>>> all;
     for (const auto& table : tables) {
         db::Query q(connection);
         q.SQL = {testing_support::sql("SELECT * FROM [" + table + "]")};
