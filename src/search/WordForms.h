@@ -9,9 +9,22 @@
 // their lemmas differ ("летающий", "летать").  A word the dictionary does
 // not know (an invented card name) has its stem and its own form.
 //
+// A noun whose vowel drops when declined has forms the dictionary lists as
+// words of their own ("огня", "ветров", "льдом"); such a form also gets its
+// nominative as a lemma ("огонь", "ветер", "лёд": see FleetingVowels.h),
+// so that every form of the noun finds every other.
+//
+// A stem joins the forms of one kind of word only: the stem of a verb or an
+// adjective (participles included) is marked apart from a noun's, so that
+// "лев" does not find "левый" though Snowball stems both to "лев", while
+// "летающий" still finds "летают".  A word with lemmas of both kinds
+// ("мести": the verb and the noun "месть") has both stems; a word the
+// dictionary does not know has the noun's.
+//
 // Lemmas live beside the words themselves (a lemma is a word form); stems
-// carry a leading byte 0x01, so that a stem never equals a word by chance
-// and a prefix search on words never runs into stems.
+// carry a leading byte, 0x01 for a noun's and 0x03 for a verb's or an
+// adjective's, so that a stem never equals a word by chance and a prefix
+// search on words never runs into stems.
 //
 // Each distinct word is looked up once and its tokens kept: a text of many
 // words costs the dictionary once per distinct word.  Safe to use from
@@ -65,6 +78,10 @@ public:
     std::size_t DistinctWords() const;
 
     static constexpr char kStemMark = '\x01';
+    static constexpr char kVerbalStemMark = '\x03';
+    // Changes whenever the tokens a word gives change: an index stored with
+    // other tokens must be built again.
+    static constexpr int kTokensVersion = 2;
 
 private:
     std::vector<std::string> compute(const std::string& folded);
