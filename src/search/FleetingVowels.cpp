@@ -134,6 +134,15 @@ const std::vector<FleetingVowels::Candidate>& FleetingVowels::candidatesOf(const
 std::vector<std::u32string> FleetingVowels::Nominatives(const std::u32string& form) {
     std::vector<std::u32string> nominatives;
     if (form.size() < 3 || !lexicon_.Knows(form)) return nominatives;
+    // A noun in -мя: its other forms grow by -ен- (пламя: пламени, пламенем,
+    // имена, имён).
+    for (std::u32string_view ending : {U"мени", U"менем", U"мена", U"мен", U"менам", U"менами", U"менах"}) {
+        if (form.size() < ending.size() + 1 || !endsWith(form, ending)) continue;
+        const std::u32string nominative = form.substr(0, form.size() - ending.size()) + U"мя";
+        if (lemmaOf(nominative, nominative) && (lemmaOf(form, nominative) || lexicon_.Bare(form)))
+            nominatives.push_back(nominative);
+        return nominatives;
+    }
     for (std::u32string_view ending : kEndings) {
         if (form.size() < ending.size() + 2 || !endsWith(form, ending)) continue;
         const std::u32string stem = form.substr(0, form.size() - ending.size());

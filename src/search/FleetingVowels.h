@@ -31,6 +31,10 @@
 // So "мост" never finds "месть" nor "сон" "сено": neither pair is a reduced
 // stem and its nominative.  Blind vowel stripping would join both.
 //
+// The nouns in -мя, whose stem grows by -ен- (пламя: пламени, пламенем;
+// имя: имена, имён), are listed the same way; a bare form ending so gets
+// the noun in -мя when the dictionary knows it as a lemma.
+//
 // Words here are folded (lower case, "ё" as "е"), in UTF-32.
 
 #include <map>
@@ -60,7 +64,8 @@ public:
     // The nominatives of which `form` is a case form with the vowel
     // dropped; none for a word the dictionary does not list bare.
     //   "огня" -> {"огонь"}   "ветров" -> {"ветер"}   "угле" -> {"угол", "уголь"}
-    //   "огонь", "моста", "сено", "шлем" -> {}
+    //   "пламенем" -> {"пламя"}
+    //   "огонь", "моста", "сено", "шлем", "перемен" -> {}
     std::vector<std::u32string> Nominatives(const std::u32string& form);
 
 private:

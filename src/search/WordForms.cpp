@@ -235,11 +235,14 @@ std::vector<std::string> WordForms::QueryTokens(const std::string& folded) {
 
 namespace {
 
-// Whether a lemma is a verb, or an adjective (a participle too): the kinds
-// of word whose stems must not meet a noun's ("левый" is no form of "лев",
-// though both stem to "лев").  An adjective is known by the dictionary
-// giving its genitive as its form.
-bool verbOrAdjective(HunspellLexicon& lexicon, const std::string& lemma) {
+// What kind of word a lemma is, for the mark of its stem: a noun's stem
+// must not meet an adjective's ("левый" is no form of "лев", though both
+// stem to "лев"), while a verb's meets both (летают: летающий, атакует:
+// атака).  A line the dictionary lists bare (a form of its own: "больше",
+// "ранен", "огня") could be either.
+enum class Kind { Noun, Adjective, Verb, Either };
+
+Kind kindOf(HunspellLexicon& lexicon, const std::string& lemma) {
     // A verb: by its past tense (летать: летал, сражаться: сражался, печь:
     // пекла), so that "месть" and "ночь" stay nouns; the rare verbs in -ти
     // by their ending.
@@ -250,18 +253,24 @@ bool verbOrAdjective(HunspellLexicon& lexicon, const std::string& lemma) {
                             Ending{"чь", "кла", "гла"}}) {
         if (!endsWith(lemma, e.ending)) continue;
         const std::string base = lemma.substr(0, lemma.size() - e.ending.size());
-        return lexicon.HasLemma(base + std::string(e.form1), lemma) || lexicon.HasLemma(base + std::string(e.form2), lemma);
+        if (lexicon.HasLemma(base + std::string(e.form1), lemma) || lexicon.HasLemma(base + std::string(e.form2), lemma))
+            return Kind::Verb;
+        break;
     }
     for (std::string_view ending : {"сти", "стись", "зти", "зтись", "йти", "дти"})
-        if (endsWith(lemma, ending)) return true;
+        if (endsWith(lemma, ending)) return Kind::Verb;
     // An adjective or a participle: by its genitive.
     for (const Ending& e : {Ending{"ыйся", "огося", "егося"}, Ending{"ийся", "огося", "егося"},
                             Ending{"ый", "ого", "его"}, Ending{"ий", "ого", "его"}, Ending{"ой", "ого", "его"}})
         if (endsWith(lemma, e.ending)) {
             const std::string base = lemma.substr(0, lemma.size() - e.ending.size());
-            return lexicon.HasLemma(base + std::string(e.form1), lemma) || lexicon.HasLemma(base + std::string(e.form2), lemma);
+            if (lexicon.HasLemma(base + std::string(e.form1), lemma) ||
+                lexicon.HasLemma(base + std::string(e.form2), lemma))
+                return Kind::Adjective;
+            break;
         }
-    return false;
+    std::u32string word;
+    return cyrillicOnly(lemma, word) && lexicon.Bare(word) ? Kind::Either : Kind::Noun;
 }
 
 }  // namespace
@@ -273,7 +282,7 @@ std::vector<std::string> WordForms::compute(const std::string& folded) {
             tokens.push_back(std::move(token));
     };
     const bool cyrillic = isCyrillicWord(folded);
-    bool lemmas = false, noun = false, verbal = false;
+    bool lemmas = false, nounStem = false, adjectiveStem = false;
     if (cyrillic && dictionaryFound_ && !engines_->hunspell) loadDictionary();  // let go after indexing
     if (cyrillic && engines_->lexicon && method_ != Method::StemsOnly) {
         HunspellLexicon& lexicon = *engines_->lexicon;
@@ -287,7 +296,9 @@ std::vector<std::string> WordForms::compute(const std::string& folded) {
                     found.push_back(utf8(nominative));
         for (std::string& lemma : found) {
             if (lemma.empty()) continue;
-            (verbOrAdjective(lexicon, lemma) ? verbal : noun) = true;
+            const Kind kind = kindOf(lexicon, lemma);
+            nounStem |= kind != Kind::Adjective;
+            adjectiveStem |= kind != Kind::Noun;
             add(std::move(lemma));
             lemmas = true;
         }
@@ -305,9 +316,9 @@ std::vector<std::string> WordForms::compute(const std::string& folded) {
                                              static_cast<int>(folded.size()));
         if (s) stem.assign(reinterpret_cast<const char*>(s), static_cast<std::size_t>(sb_stemmer_length(stemmer)));
     }
-    // A word the dictionary does not know has the nouns' mark.
-    if (noun || !lemmas) add(std::string(1, kStemMark) + stem);
-    if (verbal) add(std::string(1, kVerbalStemMark) + stem);
+    // A word the dictionary does not know has the nouns' mark, as before.
+    if (nounStem || !lemmas) add(std::string(1, kStemMark) + stem);
+    if (adjectiveStem) add(std::string(1, kAdjectiveStemMark) + stem);
     return tokens;
 }
 

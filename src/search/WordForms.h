@@ -14,17 +14,18 @@
 // nominative as a lemma ("огонь", "ветер", "лёд": see FleetingVowels.h),
 // so that every form of the noun finds every other.
 //
-// A stem joins the forms of one kind of word only: the stem of a verb or an
-// adjective (participles included) is marked apart from a noun's, so that
-// "лев" does not find "левый" though Snowball stems both to "лев", while
-// "летающий" still finds "летают".  A word with lemmas of both kinds
-// ("мести": the verb and the noun "месть") has both stems; a word the
-// dictionary does not know has the noun's.
+// A noun's stem does not meet an adjective's (participles included): "лев"
+// does not find "левый" though Snowball stems both to "лев".  A verb's
+// stem meets both, so "летающий" still finds "летают" and "атака"
+// "атакует".  A word whose lemma is a line the dictionary lists bare
+// ("больше", "ранен") may be either kind and meets both; a word with
+// lemmas of several kinds has the stems of each; a word the dictionary
+// does not know has the noun's.
 //
 // Lemmas live beside the words themselves (a lemma is a word form); stems
-// carry a leading byte, 0x01 for a noun's and 0x03 for a verb's or an
-// adjective's, so that a stem never equals a word by chance and a prefix
-// search on words never runs into stems.
+// carry a leading byte, 0x01 for a noun's stem and 0x03 for an adjective's,
+// so that a stem never equals a word by chance and a prefix search on
+// words never runs into stems.
 //
 // Each distinct word is looked up once and its tokens kept: a text of many
 // words costs the dictionary once per distinct word.  Safe to use from
@@ -78,7 +79,7 @@ public:
     std::size_t DistinctWords() const;
 
     static constexpr char kStemMark = '\x01';
-    static constexpr char kVerbalStemMark = '\x03';
+    static constexpr char kAdjectiveStemMark = '\x03';
     // Changes whenever the tokens a word gives change: an index stored with
     // other tokens must be built again.
     static constexpr int kTokensVersion = 2;

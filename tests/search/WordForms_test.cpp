@@ -46,7 +46,9 @@ const Pair kFleeting[] = {
     {"пёс", "псом"},     {"лёд", "льда"},     {"лёд", "льдом"},    {"лед", "льдом"},   {"сон", "сна"},
     {"сон", "снов"},     {"день", "дня"},     {"день", "днём"},    {"отец", "отца"},   {"отец", "отцом"},
     {"лев", "льва"},     {"лев", "львом"},    {"боец", "бойцов"},  {"улей", "ульев"},  {"ручей", "ручья"},
-    {"мох", "мха"},      {"угол", "угла"},    {"ров", "рва"},      {"костёр", "костра"}};
+    {"мох", "мха"},      {"угол", "угла"},    {"ров", "рва"},      {"костёр", "костра"},
+    // The nouns in -мя, whose stem grows by -ен-.
+    {"пламя", "пламени"}, {"пламя", "пламенем"}, {"имя", "имён"}, {"время", "временами"}, {"семя", "семена"}};
 
 // Words that look alike and are not forms of one word.
 const Pair kApart[] = {
@@ -100,6 +102,8 @@ TEST(WordForms, TheDroppedVowelsNounIsALemmaOfTheForm) {
     EXPECT_TRUE(has("угле", "уголь"));
     EXPECT_FALSE(has("огонь", "огня"));
     EXPECT_FALSE(has("моста", "месть"));
+    EXPECT_TRUE(has("пламенем", "пламя"));
+    EXPECT_FALSE(has("перемен", "перемя"));  // of "перемена"; "перемя" is no word
 }
 
 TEST(WordForms, LettingTheDictionaryGoKeepsTheDroppedVowelsLemmas) {
@@ -230,6 +234,12 @@ TEST(FleetingVowels, ANominativeCountsOnlyWithTheReducedStemsCaseForms) {
         {"an ending of the other declension",
          [](TableLexicon& d) { d.lines[U"сон"] = {{U"сон"}, true}; d.bare({U"сна", U"сну", U"сном", U"сню"}); },
          U"сню", {}},
+        {"a noun in -мя",
+         [](TableLexicon& d) { d.lines[U"пламя"] = {{U"пламя"}, false}; d.bare({U"пламенем"}); },
+         U"пламенем", {"пламя"}},
+        {"a noun in -мя the dictionary does not know",
+         [](TableLexicon& d) { d.bare({U"перемен"}); },
+         U"перемен", {}},
         {"a vowel before the last consonant: nothing was dropped",
          [](TableLexicon& d) { d.lines[U"моост"] = {{U"моост"}, true}; d.bare({U"моста", U"мосту", U"мостом"}); },
          U"моста", {}},
