@@ -152,46 +152,64 @@ Suggestions::Suggestions(SearchIndex& index, WordForms& forms) : index_(index), 
 
 Suggestions::~Suggestions() = default;
 
-void Suggestions::Reload() {
-    loaded_ = false;
-    load();
+namespace {
+
+// FNV-1a, 64 bits.
+std::uint64_t hashOf(std::string_view term) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (char c : term) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 0x100000001b3ull;
+    }
+    return h;
 }
 
-void Suggestions::load() {
-    if (loaded_) return;
+}  // namespace
+
+void Suggestions::Reload() {
+    prepared_ = false;
+    Prepare();
+}
+
+void Suggestions::Prepare() {
+    if (prepared_) return;
     std::vector<std::pair<std::string, std::int64_t>> terms = index_.Terms();
-    std::sort(terms.begin(), terms.end());
     terms_.clear();
     letters_.clear();
     words_.clear();
     terms_.reserve(terms.size());
-    for (std::size_t t = 0; t < terms.size(); ++t) {
-        const std::string& term = terms[t].first;
-        terms_.push_back(term);
+    for (const auto& [term, cards] : terms) {
+        terms_.push_back(hashOf(term));
         // A stem starts with its mark; a number is no word to suggest.
         if (term.empty() || static_cast<unsigned char>(term[0]) < 0x20) continue;
         if (std::all_of(term.begin(), term.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
         const std::u32string letters = lettersOf(term);
-        Word w;
-        w.begin = static_cast<std::uint32_t>(letters_.size());
-        w.length = static_cast<std::uint32_t>(letters.size());
-        w.cards = terms[t].second;
-        w.term = static_cast<std::uint32_t>(t);
+        words_.push_back({static_cast<std::uint32_t>(letters_.size()), static_cast<std::uint32_t>(letters.size()), cards});
         letters_ += letters;
-        words_.push_back(w);
     }
+    std::sort(terms_.begin(), terms_.end());
+    terms_.shrink_to_fit();
+    letters_.shrink_to_fit();
+    words_.shrink_to_fit();
+    // Within a length the words keep the index's order: ascending bytes.
     std::stable_sort(words_.begin(), words_.end(), [](const Word& a, const Word& b) { return a.length < b.length; });
     const std::size_t longest = words_.empty() ? 0 : words_.back().length;
     firstOfLength_.assign(longest + 2, words_.size());
     for (std::size_t i = words_.size(); i-- > 0;) firstOfLength_[words_[i].length] = i;
     for (std::size_t l = longest + 1; l-- > 0;) firstOfLength_[l] = std::min(firstOfLength_[l], firstOfLength_[l + 1]);
-    loaded_ = true;
+    prepared_ = true;
+}
+
+std::string Suggestions::wordAt(std::size_t word) const {
+    std::string out;
+    for (std::uint32_t i = 0; i < words_[word].length; ++i) AppendUtf8(out, letters_[words_[word].begin + i]);
+    return out;
 }
 
 bool Suggestions::WordFinds(std::string_view word) {
-    load();
+    Prepare();
     for (const std::string& token : forms_.QueryTokens(FoldWord(word)))
-        if (std::binary_search(terms_.begin(), terms_.end(), token)) return true;
+        if (std::binary_search(terms_.begin(), terms_.end(), hashOf(token))) return true;
     return false;
 }
 
@@ -203,8 +221,9 @@ std::vector<std::string> Suggestions::NearestWords(std::string_view word, std::s
     const std::size_t limit = TypoLimit(letters.size());
     if (limit == 0) return nearest;
     // Fewest edits first; then a word that begins with the same letter
-    // (the first letter is seldom mistyped); then the word of more cards.
-    using Rank = std::tuple<std::size_t, bool, std::int64_t, std::uint32_t>;
+    // (the first letter is seldom mistyped); then the word of more cards;
+    // then the shorter, then the alphabet (the order of words_).
+    using Rank = std::tuple<std::size_t, bool, std::int64_t, std::size_t>;
     std::vector<Rank> found;
     const std::size_t shortest = letters.size() > limit ? letters.size() - limit : 1;
     const std::size_t longest = std::min(letters.size() + limit, firstOfLength_.empty() ? 0 : firstOfLength_.size() - 2);
@@ -213,11 +232,11 @@ std::vector<std::string> Suggestions::NearestWords(std::string_view word, std::s
             const Word& w = words_[i];
             const std::u32string_view candidate(letters_.data() + w.begin, w.length);
             const std::size_t d = EditDistance(letters, candidate, limit);
-            if (d <= limit) found.emplace_back(d, candidate[0] != letters[0], -w.cards, w.term);
+            if (d <= limit) found.emplace_back(d, candidate[0] != letters[0], -w.cards, i);
         }
     std::sort(found.begin(), found.end());
     for (std::size_t i = 0; i < found.size() && nearest.size() < most; ++i)
-        nearest.push_back(terms_[std::get<3>(found[i])]);
+        nearest.push_back(wordAt(std::get<3>(found[i])));
     return nearest;
 }
 

@@ -4,6 +4,7 @@
 // put right from the index's own words.
 //
 //   search::Suggestions suggestions(index, forms);   // once the index is built
+//   suggestions.Prepare();   // where the index was built: reads its words
 //   ...
 //   if (nothing found for `text`)
 //       for (const search::Correction& c : suggestions.For(text, findsAnything)) ...
@@ -57,8 +58,7 @@ std::size_t TypoLimit(std::size_t letters);
 
 class Suggestions {
 public:
-    // Both must outlive this object; the index's words are read when first
-    // needed (Reload reads them again after the index has changed).
+    // Both must outlive this object.
     Suggestions(SearchIndex& index, WordForms& forms);
     ~Suggestions();
     Suggestions(const Suggestions&) = delete;
@@ -77,31 +77,43 @@ public:
     std::vector<Correction> For(std::string_view query, std::size_t most = 3);
 
     // The index's words nearest to a word that finds nothing (any case,
-    // folded here), fewest edits first, then the words of more cards:
-    // folded words, at most `most`.  None for a word that finds cards.
+    // folded here): fewest edits first, then those that begin with its
+    // first letter, then the words of more cards, then the shorter, then
+    // in alphabetical order; folded words, at most `most`.  None for a
+    // word that finds cards.
     std::vector<std::string> NearestWords(std::string_view word, std::size_t most = 3);
 
     // Whether a word alone finds cards: one of its query tokens is a term
     // of the index.
     bool WordFinds(std::string_view word);
 
+    // Reads the index's words, once: about a second at 100 000 cards (the
+    // engine walks its whole index), so call it on the thread that built
+    // the index, before the index is handed over.  Otherwise the first
+    // query that finds nothing reads them.
+    void Prepare();
+    // Reads them again, after cards were added to the index.
     void Reload();
 
 private:
-    void load();
     std::vector<Correction> typos(std::string_view query, const FindsCards& finds, std::size_t most);
+
+    std::string wordAt(std::size_t word) const;
 
     SearchIndex& index_;
     WordForms& forms_;
-    bool loaded_ = false;
-    std::vector<std::string> terms_;  // every term of the index, ascending
+    bool prepared_ = false;
+    // A 64-bit hash of every term of the index (words, lemmas, stems),
+    // ascending: whether a query token is a term.  Two terms of one hash
+    // would at worst make a misspelt word pass for a found one.
+    std::vector<std::uint64_t> terms_;
     // The index's words (its terms that are not stems), their letters one
     // after another, each with its first letter's place, its length and
-    // the cards that hold it; the words of each length together.
+    // the cards that hold it; the words of each length together, in the
+    // index's order within a length.
     struct Word {
         std::uint32_t begin = 0, length = 0;
         std::int64_t cards = 0;
-        std::uint32_t term = 0;  // its place in terms_
     };
     std::u32string letters_;
     std::vector<Word> words_;                 // by length
