@@ -140,7 +140,9 @@ private:
             {U"ый", U"ого"}, {U"ий", U"его"}, {U"ой", U"ого"}, {U"ть", U"л"},   {U"ться", U"лся"},
             {U"а", U"ы"},    {U"а", U"у"},    {U"я", U"и"},    {U"я", U"ю"},    {U"о", U"а"},
             {U"о", U"у"},    {U"е", U"я"},    {U"е", U"ю"},    {U"ы", U"ам"},   {U"и", U"ам"},
-            {U"и", U"ям"},   {U"ь", U"я"},    {U"ь", U"и"},    {U"й", U"я"},    {U"й", U"и"}};
+            {U"и", U"ям"},   {U"ь", U"я"},    {U"ь", U"и"},    {U"й", U"я"},    {U"й", U"и"},
+            // Rules that drop a vowel too (камень: камня, отец: отца).
+            {U"ень", U"ня"}, {U"ец", U"ца"},  {U"ок", U"ка"}};
         std::vector<std::string> forms;
         for (const auto& [ending, form] : endings)
             if (word.size() > ending.size() + 1 && std::u32string_view(word).substr(word.size() - ending.size()) == ending)
