@@ -66,6 +66,11 @@ public:
     // The memory the engine holds for the index, in bytes.
     static std::int64_t EngineMemory();
 
+    // Every term of the index (a word's own form, a lemma, or a stem with
+    // its mark byte first) and the number of cards that hold it, in
+    // ascending byte order: the words typo suggestions are taken from.
+    std::vector<std::pair<std::string, std::int64_t>> Terms();
+
 private:
     void exec(const char* sql);
     std::string phrase(const Term& term) const;

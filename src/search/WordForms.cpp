@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 
+#include "search/FleetingVowels.h"
 #include "search/TextFold.h"
 
 namespace search {
@@ -57,11 +59,106 @@ bool isLatinWord(const std::string& folded) {
            std::all_of(folded.begin(), folded.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// A folded word of Cyrillic letters only, as UTF-32; false for any other.
+bool cyrillicOnly(const std::string& folded, std::u32string& out) {
+    out.clear();
+    if (folded.empty() || folded.size() % 2) return false;
+    for (std::size_t i = 0; i < folded.size(); i += 2) {
+        const auto b0 = static_cast<unsigned char>(folded[i]), b1 = static_cast<unsigned char>(folded[i + 1]);
+        if ((b0 != 0xD0 && b0 != 0xD1) || (b1 & 0xC0) != 0x80) return false;
+        const char32_t c = (static_cast<char32_t>(b0 & 0x1F) << 6) | (b1 & 0x3F);
+        if ((c < U'а' || c > U'я') && c != U'ё') return false;
+        out += c;
+    }
+    return true;
+}
+
+std::string utf8(const std::u32string& word) {
+    std::string out;
+    for (char32_t c : word) AppendUtf8(out, c);
+    return out;
+}
+
+bool endsWith(const std::string& word, std::string_view ending) {
+    return word.size() >= ending.size() && std::string_view(word).substr(word.size() - ending.size()) == ending;
+}
+
 }  // namespace
+
+// The dictionary as FleetingVowels and the stems' kinds ask it, in folded
+// words; the dictionary's own encoding on the way in and out.
+class HunspellLexicon : public Lexicon {
+public:
+    HunspellLexicon(Hunspell& hunspell, const std::function<std::string(const std::string&)>& to,
+                    const std::function<std::string(const std::string&)>& from)
+        : hunspell_(hunspell), to_(to), from_(from) {}
+
+    bool Knows(const std::u32string& word) override { return Knows(utf8(word)); }
+    std::vector<std::u32string> Lemmas(const std::u32string& word) override {
+        std::vector<std::u32string> out;
+        std::u32string lemma;
+        for (const std::string& l : Lemmas(utf8(word)))
+            if (cyrillicOnly(l, lemma)) out.push_back(lemma);
+        return out;
+    }
+    // Hunspell lists the words its rules give from a line only for rules
+    // that strip nothing (лев: лева, леву); a line whose rules change its
+    // ending (левый: левого) is known by its usual forms having it as lemma.
+    bool Bare(const std::u32string& word) override {
+        const std::string w = to_(utf8(word));
+        if (w.empty() || !hunspell_.suffix_suggest(w).empty()) return false;
+        const std::string folded = utf8(word);
+        for (const std::string& form : usualForms(word))
+            if (HasLemma(form, folded)) return false;
+        return true;
+    }
+
+    bool Knows(const std::string& folded) {
+        const std::string w = to_(folded);
+        return !w.empty() && hunspell_.spell(w);
+    }
+    std::vector<std::string> Lemmas(const std::string& folded) {
+        std::vector<std::string> out;
+        const std::string w = to_(folded);
+        if (w.empty()) return out;
+        for (const std::string& lemma : hunspell_.stem(w)) {
+            std::string l = from_(lemma);
+            if (!l.empty()) out.push_back(FoldWord(l));
+        }
+        return out;
+    }
+    bool HasLemma(const std::string& folded, const std::string& lemma) {
+        if (!Knows(folded)) return false;
+        const std::vector<std::string> lemmas = Lemmas(folded);
+        return std::find(lemmas.begin(), lemmas.end(), lemma) != lemmas.end();
+    }
+
+private:
+    // A few forms that the rules of a line ending so would give.
+    static std::vector<std::string> usualForms(const std::u32string& word) {
+        const std::u32string_view endings[][2] = {
+            {U"ый", U"ого"}, {U"ий", U"его"}, {U"ой", U"ого"}, {U"ть", U"л"},   {U"ться", U"лся"},
+            {U"а", U"ы"},    {U"а", U"у"},    {U"я", U"и"},    {U"я", U"ю"},    {U"о", U"а"},
+            {U"о", U"у"},    {U"е", U"я"},    {U"е", U"ю"},    {U"ы", U"ам"},   {U"и", U"ам"},
+            {U"и", U"ям"},   {U"ь", U"я"},    {U"ь", U"и"},    {U"й", U"я"},    {U"й", U"и"},
+            // Rules that drop a vowel too (камень: камня, отец: отца).
+            {U"ень", U"ня"}, {U"ец", U"ца"},  {U"ок", U"ка"}};
+        std::vector<std::string> forms;
+        for (const auto& [ending, form] : endings)
+            if (word.size() > ending.size() + 1 && std::u32string_view(word).substr(word.size() - ending.size()) == ending)
+                forms.push_back(utf8(word.substr(0, word.size() - ending.size()) + std::u32string(form)));
+        return forms;
+    }
+
+    Hunspell& hunspell_;
+    std::function<std::string(const std::string&)> to_, from_;
+};
 
 struct WordForms::Engines {
     std::unique_ptr<Hunspell> hunspell;
     std::unique_ptr<Recoder> toDictionary, fromDictionary;
+    std::unique_ptr<HunspellLexicon> lexicon;
+    std::unique_ptr<FleetingVowels> fleeting;
     sb_stemmer* russian = nullptr;
     sb_stemmer* english = nullptr;
     ~Engines() {
@@ -88,13 +185,24 @@ void WordForms::loadDictionary() {
     bool same = encoding == "UTF-8" || encoding == "utf-8" || encoding == "UTF8";
     engines_->toDictionary = std::make_unique<Recoder>("UTF-8", same ? "UTF-8" : encoding);
     engines_->fromDictionary = std::make_unique<Recoder>(same ? "UTF-8" : encoding, "UTF-8");
-    if (!engines_->toDictionary->usable(same) || !engines_->fromDictionary->usable(same)) engines_->hunspell.reset();
+    if (!engines_->toDictionary->usable(same) || !engines_->fromDictionary->usable(same)) {
+        engines_->hunspell.reset();
+        return;
+    }
+    Recoder& to = *engines_->toDictionary;
+    Recoder& from = *engines_->fromDictionary;
+    engines_->lexicon = std::make_unique<HunspellLexicon>(
+        *engines_->hunspell, [&to](const std::string& s) { return to(s); },
+        [&from](const std::string& s) { return from(s); });
+    engines_->fleeting = std::make_unique<FleetingVowels>(*engines_->lexicon);
 }
 
 WordForms::~WordForms() = default;
 
 void WordForms::ReleaseDictionary() {
     std::lock_guard lock(mutex_);
+    engines_->fleeting.reset();
+    engines_->lexicon.reset();
     engines_->hunspell.reset();
 }
 
@@ -127,6 +235,48 @@ std::vector<std::string> WordForms::QueryTokens(const std::string& folded) {
     return all;
 }
 
+namespace {
+
+// What kind of word a lemma is, for the mark of its stem: a noun's stem
+// must not meet an adjective's ("левый" is no form of "лев", though both
+// stem to "лев"), while a verb's meets both (летают: летающий, атакует:
+// атака).  A line the dictionary lists bare (a form of its own: "больше",
+// "ранен", "огня") could be either.
+enum class Kind { Noun, Adjective, Verb, Either };
+
+Kind kindOf(HunspellLexicon& lexicon, const std::string& lemma) {
+    // A verb: by its past tense (летать: летал, сражаться: сражался, печь:
+    // пекла), so that "месть" and "ночь" stay nouns; the rare verbs in -ти
+    // by their ending.
+    struct Ending {
+        std::string_view ending, form1, form2;
+    };
+    for (const Ending& e : {Ending{"ться", "лся", "лся"}, Ending{"ть", "л", "л"}, Ending{"чься", "клась", "глась"},
+                            Ending{"чь", "кла", "гла"}}) {
+        if (!endsWith(lemma, e.ending)) continue;
+        const std::string base = lemma.substr(0, lemma.size() - e.ending.size());
+        if (lexicon.HasLemma(base + std::string(e.form1), lemma) || lexicon.HasLemma(base + std::string(e.form2), lemma))
+            return Kind::Verb;
+        break;
+    }
+    for (std::string_view ending : {"сти", "стись", "зти", "зтись", "йти", "дти"})
+        if (endsWith(lemma, ending)) return Kind::Verb;
+    // An adjective or a participle: by its genitive.
+    for (const Ending& e : {Ending{"ыйся", "огося", "егося"}, Ending{"ийся", "огося", "егося"},
+                            Ending{"ый", "ого", "его"}, Ending{"ий", "ого", "его"}, Ending{"ой", "ого", "его"}})
+        if (endsWith(lemma, e.ending)) {
+            const std::string base = lemma.substr(0, lemma.size() - e.ending.size());
+            if (lexicon.HasLemma(base + std::string(e.form1), lemma) ||
+                lexicon.HasLemma(base + std::string(e.form2), lemma))
+                return Kind::Adjective;
+            break;
+        }
+    std::u32string word;
+    return cyrillicOnly(lemma, word) && lexicon.Bare(word) ? Kind::Either : Kind::Noun;
+}
+
+}  // namespace
+
 std::vector<std::string> WordForms::compute(const std::string& folded) {
     std::vector<std::string> tokens{folded};
     auto add = [&tokens](std::string token) {
@@ -134,17 +284,25 @@ std::vector<std::string> WordForms::compute(const std::string& folded) {
             tokens.push_back(std::move(token));
     };
     const bool cyrillic = isCyrillicWord(folded);
-    bool lemmas = false;
+    bool lemmas = false, nounStem = false, adjectiveStem = false;
     if (cyrillic && dictionaryFound_ && !engines_->hunspell) loadDictionary();  // let go after indexing
-    if (cyrillic && engines_->hunspell && method_ != Method::StemsOnly) {
-        std::string word = (*engines_->toDictionary)(folded);
-        if (!word.empty()) {
-            for (const std::string& lemma : engines_->hunspell->stem(word)) {
-                std::string utf8 = (*engines_->fromDictionary)(lemma);
-                if (utf8.empty()) continue;
-                add(FoldWord(utf8));
-                lemmas = true;
-            }
+    if (cyrillic && engines_->lexicon && method_ != Method::StemsOnly) {
+        HunspellLexicon& lexicon = *engines_->lexicon;
+        std::vector<std::string> found = lexicon.Lemmas(folded);
+        // A form the dictionary lists bare with its noun's vowel dropped
+        // ("огня", or "ветры", the lemma of "ветрам") has that noun too.
+        std::u32string word;
+        for (std::size_t i = 0, n = found.size(); i < n; ++i)
+            if (cyrillicOnly(found[i], word))
+                for (const std::u32string& nominative : engines_->fleeting->Nominatives(word))
+                    found.push_back(utf8(nominative));
+        for (std::string& lemma : found) {
+            if (lemma.empty()) continue;
+            const Kind kind = kindOf(lexicon, lemma);
+            nounStem |= kind != Kind::Adjective;
+            adjectiveStem |= kind != Kind::Noun;
+            add(std::move(lemma));
+            lemmas = true;
         }
     }
     if (method_ == Method::LemmasOnly && lemmas) return tokens;
@@ -160,7 +318,9 @@ std::vector<std::string> WordForms::compute(const std::string& folded) {
                                              static_cast<int>(folded.size()));
         if (s) stem.assign(reinterpret_cast<const char*>(s), static_cast<std::size_t>(sb_stemmer_length(stemmer)));
     }
-    add(std::string(1, kStemMark) + stem);
+    // A word the dictionary does not know has the nouns' mark, as before.
+    if (nounStem || !lemmas) add(std::string(1, kStemMark) + stem);
+    if (adjectiveStem) add(std::string(1, kAdjectiveStemMark) + stem);
     return tokens;
 }
 

@@ -9,9 +9,23 @@
 // their lemmas differ ("летающий", "летать").  A word the dictionary does
 // not know (an invented card name) has its stem and its own form.
 //
+// A noun whose vowel drops when declined has forms the dictionary lists as
+// words of their own ("огня", "ветров", "льдом"); such a form also gets its
+// nominative as a lemma ("огонь", "ветер", "лёд": see FleetingVowels.h),
+// so that every form of the noun finds every other.
+//
+// A noun's stem does not meet an adjective's (participles included): "лев"
+// does not find "левый" though Snowball stems both to "лев".  A verb's
+// stem meets both, so "летающий" still finds "летают" and "атака"
+// "атакует".  A word whose lemma is a line the dictionary lists bare
+// ("больше", "ранен") may be either kind and meets both; a word with
+// lemmas of several kinds has the stems of each; a word the dictionary
+// does not know has the noun's.
+//
 // Lemmas live beside the words themselves (a lemma is a word form); stems
-// carry a leading byte 0x01, so that a stem never equals a word by chance
-// and a prefix search on words never runs into stems.
+// carry a leading byte, 0x01 for a noun's stem and 0x03 for an adjective's,
+// so that a stem never equals a word by chance and a prefix search on
+// words never runs into stems.
 //
 // Each distinct word is looked up once and its tokens kept: a text of many
 // words costs the dictionary once per distinct word.  Safe to use from
@@ -65,6 +79,10 @@ public:
     std::size_t DistinctWords() const;
 
     static constexpr char kStemMark = '\x01';
+    static constexpr char kAdjectiveStemMark = '\x03';
+    // Changes whenever the tokens a word gives change: an index stored with
+    // other tokens must be built again.
+    static constexpr int kTokensVersion = 2;
 
 private:
     std::vector<std::string> compute(const std::string& folded);
