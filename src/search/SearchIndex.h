@@ -3,16 +3,28 @@
 // tokenized by WordForms (lower case, "ё" as "е", lemmas and stems of each
 // word at the same position), one row per card keyed by its card key.
 //
-// Queries come in as parsed terms.  Each term becomes strictly quoted FTS5
-// strings (a '"' doubled inside them): a word the OR of its tokens, a
-// phrase or a prefix the user's text as one phrase, limited to a column
-// where the term names a field; the whole expression is bound as a
-// parameter.  So nothing the user types is ever FTS5 syntax or SQL.
+// Queries come in as parsed trees (QueryParser.h).  Each word term becomes
+// strictly quoted FTS5 strings (a '"' doubled inside them): a word the OR
+// of its tokens, a phrase or a prefix the user's text as one phrase,
+// limited to a column where the term names a field; the words of a group
+// go as one expression, bound as a parameter.  So nothing the user types
+// is ever FTS5 syntax or SQL.
+//
+// Conditions on the cards' attributes and numbers are answered from a
+// table of the cards' values beside the FTS5 table, in the same database
+// (so a copy of the database holds them too): one row per card, keyed by
+// its card key, with the key of each attribute that has a lookup and the
+// numbers a comparison reads; and a table of the lookups' names.  A
+// condition is one fixed statement per column and operator, whose value
+// (a number, or the keys whose names match, as a JSON array) is bound.
+// The groups, alternatives and negations combine the cards found, as
+// sorted key lists.
 //
 // The index is built on one thread and then used on another, never by two
 // at once.  Errors of the engine throw std::runtime_error (UTF-8 text).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -24,6 +36,7 @@
 #include "search/WordForms.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace search {
 
@@ -45,10 +58,22 @@ public:
     // Pages of the index's database, and how many of them are free.
     std::pair<std::int64_t, std::int64_t> Pages();
 
-    // The keys of the matching cards, ascending; nullopt when the query has
-    // no term (nothing to search for: the list is not narrowed).
+    // What a query found, and the parts of it that were not understood.
+    struct Result {
+        // The keys of the matching cards, ascending; nullopt when the query
+        // has nothing to search for (the list is not narrowed).  A query
+        // of nothing but parts not understood finds no card.
+        std::optional<std::vector<std::int64_t>> keys;
+        std::vector<NotUnderstood> notUnderstood;
+        // The note for them, empty when all was understood (NoteOf).
+        std::string Note() const { return NoteOf(notUnderstood); }
+    };
+    Result Search(std::string_view query) { return Search(Parse(query)); }
+    Result Search(const Query& query);
+
+    // The keys of the cards matching a query's text, or all of the terms.
+    std::optional<std::vector<std::int64_t>> Find(std::string_view query) { return Search(query).keys; }
     std::optional<std::vector<std::int64_t>> Find(const std::vector<Term>& terms);
-    std::optional<std::vector<std::int64_t>> Find(std::string_view query) { return Find(ParseQuery(query)); }
 
     // What a page shows of the matched words: the folded forms, among the
     // words the index has seen, that match a searched word (not an excluded
@@ -59,21 +84,31 @@ public:
     };
     Highlight MatchedForms(const std::vector<Term>& terms);
 
-    // The FTS5 expression of the terms (for tests and the curious); empty
-    // when there is nothing to search for.
+    // The FTS5 expression of the word terms (for tests and the curious);
+    // empty when there is nothing to search for.
     std::string Expression(const std::vector<Term>& terms) const;
 
     // The memory the engine holds for the index, in bytes.
     static std::int64_t EngineMemory();
 
 private:
+    using Keys = std::vector<std::int64_t>;
     void exec(const char* sql);
+    void addValues(const CardText& card);
     std::string phrase(const Term& term) const;
-    std::vector<std::int64_t> match(const std::string& expression);
+    std::string wordsExpression(const Node& node) const;
+    Keys match(const std::string& expression);
+    Keys evaluate(const Node& node);
+    Keys matching(const Node& node);
+    Keys condition(const Node& node);
+    Keys lookupKeys(const QueryField& field, const std::string& value);
+    Keys select(const std::string& sql, const std::function<void(sqlite3_stmt*)>& bind);
 
     WordForms& forms_;
     sqlite3* db_ = nullptr;
     std::vector<std::int64_t> keys_;  // ascending
+    // The lookup values already in the table of names: (attribute, key).
+    std::set<std::pair<int, std::int64_t>> named_;
 };
 
 }  // namespace search

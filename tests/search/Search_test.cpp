@@ -162,7 +162,7 @@ TEST_F(WordFormSearch, EngineSyntaxIsPlainTextOrIgnored) {
         {"NEAR(", {}},                      // the word "near"
         {"NEAR(яд ястреб)", {}},
         {"яд AND", {}},                     // "and" is a word to find
-        {"яд OR ястреб", {}},
+        {"яд OR ястреб", {1}},              // OR is the query language's own: either word
         {"яд NOT ястреб", {}},
         {"яд^", {1}},
         {"^яд", {1}},
