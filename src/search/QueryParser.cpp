@@ -106,6 +106,11 @@ private:
         while (true) {
             const std::size_t before = i_;
             skipBlanks();
+            // A stray ')' outside every group does not part a term from its OR.
+            while (depth_ == 0 && !end() && s_[i_] == ')') {
+                ++i_;
+                skipBlanks();
+            }
             if (!atOr()) {
                 i_ = before;
                 break;
@@ -176,7 +181,9 @@ private:
     }
 
     std::optional<Node> group(const Context& context) {
+        ++depth_;
         Node all = sequence(context, true);
+        --depth_;
         if (all.children.empty()) return std::nullopt;
         if (all.children.size() == 1) return std::move(all.children[0]);
         return all;
@@ -298,6 +305,7 @@ private:
 
     std::string_view s_;
     std::size_t i_ = 0;
+    int depth_ = 0;  // groups open around i_
     Query& query_;
 };
 
