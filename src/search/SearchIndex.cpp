@@ -477,92 +477,125 @@ SearchIndex::Keys SearchIndex::evaluate(const Node& node) {
     return node.negated ? difference(keys_, found) : found;
 }
 
-// The cards a node matches, its own negation left aside.  The words among
-// a node's children go to FTS5 as one expression; the other children are
-// found one by one, and the negated ones taken away from the rest.
+// The cards a node matches, its own negation left aside.  Among a node's
+// children, the words go to FTS5 as one expression and the conditions to
+// the table of card values as one statement; the other children (groups
+// that mix them) are found one by one, and the negated ones taken away.
 SearchIndex::Keys SearchIndex::matching(const Node& node) {
     if (const std::string words = wordsExpression(node); !words.empty()) return match(words);
-    switch (node.kind) {
-    case Node::Kind::Words: return {};  // no word (wordsExpression gives one for each)
-    case Node::Kind::Condition: return condition(node);
-    case Node::Kind::All: {
-        std::string words, notWords;
-        std::vector<const Node*> others, notOthers;
-        for (const Node& child : node.children) {
-            const std::string e = wordsExpression(child);
-            if (e.empty()) {
-                (child.negated ? notOthers : others).push_back(&child);
-                continue;
-            }
-            std::string& to = child.negated ? notWords : words;
-            to += (to.empty() ? "" : child.negated ? " OR " : " AND ") + e;
-        }
-        std::optional<Keys> found;
-        if (!words.empty()) {
-            found = match(notWords.empty() ? words : "(" + words + ") NOT (" + notWords + ")");
-            notWords.clear();
-        }
-        for (const Node* child : others) {
-            if (found && found->empty()) return {};
-            Keys keys = matching(*child);
-            found = found ? intersection(*found, keys) : std::move(keys);
-        }
-        if (!found) found = keys_;
-        if (!notWords.empty() && !found->empty()) found = difference(*found, match(notWords));
-        for (const Node* child : notOthers) {
-            if (found->empty()) break;
-            found = difference(*found, matching(*child));
-        }
-        return *found;
+    {
+        Values values;
+        if (const std::string where = conditionsExpression(node, values); !where.empty()) return select(where, values);
     }
-    case Node::Kind::Either: {
-        std::string words;
-        Keys found;
-        for (const Node& child : node.children) {
-            if (const std::string e = child.negated ? std::string() : wordsExpression(child); !e.empty()) {
-                words += (words.empty() ? "" : " OR ") + e;
-                continue;
-            }
-            found = sum(found, evaluate(child));
+    if (node.kind != Node::Kind::All && node.kind != Node::Kind::Either) return {};
+    const bool all = node.kind == Node::Kind::All;
+    std::string words, notWords, conditions;
+    Values values;
+    std::vector<const Node*> others, notOthers;
+    for (const Node& child : node.children) {
+        if (const std::string e = wordsExpression(child); !e.empty() && (all || !child.negated)) {
+            std::string& to = child.negated ? notWords : words;
+            to += (to.empty() ? "" : child.negated || !all ? " OR " : " AND ") + e;
+        } else if (const std::string c = conditionsExpression(child, values); !c.empty()) {
+            conditions += (conditions.empty() ? "" : all ? " AND " : " OR ") + negatedIf(child.negated, c);
+        } else {
+            (child.negated && all ? notOthers : others).push_back(&child);
         }
-        if (!words.empty()) found = sum(found, match(words));
+    }
+    if (!all) {
+        // Some child matches.
+        Keys found;
+        if (!words.empty()) found = match(words);
+        if (!conditions.empty()) found = sum(found, select(conditions, values));
+        for (const Node* child : others) found = sum(found, evaluate(*child));
         return found;
+    }
+    // Every child matches.
+    std::optional<Keys> found;
+    auto narrow = [&found](Keys keys) { found = found ? intersection(*found, keys) : std::move(keys); };
+    if (!words.empty()) {
+        narrow(match(notWords.empty() ? words : "(" + words + ") NOT (" + notWords + ")"));
+        notWords.clear();
+    }
+    if (!conditions.empty() && !(found && found->empty())) narrow(select(conditions, values));
+    for (const Node* child : others) {
+        if (found && found->empty()) return {};
+        narrow(matching(*child));
+    }
+    if (!found) found = keys_;
+    if (!notWords.empty() && !found->empty()) found = difference(*found, match(notWords));
+    for (const Node* child : notOthers) {
+        if (found->empty()) break;
+        found = difference(*found, matching(*child));
+    }
+    return *found;
+}
+
+// A node of conditions alone as an SQL expression over the table of card
+// values, its own negation left aside, its values appended to `values`
+// (the expression's parameters ?1, ?2... in their order); empty when the
+// node is not one.  Every piece of the expression is a constant of this
+// program: a column and an operator chosen by the field and the operator
+// the parser recognised, AND, OR, and "IS NOT 1" for a negation (a card
+// without the value is one that does not match).  What the player typed
+// is only ever a bound value.
+std::string SearchIndex::conditionsExpression(const Node& node, Values& values) {
+    switch (node.kind) {
+    case Node::Kind::Words: return {};
+    case Node::Kind::Condition: {
+        const QueryField& field = *node.field;
+        const std::string at = "?" + std::to_string(values.size() + 1);
+        if (field.kind == FieldKind::Number) {
+            values.push_back({node.number, {}});
+            return std::string("\"") + NumberRow(field.number).column + "\" " + operatorOf(node.compare) + " " + at;
+        }
+        const Keys keys = lookupKeys(field, node.value);
+        if (keys.empty()) return "0";  // no such name: no card
+        if (keys.size() == 1) {
+            // One key, the usual case: compared, not looked up in a list.
+            values.push_back({static_cast<double>(keys[0]), {}});
+            return std::string("\"") + columnOf(field.attribute) + "\" = " + at;
+        }
+        std::string json = "[";
+        for (std::int64_t key : keys) json += (json.size() > 1 ? "," : "") + std::to_string(key);
+        values.push_back({0, json + "]"});
+        return std::string("\"") + columnOf(field.attribute) + "\" IN (SELECT value FROM json_each(" + at + "))";
+    }
+    case Node::Kind::All:
+    case Node::Kind::Either: {
+        const std::size_t before = values.size();
+        std::string out;
+        for (const Node& child : node.children) {
+            const std::string e = conditionsExpression(child, values);
+            if (e.empty()) {
+                values.resize(before);
+                return {};
+            }
+            out += (out.empty() ? "" : node.kind == Node::Kind::All ? " AND " : " OR ") + negatedIf(child.negated, e);
+        }
+        return out;
     }
     }
     return {};
 }
 
-SearchIndex::Keys SearchIndex::select(const std::string& sql, const std::function<void(sqlite3_stmt*)>& bind) {
-    Statement statement(db_, sql.c_str());
-    bind(statement.get());
+std::string SearchIndex::negatedIf(bool negated, const std::string& expression) {
+    return negated ? "(" + expression + ") IS NOT 1" : "(" + expression + ")";
+}
+
+SearchIndex::Keys SearchIndex::select(const std::string& where, const Values& values) {
+    Statement statement(db_, ("SELECT card FROM card_values WHERE " + where).c_str());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int at = static_cast<int>(i + 1);
+        if (values[i].json.empty()) bindNumber(statement.get(), at, values[i].number);
+        else sqlite3_bind_text(statement.get(), at, values[i].json.data(), static_cast<int>(values[i].json.size()), SQLITE_STATIC);
+    }
     Keys keys;
     int rc;
     while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) keys.push_back(sqlite3_column_int64(statement.get(), 0));
     if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
     if (!std::is_sorted(keys.begin(), keys.end())) std::sort(keys.begin(), keys.end());
     return keys;
-}
-
-// A condition: a fixed statement for its column and operator, the value
-// bound.  The column and the operator are constants of this program,
-// chosen by the field and the operator the parser recognised.
-SearchIndex::Keys SearchIndex::condition(const Node& node) {
-    const QueryField& field = *node.field;
-    if (field.kind == FieldKind::Number) {
-        const std::string sql = std::string("SELECT card FROM card_values WHERE \"") + NumberRow(field.number).column +
-                                "\" " + operatorOf(node.compare) + " ?1";
-        return select(sql, [&node](sqlite3_stmt* s) { bindNumber(s, 1, node.number); });
-    }
-    const Keys values = lookupKeys(field, node.value);
-    if (values.empty()) return {};
-    std::string json = "[";
-    for (std::int64_t key : values) json += (json.size() > 1 ? "," : "") + std::to_string(key);
-    json += "]";
-    const std::string sql = std::string("SELECT card FROM card_values WHERE \"") + columnOf(field.attribute) +
-                            "\" IN (SELECT value FROM json_each(?1))";
-    return select(sql, [&json](sqlite3_stmt* s) {
-        sqlite3_bind_text(s, 1, json.data(), static_cast<int>(json.size()), SQLITE_STATIC);
-    });
 }
 
 // The keys of an attribute whose names match a value: each word of the

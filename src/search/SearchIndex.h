@@ -14,17 +14,18 @@
 // table of the cards' values beside the FTS5 table, in the same database
 // (so a copy of the database holds them too): one row per card, keyed by
 // its card key, with the key of each attribute that has a lookup and the
-// numbers a comparison reads; and a table of the lookups' names.  A
-// condition is one fixed statement per column and operator, whose value
-// (a number, or the keys whose names match, as a JSON array) is bound.
-// The groups, alternatives and negations combine the cards found, as
-// sorted key lists.
+// numbers a comparison reads; and a table of the lookups' names.  The
+// conditions of a group go as one statement over that table, put together
+// from constant pieces (a column and an operator for each condition, AND,
+// OR, a negation), each value bound: a number, or the keys whose names
+// match, as a JSON array.  The words of a group go to FTS5 as one
+// expression; groups that mix them combine the cards found, as sorted key
+// lists.
 //
 // The index is built on one thread and then used on another, never by two
 // at once.  Errors of the engine throw std::runtime_error (UTF-8 text).
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -36,7 +37,6 @@
 #include "search/WordForms.h"
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace search {
 
@@ -98,11 +98,19 @@ private:
     std::string phrase(const Term& term) const;
     std::string wordsExpression(const Node& node) const;
     Keys match(const std::string& expression);
+    // A value bound to a statement of conditions: a number, or keys as a
+    // JSON array.
+    struct Value {
+        double number;
+        std::string json;
+    };
+    using Values = std::vector<Value>;
     Keys evaluate(const Node& node);
     Keys matching(const Node& node);
-    Keys condition(const Node& node);
+    std::string conditionsExpression(const Node& node, Values& values);
+    static std::string negatedIf(bool negated, const std::string& expression);
+    Keys select(const std::string& where, const Values& values);
     Keys lookupKeys(const QueryField& field, const std::string& value);
-    Keys select(const std::string& sql, const std::function<void(sqlite3_stmt*)>& bind);
 
     WordForms& forms_;
     sqlite3* db_ = nullptr;
