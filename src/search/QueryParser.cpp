@@ -59,6 +59,10 @@ struct Context {
     std::string op;     // as typed
 };
 
+// Groups nest this deep at most; a '(' deeper in is a separator, so that
+// neither the parser nor the search recurses without end.
+constexpr int kMaxDepth = 32;
+
 class Parser {
 public:
     Parser(std::string_view s, Query& query) : s_(s), query_(query) {}
@@ -146,6 +150,7 @@ private:
         const std::size_t start = i_;
         if (s_[i_] == '(') {
             ++i_;
+            if (depth_ >= kMaxDepth) return std::nullopt;  // deeper: a separator
             return group(context);
         }
         if (s_[i_] == '"') return value(context, start, true);
@@ -168,7 +173,7 @@ private:
                     addNote(NotUnderstood::Why::UnknownField, std::string(s_.substr(start, afterName - start)) + unknown.op);
                     if (s_[i_] == '(') {
                         ++i_;
-                        group(Context{});
+                        if (depth_ < kMaxDepth) group(Context{});
                     } else {
                         value(Context{}, i_, false);
                     }
@@ -236,6 +241,7 @@ private:
     std::optional<Node> value(const Context& context, std::size_t start, bool bare) {
         if (s_[i_] == '(' && context.field) {
             ++i_;
+            if (depth_ >= kMaxDepth) return std::nullopt;
             return group(context);
         }
         Term term;

@@ -334,33 +334,7 @@ void SearchIndex::Add(const std::vector<CardText>& cards) {
             }
             if (sqlite3_step(s) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
             sqlite3_reset(s);
-            sqlite3_stmt* v = insertValues.get();
-            sqlite3_bind_int64(v, 1, card.key);
-            int at = 2;
-            for (data::Attribute attribute : valueAttributes()) {
-                const std::optional<AttributeValue>& value = card.values[static_cast<std::size_t>(data::Index(attribute))];
-                if (value) {
-                    sqlite3_bind_int64(v, at, value->key);
-                    if (named_.emplace(data::Index(attribute), value->key).second) {
-                        sqlite3_stmt* n = insertName.get();
-                        sqlite3_bind_int(n, 1, data::Index(attribute));
-                        sqlite3_bind_int64(n, 2, value->key);
-                        sqlite3_bind_text(n, 3, value->name.data(), static_cast<int>(value->name.size()), SQLITE_STATIC);
-                        if (sqlite3_step(n) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-                        sqlite3_reset(n);
-                    }
-                } else {
-                    sqlite3_bind_null(v, at);
-                }
-                ++at;
-            }
-            for (const std::optional<double>& number : comparedNumbers(card)) {
-                if (number) bindNumber(v, at, *number);
-                else sqlite3_bind_null(v, at);
-                ++at;
-            }
-            if (sqlite3_step(v) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-            sqlite3_reset(v);
+            addValues(card, insertValues.get(), insertName.get());
             added.push_back(card.key);
         }
         exec("COMMIT");
@@ -371,6 +345,33 @@ void SearchIndex::Add(const std::vector<CardText>& cards) {
         named_.clear();  // names added again are ignored if they are there
         throw;
     }
+}
+
+// The card's row of values, and the names of its values not yet known.
+void SearchIndex::addValues(const CardText& card, sqlite3_stmt* values, sqlite3_stmt* names) {
+    sqlite3_bind_int64(values, 1, card.key);
+    int at = 2;
+    for (data::Attribute attribute : valueAttributes()) {
+        const std::optional<AttributeValue>& value = card.values[static_cast<std::size_t>(data::Index(attribute))];
+        if (!value) {
+            sqlite3_bind_null(values, at++);
+            continue;
+        }
+        sqlite3_bind_int64(values, at++, value->key);
+        if (!named_.emplace(data::Index(attribute), value->key).second) continue;
+        sqlite3_bind_int(names, 1, data::Index(attribute));
+        sqlite3_bind_int64(names, 2, value->key);
+        sqlite3_bind_text(names, 3, value->name.data(), static_cast<int>(value->name.size()), SQLITE_STATIC);
+        if (sqlite3_step(names) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+        sqlite3_reset(names);
+    }
+    for (const std::optional<double>& number : comparedNumbers(card)) {
+        if (number) bindNumber(values, at, *number);
+        else sqlite3_bind_null(values, at);
+        ++at;
+    }
+    if (sqlite3_step(values) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+    sqlite3_reset(values);
 }
 
 void SearchIndex::Finish() { exec("PRAGMA incremental_vacuum"); }

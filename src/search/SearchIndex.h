@@ -37,6 +37,7 @@
 #include "search/WordForms.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace search {
 
@@ -94,7 +95,7 @@ public:
 private:
     using Keys = std::vector<std::int64_t>;
     void exec(const char* sql);
-    void addValues(const CardText& card);
+    void addValues(const CardText& card, sqlite3_stmt* values, sqlite3_stmt* names);
     std::string phrase(const Term& term) const;
     std::string wordsExpression(const Node& node) const;
     Keys match(const std::string& expression);

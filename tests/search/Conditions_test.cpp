@@ -449,6 +449,21 @@ TEST(QueryParser, TreesOfQueries) {
     for (const TreeCase& c : cases) EXPECT_EQ(tree(search::Parse(c.query).root), c.tree) << c.query;
 }
 
+TEST_F(Conditions, DeepAndBrokenNestingParsesAndSearchesWithoutFailing) {
+    std::string deep, ors;
+    for (int i = 0; i < 100000; ++i) deep += "(-";
+    for (int i = 0; i < 30000; ++i) ors += "OR ";
+    const std::vector<std::string> inputs = {
+        std::string(100000, '('), std::string(100000, ')'), deep + "цена:1", "стихия:" + std::string(100000, '('),
+        "цвет:" + std::string(100000, '('), std::string(50000, '-') + "(", ors, ors + "цена:1"};
+    for (const std::string& input : inputs) {
+        ASSERT_NO_THROW(search::Parse(input));
+        ASSERT_NO_THROW(index->Search(input));
+    }
+    // Nested as deep as a player would: still groups.
+    EXPECT_EQ(index->Find("((((((((цена:1 OR цена:5))))))))"), (Keys{1, 5}));
+}
+
 TEST(QueryParser, TheFlatTermsMarkConditionsAndNegationsUnderGroups) {
     using search::Field;
     using search::Term;
