@@ -192,6 +192,11 @@ const char* operatorOf(Compare compare) {
 
 using Keys = std::vector<std::int64_t>;
 
+// The values one statement of conditions binds at most: a group of more
+// is found in parts, so that no statement runs into the engine's limits of
+// parameters and of the depth of an expression.
+constexpr std::size_t kMaxConditions = 64;
+
 Keys intersection(const Keys& a, const Keys& b) {
     Keys out;
     std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
@@ -490,24 +495,30 @@ SearchIndex::Keys SearchIndex::matching(const Node& node) {
     }
     if (node.kind != Node::Kind::All && node.kind != Node::Kind::Either) return {};
     const bool all = node.kind == Node::Kind::All;
-    std::string words, notWords, conditions;
-    Values values;
+    std::string words, notWords;
+    // The conditions, a statement for each kMaxConditions of them.
+    std::vector<std::pair<std::string, Values>> conditions(1);
     std::vector<const Node*> others, notOthers;
     for (const Node& child : node.children) {
         if (const std::string e = wordsExpression(child); !e.empty() && (all || !child.negated)) {
             std::string& to = child.negated ? notWords : words;
             to += (to.empty() ? "" : child.negated || !all ? " OR " : " AND ") + e;
-        } else if (const std::string c = conditionsExpression(child, values); !c.empty()) {
-            conditions += (conditions.empty() ? "" : all ? " AND " : " OR ") + negatedIf(child.negated, c);
+            continue;
+        }
+        auto& [where, values] = conditions.back();
+        if (const std::string c = conditionsExpression(child, values); !c.empty()) {
+            where += (where.empty() ? "" : all ? " AND " : " OR ") + negatedIf(child.negated, c);
+            if (values.size() >= kMaxConditions) conditions.emplace_back();
         } else {
             (child.negated && all ? notOthers : others).push_back(&child);
         }
     }
+    if (conditions.back().first.empty()) conditions.pop_back();
     if (!all) {
         // Some child matches.
         Keys found;
         if (!words.empty()) found = match(words);
-        if (!conditions.empty()) found = sum(found, select(conditions, values));
+        for (const auto& [where, values] : conditions) found = sum(found, select(where, values));
         for (const Node* child : others) found = sum(found, evaluate(*child));
         return found;
     }
@@ -518,7 +529,10 @@ SearchIndex::Keys SearchIndex::matching(const Node& node) {
         narrow(match(notWords.empty() ? words : "(" + words + ") NOT (" + notWords + ")"));
         notWords.clear();
     }
-    if (!conditions.empty() && !(found && found->empty())) narrow(select(conditions, values));
+    for (const auto& [where, values] : conditions) {
+        if (found && found->empty()) return {};
+        narrow(select(where, values));
+    }
     for (const Node* child : others) {
         if (found && found->empty()) return {};
         narrow(matching(*child));
@@ -568,7 +582,7 @@ std::string SearchIndex::conditionsExpression(const Node& node, Values& values) 
         std::string out;
         for (const Node& child : node.children) {
             const std::string e = conditionsExpression(child, values);
-            if (e.empty()) {
+            if (e.empty() || values.size() - before > kMaxConditions) {
                 values.resize(before);
                 return {};
             }

@@ -462,6 +462,17 @@ TEST_F(Conditions, DeepAndBrokenNestingParsesAndSearchesWithoutFailing) {
     }
     // Nested as deep as a player would: still groups.
     EXPECT_EQ(index->Find("((((((((цена:1 OR цена:5))))))))"), (Keys{1, 5}));
+    // More conditions than the engine takes in one statement.
+    std::string many, either, negated;
+    for (int i = 0; i < 3000; ++i) {
+        many += "цена<=" + std::to_string(i + 1) + " стихия:пламя ";
+        either += "цена:" + std::to_string(i + 5) + " OR ";
+        negated += "-цена:" + std::to_string(i + 2) + " ";
+    }
+    EXPECT_EQ(index->Find(many), (Keys{1}));
+    EXPECT_EQ(index->Find(either + "цена:1"), (Keys{1, 5}));
+    EXPECT_EQ(index->Find(negated), (Keys{1, 8}));
+    EXPECT_EQ(index->Find("(" + either + "цена:1) (" + many + ")"), (Keys{1}));
 }
 
 TEST(QueryParser, TheFlatTermsMarkConditionsAndNegationsUnderGroups) {
