@@ -473,6 +473,10 @@ TEST_F(Conditions, DeepAndBrokenNestingParsesAndSearchesWithoutFailing) {
     EXPECT_EQ(index->Find(either + "цена:1"), (Keys{1, 5}));
     EXPECT_EQ(index->Find(negated), (Keys{1, 8}));
     EXPECT_EQ(index->Find("(" + either + "цена:1) (" + many + ")"), (Keys{1}));
+    std::string words;
+    for (int i = 0; i < 3000; ++i) words += "слово" + std::to_string(i) + " OR -(летает " + std::to_string(i) + ") OR ";
+    EXPECT_NO_THROW(index->Find(words + "воет"));
+    EXPECT_EQ(index->Find("(" + words + "воет) -летает"), (Keys{2, 4, 5, 6, 7, 8}));
 }
 
 TEST(QueryParser, TheFlatTermsMarkConditionsAndNegationsUnderGroups) {
