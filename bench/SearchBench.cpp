@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -49,6 +50,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+// The CPU time of this thread, in ms: on a machine shared with other
+// builds it moves less than the wall time.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -272,16 +281,20 @@ void conditionFigures(const std::string& path, int runs) {
          "Ветер", 2, 2},
     };
     for (const Query& q : queries) {
-        std::vector<double> ours, oursIndex, wordsOnly, plain;
+        std::vector<double> ours, oursCpu, oursIndex, wordsOnly, wordsOnlyCpu, plain;
         int found = 0, foundWords = 0;
         std::size_t foundPlain = 0;
         for (int r = 0; r < std::max(runs, 1) * 10; ++r) {
+            const double c0 = cpuMs();
             auto t0 = Clock::now();
             found = search::SearchCards(*index, dm.ADOGlobal, q.text).count.value_or(-1);
             auto t1 = Clock::now();
+            const double c1 = cpuMs();
             search::EndCardSearch(dm.ADOGlobal);
             auto t2 = Clock::now();
+            const double c2 = cpuMs();
             foundWords = search::SearchCardList(*index, dm.ADOGlobal, q.words).value_or(-1);
+            const double c3 = cpuMs();
             auto t3 = Clock::now();
             search::EndCardSearch(dm.ADOGlobal);
             auto t4 = Clock::now();
@@ -303,14 +316,17 @@ void conditionFigures(const std::string& path, int runs) {
             auto t6 = Clock::now();
             foundPlain = both.size();
             ours.push_back(ms(t0, t1));
+            oursCpu.push_back(c1 - c0);
             wordsOnly.push_back(ms(t2, t3));
+            wordsOnlyCpu.push_back(c3 - c2);
             oursIndex.push_back(ms(t4, t5));
             plain.push_back(ms(t5, t6));
         }
-        std::printf("query \"%s\", %d of %d cards found: median %.2f ms (limit 20), of which the index %.2f ms; "
-                    "the two words alone %.2f ms (%d found); conditions in SQL + words by unicode61 %.2f ms (%zu found)\n",
-                    q.text, found, dm.ADOGlobal.RecordCount(), median(ours), median(oursIndex), median(wordsOnly),
-                    foundWords, median(plain), foundPlain);
+        std::printf("query \"%s\", %d of %d cards found: median %.2f ms (limit 20; CPU %.2f ms), of which the index "
+                    "%.2f ms; the two words alone %.2f ms (CPU %.2f ms, %d found); conditions in SQL + words by "
+                    "unicode61 %.2f ms (%zu found)\n",
+                    q.text, found, dm.ADOGlobal.RecordCount(), median(ours), median(oursCpu), median(oursIndex),
+                    median(wordsOnly), median(wordsOnlyCpu), foundWords, median(plain), foundPlain);
     }
     sqlite3_close(cardDb);
 }
