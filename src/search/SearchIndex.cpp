@@ -411,7 +411,8 @@ SearchIndex::Keys SearchIndex::match(const std::string& expression) {
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) keys.push_back(sqlite3_column_int64(select.get(), 0));
     if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-    std::sort(keys.begin(), keys.end());
+    // FTS5 gives its rows in rowid order: sorted already, as a rule.
+    if (!std::is_sorted(keys.begin(), keys.end())) std::sort(keys.begin(), keys.end());
     return keys;
 }
 
