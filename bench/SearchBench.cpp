@@ -9,10 +9,17 @@
 //   - the memory of the index at 100k cards (resident memory gained while
 //     it is built, dictionary included), beside unicode61's;
 //   - the recall of the lemmas and stems together against each alone, on
-//     a database's texts (the sample's).
+//     a database's texts (the sample's);
+//   - a query of three conditions and two words at 100k cards, from the
+//     query text to the narrowed card list, against the 20 ms it must stay
+//     under, with beside it the two words alone through our index, and the
+//     same query answered the plain way: the three conditions as one SQL
+//     statement over the card database's own tables (bound parameters),
+//     the two words through unicode61, the keys intersected.
 //
-//   search_bench --data DIR [--runs N] [--recall SAMPLE_DB]
-// DIR holds 30k/MyRald.mdb and 100k/MyRald.mdb (bench/run-all.sh makes them).
+//   search_bench --data DIR [--runs N] [--recall SAMPLE_DB] [--conditions-only]
+// DIR holds 30k/MyRald.mdb and 100k/MyRald.mdb (bench/run-all.sh makes them);
+// with --conditions-only only the last figure is measured, on 100k.
 
 #include <malloc.h>
 #include <sqlite3.h>
@@ -21,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -42,6 +50,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+// The CPU time of this thread, in ms: on a machine shared with other
+// builds it moves less than the wall time.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -88,15 +104,16 @@ struct Reference {
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
     ~Reference() { sqlite3_close(db); }
-    std::size_t count(const std::string& match) {
+    std::vector<std::int64_t> keys(const std::string& match) {
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(db, "SELECT rowid FROM cards WHERE cards MATCH ?1", -1, &s, nullptr);
         sqlite3_bind_text(s, 1, match.c_str(), -1, SQLITE_TRANSIENT);
         std::vector<std::int64_t> keys;
         while (sqlite3_step(s) == SQLITE_ROW) keys.push_back(sqlite3_column_int64(s, 0));
         sqlite3_finalize(s);
-        return keys.size();
+        return keys;
     }
+    std::size_t count(const std::string& match) { return keys(match).size(); }
 };
 
 void buildFigures(const std::string& path, int runs) {
@@ -224,24 +241,120 @@ void recallFigures(const std::string& path) {
                 vocabulary.size(), relevant, 100.0 * byBoth / relevant, 100.0 * byLemmas / relevant, 100.0 * byStems / relevant);
 }
 
+// Three conditions and two words, from the text to the narrowed list; the
+// plain way beside it (see the top of the file).
+void conditionFigures(const std::string& path, int runs) {
+    data::CardData dm(path);
+    data::CardList list(dm);
+    list.SetupFilterSets({}, nullptr);
+    list.ComposeInitialList();
+    auto forms = std::make_unique<search::WordForms>();
+    auto index = std::make_unique<search::SearchIndex>(*forms);
+    {
+        db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(path);
+        search::SqliteTableReader reader(database);
+        search::CardTextReader texts(reader);
+        for (const search::KeyRange& slice : texts.Slices(4000)) index->Add(texts.Read(slice));
+        index->Finish();
+    }
+    std::unique_ptr<Reference> ref = std::make_unique<Reference>(readTexts(path));
+    sqlite3* cardDb = nullptr;
+    sqlite3_open_v2(path.c_str(), &cardDb, SQLITE_OPEN_READONLY, nullptr);
+
+    struct Query {
+        const char* text;   // ours
+        const char* words;  // its two words
+        const char* sql;    // its three conditions on the card database, ?1..?3 bound below
+        const char* element;
+        int first, second;
+    };
+    const Query queries[] = {
+        {"стихия:пламя цена<=3 жизнь>=4 наносит ранение", "наносит ранение",
+         "SELECT Cards.card_index FROM Cards JOIN Fulls ON Fulls.card_index = Cards.card_index JOIN Addit ON "
+         "Addit.card_index = Cards.card_index WHERE card_elements IN (SELECT elem_index FROM Elements WHERE elem_name "
+         "= ?1) AND cost <= ?2 AND Life >= ?3 AND area = -1 ORDER BY Cards.card_index",
+         "Пламя", 3, 4},
+        {"стихия:ветер ходы>=2 -тип:золото атаковать существо", "атаковать существо",
+         "SELECT Cards.card_index FROM Cards JOIN Fulls ON Fulls.card_index = Cards.card_index JOIN Addit ON "
+         "Addit.card_index = Cards.card_index WHERE card_elements IN (SELECT elem_index FROM Elements WHERE elem_name "
+         "= ?1) AND Move >= ?2 AND area = -1 AND artefact = -1 AND NOT card_type = ?3 ORDER BY Cards.card_index",
+         "Ветер", 2, 2},
+    };
+    for (const Query& q : queries) {
+        std::vector<double> ours, oursCpu, oursIndex, wordsOnly, wordsOnlyCpu, plain;
+        int found = 0, foundWords = 0;
+        std::size_t foundPlain = 0;
+        for (int r = 0; r < std::max(runs, 1) * 10; ++r) {
+            const double c0 = cpuMs();
+            auto t0 = Clock::now();
+            found = search::SearchCards(*index, dm.ADOGlobal, q.text).count.value_or(-1);
+            auto t1 = Clock::now();
+            const double c1 = cpuMs();
+            search::EndCardSearch(dm.ADOGlobal);
+            auto t2 = Clock::now();
+            const double c2 = cpuMs();
+            foundWords = search::SearchCardList(*index, dm.ADOGlobal, q.words).value_or(-1);
+            const double c3 = cpuMs();
+            auto t3 = Clock::now();
+            search::EndCardSearch(dm.ADOGlobal);
+            auto t4 = Clock::now();
+            index->Search(q.text);
+            auto t5 = Clock::now();
+            // The plain way: the conditions in SQL, the words by unicode61.
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(cardDb, q.sql, -1, &s, nullptr);
+            sqlite3_bind_text(s, 1, q.element, -1, SQLITE_STATIC);
+            sqlite3_bind_int(s, 2, q.first);
+            sqlite3_bind_int(s, 3, q.second);
+            std::vector<std::int64_t> byConditions, both;
+            while (sqlite3_step(s) == SQLITE_ROW) byConditions.push_back(sqlite3_column_int64(s, 0));
+            sqlite3_finalize(s);
+            std::vector<std::int64_t> byWords = ref->keys(q.words);
+            std::sort(byWords.begin(), byWords.end());
+            std::set_intersection(byConditions.begin(), byConditions.end(), byWords.begin(), byWords.end(),
+                                  std::back_inserter(both));
+            auto t6 = Clock::now();
+            foundPlain = both.size();
+            ours.push_back(ms(t0, t1));
+            oursCpu.push_back(c1 - c0);
+            wordsOnly.push_back(ms(t2, t3));
+            wordsOnlyCpu.push_back(c3 - c2);
+            oursIndex.push_back(ms(t4, t5));
+            plain.push_back(ms(t5, t6));
+        }
+        std::printf("query \"%s\", %d of %d cards found: median %.2f ms (limit 20; CPU %.2f ms), of which the index "
+                    "%.2f ms; the two words alone %.2f ms (CPU %.2f ms, %d found); conditions in SQL + words by "
+                    "unicode61 %.2f ms (%zu found)\n",
+                    q.text, found, dm.ADOGlobal.RecordCount(), median(ours), median(oursCpu), median(oursIndex),
+                    median(wordsOnly), median(wordsOnlyCpu), foundWords, median(plain), foundPlain);
+    }
+    sqlite3_close(cardDb);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string data, recall;
     int runs = 3;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--data")) data = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--runs")) runs = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--recall")) recall = argv[i + 1];
+    bool conditionsOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--conditions-only")) conditionsOnly = true;
+        else if (i + 1 >= argc) break;
+        else if (!std::strcmp(argv[i], "--data")) data = argv[++i];
+        else if (!std::strcmp(argv[i], "--runs")) runs = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--recall")) recall = argv[++i];
     }
     if (data.empty() && recall.empty()) {
-        std::fprintf(stderr, "usage: search_bench --data DIR [--runs N] [--recall SAMPLE_DB]\n");
+        std::fprintf(stderr, "usage: search_bench --data DIR [--runs N] [--recall SAMPLE_DB] [--conditions-only]\n");
         return 2;
     }
     if (!recall.empty()) recallFigures(recall);
     if (!data.empty()) {
-        buildFigures(data + "/30k/MyRald.mdb", runs);
-        queryAndMemoryFigures(data + "/100k/MyRald.mdb", runs);
+        if (!conditionsOnly) {
+            buildFigures(data + "/30k/MyRald.mdb", runs);
+            queryAndMemoryFigures(data + "/100k/MyRald.mdb", runs);
+        }
+        conditionFigures(data + "/100k/MyRald.mdb", runs);
     }
     return 0;
 }

@@ -10,8 +10,9 @@
 // sheet, symbols, card pictures: from the HTML folder beside the database,
 // else the program's HTML/), so that it opens in any browser by itself.
 // With --search nothing is written: the keys and names of the cards that
-// match QUERY are printed, one per line ("key<TAB>name", UTF-8), in the
-// card list's order.
+// match QUERY (the search field's language: words and conditions) are
+// printed, one per line ("key<TAB>name", UTF-8), in the card list's order;
+// the parts of QUERY not understood are named on standard error.
 //
 // The folder is written only when it is new or holds no pages, or when its
 // stamp (".raldoria-pages") says its pages are this database's; the pages
@@ -70,8 +71,10 @@ constexpr const char* kHelp =
     "                рядом с базой, затем из папки HTML программы), чтобы\n"
     "                папка открывалась в любом браузере\n"
     "  --search ЗАПРОС  ничего не записывать, а вывести ключи и названия карт,\n"
-    "                найденных поиском по тексту, по одной в строке, в порядке\n"
-    "                списка карт\n"
+    "                найденных поиском, по одной в строке, в порядке списка\n"
+    "                карт; запрос — как в поле поиска программы: слова и\n"
+    "                условия (стихия:пламя цена<=3); чего поиск не понял,\n"
+    "                сказано в стандартном потоке ошибок\n"
     "  -h, --help    показать эту справку\n"
     "\n"
     "Ход работы и ошибки выводятся в стандартный поток ошибок. При ошибке код\n"
@@ -177,7 +180,8 @@ int runSearch(const Options& options) {
     search::SearchIndex index(forms);
     index.Add(search::ReadCardTexts(reader));
     db::Query& cards = dataModule.ADOGlobal;
-    search::SearchCardList(index, cards, *options.search);
+    const search::CardSearchResult found = search::SearchCards(index, cards, *options.search);
+    if (!found.note.empty()) std::cerr << kProgram << ": " << found.note << '\n';
     for (cards.First(); !cards.Eof(); cards.Next())
         std::cout << cards.FieldByName("cards.card_index").AsString() << '\t'
                   << cp1251::toUtf8(cards.FieldByName("card_name").AsString()) << '\n';

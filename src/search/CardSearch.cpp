@@ -4,14 +4,21 @@
 
 namespace search {
 
-std::optional<int> SearchCardList(SearchIndex& index, db::Query& cardList, std::string_view query) {
-    std::optional<std::vector<std::int64_t>> keys = index.Find(query);
-    if (!keys) {
+CardSearchResult SearchCards(SearchIndex& index, db::Query& cardList, std::string_view query) {
+    SearchIndex::Result found = index.Search(query);
+    CardSearchResult result;
+    result.note = found.Note();
+    if (!found.keys) {
         EndCardSearch(cardList);
-        return std::nullopt;
+        return result;
     }
-    cardList.SetKeyFilter(kCardKeyField, std::move(*keys));
-    return cardList.Active() ? cardList.RecordCount() : 0;
+    cardList.SetKeyFilter(kCardKeyField, std::move(*found.keys));
+    result.count = cardList.Active() ? cardList.RecordCount() : 0;
+    return result;
+}
+
+std::optional<int> SearchCardList(SearchIndex& index, db::Query& cardList, std::string_view query) {
+    return SearchCards(index, cardList, query).count;
 }
 
 void EndCardSearch(db::Query& cardList) { cardList.ClearKeyFilter(); }

@@ -7,6 +7,7 @@
 // and sorting act on the narrowed list.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "search/SearchIndex.h"
@@ -20,10 +21,23 @@ namespace search {
 // The card list's key field, as its rows read it.
 inline constexpr const char* kCardKeyField = "cards.card_index";
 
+// What a search of the card list shows: the number of listed cards found
+// (nullopt: the query had nothing to search for, the search ended), and
+// the note on the parts of the query not understood, in Russian, UTF-8
+// ("Не понимаю «цвет:». Можно: ..."; empty when all was understood).
+struct CardSearchResult {
+    std::optional<int> count;
+    std::string note;
+};
+
 // Narrows the card list to the cards matching `query`; the current card
-// stays current if it matches, else the first match becomes current.  The
-// result is the number of listed cards found.  A query with nothing to
-// search for (empty, punctuation only) ends the search instead: nullopt.
+// stays current if it matches, else the first match becomes current.  A
+// query with nothing to search for (empty, punctuation only) ends the
+// search instead.  A query of nothing but parts not understood finds no
+// card, and says why.
+CardSearchResult SearchCards(SearchIndex& index, db::Query& cardList, std::string_view query);
+
+// The same, without the note.
 std::optional<int> SearchCardList(SearchIndex& index, db::Query& cardList, std::string_view query);
 
 // Gives back the whole list that the SQL gives.

@@ -63,9 +63,9 @@ void ConnectionTableReader::Select(std::string_view table, const std::vector<std
 
 using Names = std::unordered_map<std::string, std::string>;
 
-// The names of the values of the searched filter attributes, and the
-// attributes whose card value stands in each card table the search reads,
-// in their search order.
+// The names of the values of the filter attributes with a lookup table,
+// and the attributes whose card value stands in each card table the search
+// reads: the searched ones in their search order, then the others.
 struct CardTextReader::Lookups {
     std::array<Names, data::kAttributeCount> names;  // by attribute: key -> name
     std::vector<data::Attribute> inCards, inFulls, inAddit;
@@ -75,16 +75,33 @@ struct CardTextReader::Lookups {
 
 namespace {
 
-// The values of the searched attributes stand in the card tables that Read
-// goes through.
-constexpr bool searchedValuesStandInTheCardTablesRead() {
+// The values of the attributes with a lookup stand in the card tables that
+// Read goes through, and the numbers in Fulls.
+constexpr bool valuesStandInTheCardTablesRead() {
     for (const data::FilterAttribute& row : data::kFilterAttributes) {
         const std::string_view table = row.cardTable;
-        if (row.searchPlace >= 0 && table != "Cards" && table != "Fulls" && table != "Addit") return false;
+        if (row.lookupTable && table != "Cards" && table != "Fulls" && table != "Addit") return false;
     }
+    for (const NumberColumn& row : kNumberColumns)
+        if (std::string_view(row.cardTable) != "Fulls") return false;
     return true;
 }
-static_assert(searchedValuesStandInTheCardTablesRead());
+static_assert(valuesStandInTheCardTablesRead());
+
+// The numbers read as they stand (the others are one of them by card type).
+std::vector<Number> numbersRead() {
+    std::vector<Number> read;
+    for (const NumberColumn& row : kNumberColumns)
+        if (row.cardType == 0) read.push_back(row.number);
+    return read;
+}
+
+std::optional<double> numberOf(const std::string& text) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 
 // The card table columns of `attributes`, after `before` and before `after`.
 std::vector<std::string> columns(std::vector<std::string> before, const std::vector<data::Attribute>& attributes,
@@ -102,7 +119,7 @@ CardTextReader::CardTextReader(TableReader& reader) : reader_(reader), lookups_(
         Names names;
         reader.Select(table, {key, name}, [&names](const std::vector<std::string>& v) {
             std::int64_t k;
-            if (parseKey(v[0], k) && k != -1) names.emplace(v[0], v[1]);
+            if (parseKey(v[0], k)) names.emplace(v[0], v[1]);
         });
         return names;
     };
@@ -111,10 +128,13 @@ CardTextReader::CardTextReader(TableReader& reader) : reader_(reader), lookups_(
     // lookups fails here on the table it fails on there.
     for (data::Attribute attribute : data::LookupOrder()) {
         const data::FilterAttribute& row = data::AttributeRow(attribute);
-        if (row.searchPlace < 0) continue;
+        if (!row.lookupTable) continue;
         l.names[static_cast<size_t>(data::Index(attribute))] = lookup(row.lookupTable, row.keyColumn, row.nameColumn);
     }
-    for (data::Attribute attribute : data::SearchOrder()) {
+    std::vector<data::Attribute> read = data::SearchOrder();
+    for (const data::FilterAttribute& row : data::kFilterAttributes)
+        if (row.lookupTable && row.searchPlace < 0) read.push_back(row.id);
+    for (data::Attribute attribute : read) {
         const std::string_view table = data::AttributeRow(attribute).cardTable;
         if (table == "Cards") l.inCards.push_back(attribute);
         else if (table == "Fulls") l.inFulls.push_back(attribute);
@@ -156,13 +176,19 @@ std::vector<CardText> CardTextReader::Read(KeyRange range) {
         if (it == to || *it != key) return nullptr;
         return &cards[static_cast<std::size_t>(it - from)];
     };
-    // The names of the card's values, read from v[first] on: the author's
-    // into its author text, the others into its other text.
+    // The card's values, read from v[first] on, and the names of the
+    // searched ones (but those keyed -1): the author's into its author
+    // text, the others into its other text.
     auto appendNames = [&l, &nameOf](CardText& card, const std::vector<data::Attribute>& attributes,
                                      const std::vector<std::string>& v, std::size_t first) {
-        for (std::size_t i = 0; i < attributes.size(); ++i)
-            append(attributes[i] == data::Attribute::Author ? card.author : card.other,
-                   nameOf(l.of(attributes[i]), v[first + i]));
+        for (std::size_t i = 0; i < attributes.size(); ++i) {
+            std::int64_t key;
+            if (!parseKey(v[first + i], key)) continue;
+            std::string name = nameOf(l.of(attributes[i]), v[first + i]);
+            if (data::AttributeRow(attributes[i]).searchPlace >= 0 && key != -1)
+                append(attributes[i] == data::Attribute::Author ? card.author : card.other, name);
+            card.values[static_cast<std::size_t>(data::Index(attributes[i]))] = AttributeValue{key, std::move(name)};
+        }
     };
     reader_.Select("Cards", columns({"card_index", "card_name"}, l.inCards), [&](const std::vector<std::string>& v) {
         CardText* card = cardOf(v[0]);
@@ -173,12 +199,17 @@ std::vector<CardText> CardTextReader::Read(KeyRange range) {
         appendNames(*card, l.inCards, v, 2);
     }, &range);
     const std::size_t textAt = 1 + l.inFulls.size();
-    reader_.Select("Fulls", columns({"card_index"}, l.inFulls, {"Desc", "Text"}),
+    static const std::vector<Number> numbers = numbersRead();
+    std::vector<std::string> afterValues = {"Desc", "Text"};
+    for (Number number : numbers) afterValues.emplace_back(NumberRow(number).cardColumn);
+    reader_.Select("Fulls", columns({"card_index"}, l.inFulls, afterValues),
                    [&](const std::vector<std::string>& v) {
                        if (CardText* card = cardOf(v[0])) {
                            appendNames(*card, l.inFulls, v, 1);
                            append(card->text, v[textAt]);
                            append(card->text, v[textAt + 1]);
+                           for (std::size_t n = 0; n < numbers.size(); ++n)
+                               card->numbers[static_cast<std::size_t>(numbers[n])] = numberOf(v[textAt + 2 + n]);
                        }
                    },
                    &range);

@@ -5,12 +5,17 @@
 // own open connection (a Jet database, whose SQLite copy cannot be opened
 // a second time).  Nothing is ever written.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "data/FilterAttributes.h"
+#include "search/QueryFields.h"
 
 namespace db {
 class Connection;
@@ -19,7 +24,16 @@ class SqliteDatabase;
 
 namespace search {
 
-// One card's searchable texts, UTF-8 with their markup as stored.
+// A card's value of an attribute with a lookup table: its key, and the
+// name of that key in the lookup (empty when the lookup has no such key).
+struct AttributeValue {
+    std::int64_t key = 0;
+    std::string name;
+    bool operator==(const AttributeValue&) const = default;
+};
+
+// One card's searchable texts, UTF-8 with their markup as stored, and
+// the values its conditions compare.
 struct CardText {
     std::int64_t key = 0;  // Cards.card_index
     std::string name;      // the card's name
@@ -29,6 +43,13 @@ struct CardText {
     // The names of its values of the other searched filter attributes, in
     // their search order (data/FilterAttributes.h).
     std::string other;
+    // Its value of each attribute with a lookup table, by data::Index;
+    // nullopt where the key is not a whole number, and for the costs.
+    std::array<std::optional<AttributeValue>, data::kAttributeCount> values;
+    // Its numbers as stored (QueryFields.h: cost, Life, Move), by Number;
+    // nullopt where empty or not a number.  Gold and silver are not read:
+    // they are the cost by the card type.
+    std::array<std::optional<double>, kNumberCount> numbers;
 };
 
 // A range of card keys, both ends included.
@@ -74,7 +95,8 @@ private:
 // all cards are never held at once: the names of the lookup tables and the
 // card keys are read when it is made, a slice's texts on each Read.  A key
 // that is not a whole number is skipped; the lookup rows keyed -1 ("нет":
-// not a terrain, no hero...) name nothing.  Throws db::DatabaseError or
+// not a terrain, no hero...) name nothing in the texts, and are the name
+// of the card's value.  Throws db::DatabaseError or
 // db::SqliteError when a table cannot be read.
 class CardTextReader {
 public:

@@ -162,7 +162,7 @@ TEST_F(WordFormSearch, EngineSyntaxIsPlainTextOrIgnored) {
         {"NEAR(", {}},                      // the word "near"
         {"NEAR(яд ястреб)", {}},
         {"яд AND", {}},                     // "and" is a word to find
-        {"яд OR ястреб", {}},
+        {"яд OR ястреб", {1}},              // OR is the query language's own: either word
         {"яд NOT ястреб", {}},
         {"яд^", {1}},
         {"^яд", {1}},
@@ -256,7 +256,13 @@ TEST_F(WordFormSearch, BothReadersGiveTheSameTexts) {
         EXPECT_EQ(read[i].faq, (*texts)[i].faq);
         EXPECT_EQ(read[i].author, (*texts)[i].author);
         EXPECT_EQ(read[i].other, (*texts)[i].other);
+        EXPECT_EQ(read[i].values, (*texts)[i].values);
+        EXPECT_EQ(read[i].numbers, (*texts)[i].numbers);
     }
+    // Card 1: cost 2, lives 3, moves -2 (flying), as stored; not a terrain (-1).
+    EXPECT_EQ(read[0].numbers, (std::array<std::optional<double>, search::kNumberCount>{2, std::nullopt, std::nullopt, 3, -2}));
+    EXPECT_EQ(read[0].values[static_cast<std::size_t>(data::Index(data::Attribute::Terrain))],
+              (search::AttributeValue{-1, "нет"}));
     // The rows keyed -1 ("нет") name nothing; a terrain that exists does.
     EXPECT_EQ(read[0].other, "Пробуждение\nПламя\nСеребро\nЧастая");
     EXPECT_EQ(read[1].other, "Пробуждение\nТопь\nЗолото\nРедкая\nБолото");
@@ -297,6 +303,25 @@ TEST(CardTexts, EachLookupNameReachesItsPlaceInTheCardsTexts) {
         EXPECT_EQ(read[0].text, "Текст.\nПодпись.");
         EXPECT_EQ(read[0].author, "Author5");
         EXPECT_EQ(read[0].other, "Sets3\nElements1\nType4\nRarity2\nArea2\nArtef3\nHeroes5\nSymbiotic6");
+        // The values conditions compare: every attribute with a lookup
+        // (the incorporeal's too), with its key's name; the costs have no
+        // lookup.  The numbers as stored, none where the row has none.
+        using data::Attribute;
+        using search::AttributeValue;
+        const std::vector<std::pair<Attribute, std::optional<AttributeValue>>> values = {
+            {Attribute::Element, AttributeValue{1, "Elements1"}}, {Attribute::Rarity, AttributeValue{2, "Rarity2"}},
+            {Attribute::Set, AttributeValue{3, "Sets3"}},         {Attribute::Type, AttributeValue{4, "Type4"}},
+            {Attribute::Gold, std::nullopt},                      {Attribute::Silver, std::nullopt},
+            {Attribute::Author, AttributeValue{5, "Author5"}},    {Attribute::Terrain, AttributeValue{2, "Area2"}},
+            {Attribute::Hero, AttributeValue{5, "Heroes5"}},      {Attribute::Artefact, AttributeValue{3, "Artef3"}},
+            {Attribute::Symbiote, AttributeValue{6, "Symbiotic6"}},
+            {Attribute::Incorporeal, AttributeValue{4, "ghost4"}},
+        };
+        for (const auto& [attribute, value] : values)
+            EXPECT_EQ(read[0].values[static_cast<std::size_t>(data::Index(attribute))], value) << data::Index(attribute);
+        EXPECT_EQ(read[0].numbers[static_cast<std::size_t>(search::Number::Cost)], 3.0);
+        EXPECT_EQ(read[0].numbers[static_cast<std::size_t>(search::Number::Life)], std::nullopt);
+        EXPECT_EQ(read[0].numbers[static_cast<std::size_t>(search::Number::Moves)], std::nullopt);
     }
 }
 
@@ -306,7 +331,7 @@ TEST_F(WordFormSearch, SlicesOfKeysGiveTheSameTextsAndTheSameIndex) {
     // an index built slice by slice finds what the whole one finds.
     auto same = [](const search::CardText& a, const search::CardText& b) {
         return a.key == b.key && a.name == b.name && a.text == b.text && a.faq == b.faq && a.author == b.author &&
-               a.other == b.other;
+               a.other == b.other && a.values == b.values && a.numbers == b.numbers;
     };
     data::CardData dm(*path);
     db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(*path);
