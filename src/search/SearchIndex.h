@@ -1,7 +1,14 @@
 #pragma once
-// The full-text index of the cards' texts: an SQLite FTS5 table in memory,
-// tokenized by WordForms (lower case, "ё" as "е", lemmas and stems of each
-// word at the same position), one row per card keyed by its card key.
+// The full-text index of the cards' texts: an SQLite FTS5 table in a
+// private temporary database, tokenized by WordForms (lower case, "ё" as
+// "е", lemmas and stems of each word at the same position), one row per
+// card keyed by its card key.
+//
+// The index keeps the texts' words with their tokens in a table of its own,
+// so that the texts' words need no dictionary once learned: a query word
+// the texts hold is looked for by the tokens the table gives (the same
+// WordForms gave when the texts were indexed), any other through WordForms,
+// which may be made only then (loading the dictionary).
 //
 // Queries come in as parsed terms.  Each term becomes strictly quoted FTS5
 // strings (a '"' doubled inside them): a word the OR of its tokens, a
@@ -9,10 +16,16 @@
 // where the term names a field; the whole expression is bound as a
 // parameter.  So nothing the user types is ever FTS5 syntax or SQL.
 //
+// The whole index database (every table in it, with the words and keys)
+// can be saved to a file with a seal, and loaded back from one whose seal
+// and content are what was saved: the per-user cache (IndexCache) keeps it.
+//
 // The index is built on one thread and then used on another, never by two
 // at once.  Errors of the engine throw std::runtime_error (UTF-8 text).
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -27,16 +40,27 @@ struct sqlite3;
 
 namespace search {
 
+class WordTable;
+
 class SearchIndex {
 public:
+    // Makes the word forms the first time a word not in the table is
+    // looked up.
+    using FormsMaker = std::function<std::unique_ptr<WordForms>()>;
+    // WordForms with the system's dictionary.
+    static FormsMaker SystemForms();
+
     // `forms` must outlive the index.
     explicit SearchIndex(WordForms& forms);
+    // The index owns the forms `makeForms` gives, made when first needed.
+    explicit SearchIndex(FormsMaker makeForms);
     ~SearchIndex();
     SearchIndex(const SearchIndex&) = delete;
     SearchIndex& operator=(const SearchIndex&) = delete;
 
     // Adds cards; their markup is taken out first.  A key added twice
-    // keeps its first texts.
+    // keeps its first texts.  A word not in the table yet gets its tokens
+    // from WordForms and joins the table.
     void Add(const std::vector<CardText>& cards);
     std::size_t Size() const { return keys_.size(); }
     // Once every card is added: the pages that merging the index's
@@ -44,6 +68,36 @@ public:
     void Finish();
     // Pages of the index's database, and how many of them are free.
     std::pair<std::int64_t, std::int64_t> Pages();
+
+    // Building in passes, so that the dictionary and the engine's build
+    // never take memory at the same time: NoteWords for every slice of the
+    // cards (their distinct words, without tokens), then LearnWords, then
+    // Add for every slice, whose words are all in the table by then.  The
+    // index finds the same with or without the passes.
+    void NoteWords(const std::vector<CardText>& cards);
+    // Gives every noted word its tokens, from forms `makeForms` makes for
+    // this alone: new forms for every `wordsPerForms` words, the last let
+    // go before the next are made, since forms keep every word they were
+    // asked about (a dictionary load each; 0: one forms for all).
+    void LearnWords(const FormsMaker& makeForms, std::size_t wordsPerForms = 0);
+
+    // The texts' words (folded) and their tokens, the word itself first,
+    // as WordForms gave them.
+    void ForEachKnownWord(
+        const std::function<void(std::string_view word, const std::vector<std::string_view>& tokens)>& each) const;
+    std::size_t DistinctWords() const;
+    // The tokens a folded query word is looked for by (WordForms::QueryTokens).
+    std::vector<std::string> QueryTokens(const std::string& folded) const;
+
+    // Writes the whole index database into `file` (a new file, replaced if
+    // it exists) with `seal` recorded in it.  Throws std::runtime_error.
+    void Save(const std::filesystem::path& file, std::string_view seal);
+    // The index saved in `file`, when the file holds a whole index saved
+    // with this very seal: its content is checked against the hash saved
+    // with it.  nullptr for anything else (no file, another seal, a
+    // damaged or foreign file), never an exception.  The file is only read.
+    static std::unique_ptr<SearchIndex> Load(const std::filesystem::path& file, std::string_view seal,
+                                             FormsMaker makeForms);
 
     // The keys of the matching cards, ascending; nullopt when the query has
     // no term (nothing to search for: the list is not narrowed).
@@ -66,12 +120,24 @@ public:
     // The memory the engine holds for the index, in bytes.
     static std::int64_t EngineMemory();
 
+    // What the index's tokenizer reaches of it (SearchIndex.cpp).
+    struct Access;
+
 private:
+    void open();
     void exec(const char* sql);
+    // The forms, made now if they were not yet (hence mutable below).
+    WordForms& forms() const;
     std::string phrase(const Term& term) const;
     std::vector<std::int64_t> match(const std::string& expression);
+    // The hash of every table but the seal's, schema included.
+    std::string contentHash();
+    bool restoreState();
 
-    WordForms& forms_;
+    mutable WordForms* forms_ = nullptr;
+    FormsMaker makeForms_;
+    mutable std::unique_ptr<WordForms> ownForms_;
+    std::unique_ptr<WordTable> words_;
     sqlite3* db_ = nullptr;
     std::vector<std::int64_t> keys_;  // ascending
 };

@@ -7,7 +7,6 @@
 #include <QShortcut>
 #include <QThread>
 #include <QTimer>
-#include <malloc.h>
 #ifdef __linux__
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -25,8 +24,9 @@
 #include "platform/ui/HtmlView.h"
 #include "search/CardSearch.h"
 #include "search/CardTexts.h"
+#include "search/IndexBuild.h"
+#include "search/IndexCache.h"
 #include "search/SearchIndex.h"
-#include "search/WordForms.h"
 
 namespace search {
 
@@ -34,7 +34,6 @@ namespace {
 
 constexpr int kWorkerNice = 10;     // the index build's nice value (the UI thread keeps 0)
 constexpr int kStartFallbackMs = 2000;  // start without a first page after this long
-constexpr std::size_t kBatch = 4000;  // cards read and indexed at a time, between two looks at the stop flag
 
 bool isSqliteFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -123,86 +122,83 @@ void SearchBar::StartIndexing() {
     started_ = true;
     lblSearchCount->setText(QStringLiteral("Готовится поиск по тексту…"));
     stop_ = std::make_shared<std::atomic<bool>>(false);
+    const std::string path = connection_.FilePath();
+    startWorker(path, isSqliteFile(path), nullptr);
+}
 
-    // An SQLite file is read again by the worker through a connection of its
-    // own; the SQLite copy of a Jet file is gone from the disk once open, so
-    // its texts are read here, through the program's connection.
-    std::string path = connection_.FilePath();
-    auto texts = std::make_shared<std::vector<CardText>>();
-    bool ownConnection = isSqliteFile(path);
-    if (!ownConnection) {
-        try {
-            ConnectionTableReader reader(connection_);
-            *texts = ReadCardTexts(reader);
-        } catch (const std::exception& e) {
-            indexBuilt(nullptr, nullptr, QString::fromStdString(e.what()));
-            return;
-        }
-    }
+// The index comes from the per-user cache when it holds this database's,
+// else it is built (and cached for the next start).  An SQLite file is
+// read again by the worker through a connection of its own; the SQLite
+// copy of a Jet file is gone from the disk once open, so its texts are read
+// on this thread, through the program's connection, and only when the
+// cache cannot serve: the worker then hands the build back here
+// (`texts` null) and is started again with them.
+void SearchBar::startWorker(const std::string& path, bool ownConnection, std::shared_ptr<std::vector<CardText>> texts) {
     auto stop = stop_;
-    worker_ = QThread::create([this, path, texts, ownConnection, stop] {
+    worker_ = QThread::create([this, path, ownConnection, texts, stop] {
 #ifdef __linux__
         // QThread::LowPriority changes nothing under Linux's default
         // scheduler; a thread's own nice value does: the UI thread gets the
         // processor whenever both want it.
         setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
 #endif
-        std::shared_ptr<WordForms> forms;
         std::shared_ptr<SearchIndex> index;
         QString error;
+        bool textsWanted = false;
         try {
-            forms = std::make_shared<WordForms>();
-            index = std::make_shared<SearchIndex>(*forms);
-            if (ownConnection) {
-                // A slice of keys at a time: the texts of one slice are
-                // held, never all of them.
-                db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(path);
-                SqliteTableReader reader(database);
-                CardTextReader cards(reader);
-                for (const KeyRange& slice : cards.Slices(kBatch)) {
-                    if (*stop) break;
-                    index->Add(cards.Read(slice));
-                    // The slice's texts and the engine's pending terms are
-                    // freed now, into this thread's malloc arena, which
-                    // would keep them: they go back to the system at once.
-                    malloc_trim(0);
+            const IndexCache cache;
+            const std::optional<IndexCache::Key> key = cache.KeyFor(path);
+            if (key && !texts) index = cache.Load(*key, SearchIndex::SystemForms());
+            if (!index) {
+                if (ownConnection) {
+                    // A slice of keys at a time: the texts of one slice are
+                    // held, never all of them.
+                    index = BuildIndexOfFile(path, *stop);
+                } else if (texts) {
+                    index = BuildIndex(*texts, *stop);
+                } else {
+                    textsWanted = true;
                 }
-            } else {
-                for (std::size_t at = 0; at < texts->size() && !*stop; at += kBatch) {
-                    std::vector<CardText> batch(texts->begin() + static_cast<std::ptrdiff_t>(at),
-                                                texts->begin() + static_cast<std::ptrdiff_t>(std::min(texts->size(), at + kBatch)));
-                    index->Add(batch);
-                }
-                // The texts are in the index now; their memory goes back.
-                std::vector<CardText>().swap(*texts);
+                // A cache that cannot be written costs the next start its
+                // speed, nothing else.
+                if (index && key && !*stop) cache.Save(*index, *key);
             }
-            if (!*stop) index->Finish();
-            // The texts' words keep their tokens; the dictionary comes back
-            // only for a query word the texts do not hold.
-            forms->ReleaseDictionary();
-            // This thread's malloc arena keeps what the build freed; give
-            // it back to the system.
-            malloc_trim(0);
+            ReturnFreedMemory();
         } catch (const std::exception& e) {
             error = QString::fromStdString(e.what());
             index.reset();
         }
         if (*stop) return;
-        QMetaObject::invokeMethod(this, [this, forms, index, error] { indexBuilt(forms, index, error); },
-                                  Qt::QueuedConnection);
+        if (textsWanted) {
+            QMetaObject::invokeMethod(this, [this, path] { readTextsAndBuild(path); }, Qt::QueuedConnection);
+            return;
+        }
+        QMetaObject::invokeMethod(this, [this, index, error] { indexBuilt(index, error); }, Qt::QueuedConnection);
     });
     worker_->setParent(this);
     worker_->start(QThread::LowPriority);
 }
 
-void SearchBar::indexBuilt(std::shared_ptr<WordForms> forms, std::shared_ptr<SearchIndex> index, QString error) {
+void SearchBar::readTextsAndBuild(const std::string& path) {
+    auto texts = std::make_shared<std::vector<CardText>>();
+    try {
+        ConnectionTableReader reader(connection_);
+        *texts = ReadCardTexts(reader);
+    } catch (const std::exception& e) {
+        indexBuilt(nullptr, QString::fromStdString(e.what()));
+        return;
+    }
+    worker_->wait();
+    startWorker(path, false, texts);
+}
+
+void SearchBar::indexBuilt(std::shared_ptr<SearchIndex> index, QString error) {
     if (!index) {
         // The program goes on without the search; the field says why.
         edSearch->setEnabled(false);
         lblSearchCount->setText(QStringLiteral("Поиск по тексту недоступен: ") + error);
         return;
     }
-    forms_ = std::move(forms);
     index_ = std::move(index);
     lblSearchCount->clear();
     emit indexReady();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -34,8 +35,8 @@ class MainWindow;
 
 namespace search {
 
+struct CardText;
 class SearchIndex;
-class WordForms;
 
 class SearchBar : public QObject {
     Q_OBJECT
@@ -69,7 +70,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void indexBuilt(std::shared_ptr<WordForms> forms, std::shared_ptr<SearchIndex> index, QString error);
+    void startWorker(const std::string& path, bool ownConnection, std::shared_ptr<std::vector<CardText>> texts);
+    void readTextsAndBuild(const std::string& path);
+    void indexBuilt(std::shared_ptr<SearchIndex> index, QString error);
     void textEdited(const QString& text);
     void showCount(std::optional<int> count);
 
@@ -82,7 +85,6 @@ private:
     bool waiting_ = false;  // the first composition seen, the start queued
     bool searching_ = false;
     bool pending_ = false;  // a search asked for before the index was ready
-    std::shared_ptr<WordForms> forms_;
     std::shared_ptr<SearchIndex> index_;
     QThread* worker_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stop_;
