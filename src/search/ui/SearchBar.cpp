@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QShortcut>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #ifdef __linux__
@@ -18,6 +20,7 @@
 #include "data/CardData.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Dataset.h"
+#include "platform/Registry.h"
 #include "platform/Sqlite.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/Application.h"
@@ -26,6 +29,7 @@
 #include "search/CardTexts.h"
 #include "search/IndexBuild.h"
 #include "search/IndexCache.h"
+#include "search/SearchHistory.h"
 #include "search/SearchIndex.h"
 
 namespace search {
@@ -81,11 +85,35 @@ SearchBar::SearchBar(mainwindow::MainWindow& window)
         edSearch->selectAll();
     });
 
+    // The history's button at the field's end (after the clear button,
+    // which Qt made first), and the drop-down it opens.
+    actHistory = new QAction(edSearch->style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("История поиска"), this);
+    actHistory->setObjectName("actHistory");
+    actHistory->setToolTip(QStringLiteral("История поиска (Alt+↓)"));
+    edSearch->addAction(actHistory, QLineEdit::TrailingPosition);
+    connect(actHistory, &QAction::triggered, this, [this] { ShowHistory(); });
+    mnuHistory = new QMenu(edSearch);
+    mnuHistory->setObjectName("mnuHistory");
+    platform::SetAccessibleName(mnuHistory, QStringLiteral("История поиска"),
+                                QStringLiteral("Прежние запросы, последний сверху; Enter ищет снова"));
+
     searchPause = new QTimer(this);
     searchPause->setSingleShot(true);
     searchPause->setInterval(kPauseMs);
-    connect(searchPause, &QTimer::timeout, this, [this] { RunSearch(); });
-    connect(edSearch, &QLineEdit::returnPressed, this, [this] { RunSearch(); });
+    historyPause = new QTimer(this);
+    historyPause->setSingleShot(true);
+    historyPause->setInterval(kHistoryPauseMs);
+    connect(searchPause, &QTimer::timeout, this, [this] {
+        RunSearch();
+        if (searching_) historyPause->start();
+    });
+    connect(historyPause, &QTimer::timeout, this, [this] {
+        if (searching_ && edSearch->text() == lastRun_) keepInHistory(lastRun_);
+    });
+    connect(edSearch, &QLineEdit::returnPressed, this, [this] {
+        RunSearch();
+        if (searching_ || pending_) keepInHistory(edSearch->text());
+    });
     connect(edSearch, &QLineEdit::textChanged, this, &SearchBar::textEdited);
     edSearch->installEventFilter(this);
 
@@ -144,11 +172,12 @@ void SearchBar::startWorker(const std::string& path, bool ownConnection, std::sh
 #endif
         std::shared_ptr<SearchIndex> index;
         QString error;
-        bool textsWanted = false;
+        bool textsWanted = false, fromCache = false;
         try {
             const IndexCache cache;
             const std::optional<IndexCache::Key> key = cache.KeyFor(path);
             if (key && !texts) index = cache.Load(*key, SearchIndex::SystemForms());
+            fromCache = index != nullptr;
             if (!index) {
                 if (ownConnection) {
                     // A slice of keys at a time: the texts of one slice are
@@ -173,7 +202,8 @@ void SearchBar::startWorker(const std::string& path, bool ownConnection, std::sh
             QMetaObject::invokeMethod(this, [this, path] { readTextsAndBuild(path); }, Qt::QueuedConnection);
             return;
         }
-        QMetaObject::invokeMethod(this, [this, index, error] { indexBuilt(index, error); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, index, fromCache, error] { indexBuilt(index, fromCache, error); }, Qt::QueuedConnection);
     });
     worker_->setParent(this);
     worker_->start(QThread::LowPriority);
@@ -185,14 +215,14 @@ void SearchBar::readTextsAndBuild(const std::string& path) {
         ConnectionTableReader reader(connection_);
         *texts = ReadCardTexts(reader);
     } catch (const std::exception& e) {
-        indexBuilt(nullptr, QString::fromStdString(e.what()));
+        indexBuilt(nullptr, false, QString::fromStdString(e.what()));
         return;
     }
     worker_->wait();
     startWorker(path, false, texts);
 }
 
-void SearchBar::indexBuilt(std::shared_ptr<SearchIndex> index, QString error) {
+void SearchBar::indexBuilt(std::shared_ptr<SearchIndex> index, bool fromCache, QString error) {
     if (!index) {
         // The program goes on without the search; the field says why.
         edSearch->setEnabled(false);
@@ -200,6 +230,7 @@ void SearchBar::indexBuilt(std::shared_ptr<SearchIndex> index, QString error) {
         return;
     }
     index_ = std::move(index);
+    fromCache_ = fromCache;
     lblSearchCount->clear();
     emit indexReady();
     if (pending_) {
@@ -238,12 +269,14 @@ void SearchBar::RunSearch() {
         SearchIndex::Highlight highlight = index_->MatchedForms(terms);
         cardView_.Highlight(toList(highlight.words), toList(highlight.prefixes));
         searching_ = true;
+        lastRun_ = edSearch->text();
         showCount(SearchCardList(*index_, cardList_, query));
     });
 }
 
 void SearchBar::EndSearch() {
     searchPause->stop();
+    historyPause->stop();
     searching_ = false;
     cardView_.Highlight({}, {});
     lblSearchCount->clear();
@@ -260,13 +293,84 @@ void SearchBar::showCount(std::optional<int> count) {
 }
 
 bool SearchBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edSearch && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        edSearch->clear();
-        EndSearch();
-        return true;
+    if (watched != edSearch) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            edSearch->clear();
+            EndSearch();
+            return true;
+        }
+        // The Down arrow, alone or with Alt, opens the history, as it opens
+        // a drop-down list.
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Down && (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier)) {
+            ShowHistory();
+            return true;
+        }
+    }
+    // A search the pause ran is kept once the field is left.
+    if (event->type() == QEvent::FocusOut && historyPause->isActive()) {
+        historyPause->stop();
+        if (searching_ && edSearch->text() == lastRun_) keepInHistory(lastRun_);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void SearchBar::keepInHistory(const QString& query) {
+    // The history is a convenience: a store that cannot be written costs
+    // only the history, never the search.
+    try {
+        platform::Registry registry;
+        SearchHistory(registry).Add(query.toStdString());
+    } catch (const std::exception&) {
+    }
+}
+
+void SearchBar::fillHistory() {
+    mnuHistory->clear();
+    std::vector<std::string> queries;
+    try {
+        platform::Registry registry;
+        queries = SearchHistory(registry).List();
+    } catch (const std::exception&) {
+    }
+    for (const std::string& query : queries) {
+        const QString text = QString::fromStdString(query);
+        // A menu takes '&' for the mark of a key letter.
+        QAction* entry = mnuHistory->addAction(QString(text).replace('&', QStringLiteral("&&")));
+        connect(entry, &QAction::triggered, this, [this, text] {
+            edSearch->setText(text);
+            edSearch->setFocus(Qt::PopupFocusReason);
+            RunSearch();
+            if (searching_ || pending_) keepInHistory(text);
+        });
+    }
+    if (queries.empty()) mnuHistory->addAction(QStringLiteral("История поиска пуста"))->setEnabled(false);
+    mnuHistory->addSeparator();
+    QAction* clear = mnuHistory->addAction(QStringLiteral("Очистить историю"));
+    clear->setObjectName("actClearHistory");
+    clear->setEnabled(!queries.empty());
+    connect(clear, &QAction::triggered, this, [this] {
+        try {
+            platform::Registry registry;
+            SearchHistory(registry).Clear();
+        } catch (const std::exception&) {
+        }
+        edSearch->setFocus(Qt::PopupFocusReason);
+    });
+}
+
+void SearchBar::ShowHistory() {
+    fillHistory();
+    mnuHistory->popup(edSearch->mapToGlobal(QPoint(0, edSearch->height())));
+    // The newest query (or the note that there is none) is active, so that
+    // Enter runs it and a screen reader reads it at once.
+    for (QAction* action : mnuHistory->actions())
+        if (!action->isSeparator()) {
+            mnuHistory->setActiveAction(action);
+            break;
+        }
 }
 
 }  // namespace search

@@ -4,10 +4,20 @@
 // after typing runs the search, Esc or an empty field ends it; the number
 // found in the status bar; the matched words highlighted in the card view.
 //
+// The field's drop-down holds the search history (the last 20 queries,
+// the newest first: SearchHistory): the button at the field's end, or the
+// Down arrow (Alt+Down) in the field, opens it; a query chosen there runs
+// again; "Очистить историю" at its foot forgets them all.  A query joins
+// the history when Enter runs it, when it is chosen there, or once a
+// search run by the pause has stood for a while (or the field is left):
+// the words typed on the way to it do not.
+//
 // The bar puts its controls into the window it is given and watches the
-// card list; it changes nothing else of the window.  The index is built
-// on a worker thread once the card list has been composed the first time,
-// so that neither the window nor the first card page waits for it.
+// card list; it changes nothing else of the window.  The index comes from
+// the per-user cache when it holds this database's (IndexCache), else it
+// is built on a worker thread once the card list has been composed the
+// first time, so that neither the window nor the first card page waits
+// for it, and cached for the next start.
 
 #include <QObject>
 #include <QString>
@@ -17,8 +27,10 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QThread;
 class QTimer;
 
@@ -49,6 +61,14 @@ public:
     QLineEdit* edSearch;      // the search field
     QLabel* lblSearchCount;   // "Найдено: N" (the rows of the list), "Ничего не найдено", or empty
     QTimer* searchPause;      // runs the search after a pause in typing
+    QAction* actHistory;      // the button at the field's end that opens the history
+    QMenu* mnuHistory;        // the history: its queries, then "Очистить историю"
+    QTimer* historyPause;     // keeps a search run by the pause once it has stood this long
+
+    // Opens the history under the field, its newest query active.
+    void ShowHistory();
+    // The index came from the cache, not from a build.
+    bool IndexFromCache() const { return fromCache_; }
 
     // Builds the index now (normally started by the first composition of
     // the card list).  Does nothing once started.
@@ -62,6 +82,7 @@ public:
     bool Searching() const { return searching_; }
 
     static constexpr int kPauseMs = 500;
+    static constexpr int kHistoryPauseMs = 2000;
 
 signals:
     void indexReady();
@@ -72,7 +93,9 @@ protected:
 private:
     void startWorker(const std::string& path, bool ownConnection, std::shared_ptr<std::vector<CardText>> texts);
     void readTextsAndBuild(const std::string& path);
-    void indexBuilt(std::shared_ptr<SearchIndex> index, QString error);
+    void indexBuilt(std::shared_ptr<SearchIndex> index, bool fromCache, QString error);
+    void keepInHistory(const QString& query);
+    void fillHistory();
     void textEdited(const QString& text);
     void showCount(std::optional<int> count);
 
@@ -85,6 +108,8 @@ private:
     bool waiting_ = false;  // the first composition seen, the start queued
     bool searching_ = false;
     bool pending_ = false;  // a search asked for before the index was ready
+    bool fromCache_ = false;
+    QString lastRun_;       // the text of the search run last
     std::shared_ptr<SearchIndex> index_;
     QThread* worker_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stop_;
