@@ -77,35 +77,80 @@ std::optional<IndexCache::Key> IndexCache::KeyFor(const std::string& database) c
     }
     ContentHash name;
     name.Add(path);
-    return Key{folder_ / (kPrefix + name.Hex() + kSuffix), seal};
+    return Key{name.Hex(), seal};
+}
+
+namespace {
+
+// "index-<name>-" and the file's hash, "<16 hex digits>.index".
+std::optional<std::string> hashInName(const std::string& file, const std::string& name) {
+    const std::string start = kPrefix + name + "-";
+    if (file.size() != start.size() + 16 + std::string(kSuffix).size() || file.rfind(start, 0) != 0 ||
+        !file.ends_with(kSuffix))
+        return std::nullopt;
+    const std::string hash = file.substr(start.size(), 16);
+    if (hash.find_first_not_of("0123456789abcdef") != std::string::npos) return std::nullopt;
+    return hash;
+}
+
+std::string hex(std::uint64_t value) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, value >>= 4) text[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
+    return text;
+}
+
+}  // namespace
+
+std::vector<fs::path> IndexCache::FilesOf(const Key& key) const {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
+        if (hashInName(it->path().filename().string(), key.name)) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 std::unique_ptr<SearchIndex> IndexCache::Load(const Key& key, SearchIndex::FormsMaker makeForms) const {
-    std::unique_ptr<SearchIndex> index = SearchIndex::Load(key.file, key.seal, std::move(makeForms));
-    if (index) {
+    for (const fs::path& file : FilesOf(key)) {
+        // Bytes that are not what was named (cut short, changed, another
+        // file's) are never opened.
+        const std::optional<std::uint64_t> bytes = HashFile(file);
+        if (!bytes || hex(*bytes) != hashInName(file.filename().string(), key.name)) continue;
+        std::unique_ptr<SearchIndex> index = SearchIndex::Load(file, key.seal, makeForms);
+        if (!index) continue;
         std::error_code ec;
-        fs::last_write_time(key.file, fs::file_time_type::clock::now(), ec);
+        fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
+        return index;
     }
-    return index;
+    return nullptr;
 }
 
 bool IndexCache::Save(SearchIndex& index, const Key& key) const {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) return false;
-    const fs::path temporary = key.file.string() + "." + std::to_string(::getpid()) + kTemporary;
+    const fs::path temporary = folder_ / (kPrefix + key.name + "." + std::to_string(::getpid()) + kTemporary);
+    std::optional<std::uint64_t> bytes;
     try {
         index.Save(temporary, key.seal);
+        bytes = HashFile(temporary);
     } catch (const std::exception&) {
+    }
+    if (!bytes) {
         fs::remove(temporary, ec);
         return false;
     }
-    fs::rename(temporary, key.file, ec);
+    const fs::path file = folder_ / (kPrefix + key.name + "-" + hex(*bytes) + kSuffix);
+    const std::vector<fs::path> earlier = FilesOf(key);
+    fs::rename(temporary, file, ec);
     if (ec) {
         fs::remove(temporary, ec);
         return false;
     }
-    prune(key.file);
+    for (const fs::path& old : earlier)
+        if (old != file) fs::remove(old, ec);
+    prune(file);
     return true;
 }
 

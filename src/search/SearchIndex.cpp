@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "search/ContentHash.h"
 #include "search/TextFold.h"
 
 namespace search {
@@ -357,23 +356,34 @@ SearchIndex::SearchIndex(FormsMaker makeForms)
     open();
 }
 
-void SearchIndex::open() {
-    // A private temporary database (the empty name): SQLite keeps it in a
-    // file of its own, deleted when it is closed, and holds only a bounded
-    // page cache of it in memory; the index's pages stay in the system's
-    // file cache, which is not this program's memory.
-    if (sqlite3_open_v2("", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+SearchIndex::SearchIndex(FormsMaker makeForms, Saved)
+    : makeForms_(std::move(makeForms)), words_(std::make_unique<WordTable>()) {}
+
+void SearchIndex::connect(const std::string& name, int flags) {
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
+        db_ = nullptr;
         throw std::runtime_error(message);
     }
     fts5_api* api = fts5Api(db_);
     if (!api) {
         sqlite3_close(db_);
+        db_ = nullptr;
         throw std::runtime_error("SQLite is built without FTS5");
     }
     static fts5_tokenizer kTokenizer = {tokenizerCreate, tokenizerDelete, tokenize};
     api->xCreateTokenizer(api, "raldoria", this, &kTokenizer, nullptr);
+    // The engine's page cache: the index's pages stay in the system's file
+    // cache, which is not this program's memory.
+    exec("PRAGMA cache_size = -2048");
+}
+
+void SearchIndex::open() {
+    // A private temporary database (the empty name): SQLite keeps it in a
+    // file of its own, deleted when it is closed, and holds only a bounded
+    // page cache of it in memory.
+    connect("", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // Pages freed by merging segments are given back by Finish(), not kept
     // on a free list.
     exec("PRAGMA auto_vacuum = INCREMENTAL");
@@ -381,7 +391,6 @@ void SearchIndex::open() {
     // of a batch in memory.
     exec("PRAGMA synchronous = OFF");
     exec("PRAGMA journal_mode = MEMORY");
-    exec("PRAGMA cache_size = -2048");
     // Contentless: the index keeps tokens and positions, not the texts.
     exec("CREATE VIRTUAL TABLE cards USING fts5(name, body, faq, author, other, content='', columnsize=0, "
          "tokenize='raldoria')");
@@ -575,23 +584,9 @@ std::int64_t SearchIndex::EngineMemory() { return sqlite3_memory_used(); }
 
 // Saving and loading.  Beside the engine's tables, the index's database
 // holds, when saved, a table of what the index keeps in memory (the packed
-// table of words, the card keys) and one of the seal: the caller's seal
-// and the hash of every other table, schema included, so that a load
-// takes only a file whose every row is what was saved.
+// table of words, the card keys) and one of the caller's seal.
 
 namespace {
-
-constexpr const char* kStateTable = "index_state";
-constexpr const char* kSealTable = "index_seal";
-
-std::string quotedName(std::string_view name) {
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    return out + '"';
-}
 
 std::string columnBytes(sqlite3_stmt* statement, int column) {
     const void* data = sqlite3_column_blob(statement, column);
@@ -599,13 +594,21 @@ std::string columnBytes(sqlite3_stmt* statement, int column) {
     return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string();
 }
 
-// Backs up the whole main database of `from` into that of `to`.
-void copyDatabase(sqlite3* from, sqlite3* to) {
-    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
-    if (!backup) throw std::runtime_error(sqlite3_errmsg(to));
-    const int stepped = sqlite3_backup_step(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE || finished != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(to));
+// The URI of a file opened read-only and never changing while it is open
+// (so no locks either); '%', '?' and '#' escaped.
+std::string readOnlyUri(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?mode=ro&immutable=1";
 }
 
 struct Connection {
@@ -615,57 +618,11 @@ struct Connection {
 
 }  // namespace
 
-std::string SearchIndex::contentHash() {
-    ContentHash hash;
-    std::vector<std::string> tables;
-    {
-        Statement schema(db_, "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name");
-        int rc;
-        while ((rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
-            for (int c = 0; c < 4; ++c) hash.Add(columnBytes(schema.get(), c) + '\0');
-            const std::string type = columnBytes(schema.get(), 0), name = columnBytes(schema.get(), 1),
-                              sql = columnBytes(schema.get(), 3);
-            // A virtual table is read through the tables that hold it.
-            if (type == "table" && name != kSealTable && name.rfind("sqlite_", 0) != 0 &&
-                sql.rfind("CREATE VIRTUAL TABLE", 0) != 0)
-                tables.push_back(name);
-        }
-        if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-    }
-    for (const std::string& table : tables) {
-        hash.Add(table + '\0');
-        const std::string sql = "SELECT * FROM " + quotedName(table);
-        Statement rows(db_, sql.c_str());
-        const int columns = sqlite3_column_count(rows.get());
-        int rc;
-        while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) {
-                const int type = sqlite3_column_type(rows.get(), c);
-                hash.Add(static_cast<std::int64_t>(type));
-                if (type == SQLITE_INTEGER) {
-                    hash.Add(static_cast<std::int64_t>(sqlite3_column_int64(rows.get(), c)));
-                } else if (type == SQLITE_FLOAT) {
-                    const double value = sqlite3_column_double(rows.get(), c);
-                    std::int64_t bits;
-                    std::memcpy(&bits, &value, sizeof bits);
-                    hash.Add(bits);
-                } else if (type != SQLITE_NULL) {
-                    const std::string bytes = columnBytes(rows.get(), c);
-                    hash.Add(static_cast<std::int64_t>(bytes.size()));
-                    hash.Add(bytes);
-                }
-            }
-        }
-        if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-    }
-    return hash.Hex();
-}
-
 void SearchIndex::Save(const std::filesystem::path& file, std::string_view seal) {
     // What the index keeps in memory goes into its database, then the seal.
     exec("DROP TABLE IF EXISTS index_state; DROP TABLE IF EXISTS index_seal;"
          "CREATE TABLE index_state(name TEXT PRIMARY KEY, value BLOB NOT NULL);"
-         "CREATE TABLE index_seal(seal BLOB NOT NULL, content TEXT NOT NULL)");
+         "CREATE TABLE index_seal(seal BLOB NOT NULL)");
     {
         std::string keys;
         keys.reserve(keys_.size() * 8);
@@ -677,11 +634,9 @@ void SearchIndex::Save(const std::filesystem::path& file, std::string_view seal)
         sqlite3_bind_blob(state.get(), 2, keys.data(), static_cast<int>(keys.size()), SQLITE_STATIC);
         if (sqlite3_step(state.get()) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
     }
-    const std::string content = contentHash();
     {
-        Statement sealed(db_, "INSERT INTO index_seal(seal, content) VALUES (?1, ?2)");
+        Statement sealed(db_, "INSERT INTO index_seal(seal) VALUES (?1)");
         sqlite3_bind_blob(sealed.get(), 1, seal.data(), static_cast<int>(seal.size()), SQLITE_STATIC);
-        sqlite3_bind_text(sealed.get(), 2, content.data(), static_cast<int>(content.size()), SQLITE_STATIC);
         if (sqlite3_step(sealed.get()) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
     }
     std::error_code ec;
@@ -689,11 +644,15 @@ void SearchIndex::Save(const std::filesystem::path& file, std::string_view seal)
     Connection out;
     if (sqlite3_open_v2(file.c_str(), &out.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         throw std::runtime_error(out.db ? sqlite3_errmsg(out.db) : "out of memory");
-    // A cache file: the caller renames it into place once it is whole, so
-    // no journal and no syncs.
+    // A cache file, renamed into place by the caller once it is whole: no
+    // journal and no syncs.
     sqlite3_exec(out.db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -1024", nullptr,
                  nullptr, nullptr);
-    copyDatabase(db_, out.db);
+    sqlite3_backup* backup = sqlite3_backup_init(out.db, "main", db_, "main");
+    if (!backup) throw std::runtime_error(sqlite3_errmsg(out.db));
+    const int stepped = sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK || stepped != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(out.db));
 }
 
 std::unique_ptr<SearchIndex> SearchIndex::Load(const std::filesystem::path& file, std::string_view seal,
@@ -701,34 +660,17 @@ std::unique_ptr<SearchIndex> SearchIndex::Load(const std::filesystem::path& file
     try {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
-        Connection in;
-        if (sqlite3_open_v2(file.c_str(), &in.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return nullptr;
-        sqlite3_exec(in.db, "PRAGMA cache_size = -1024", nullptr, nullptr, nullptr);
-        // The seal first: a file made for something else is not copied.
-        std::string savedSeal, savedContent;
+        std::unique_ptr<SearchIndex> index(new SearchIndex(std::move(makeForms), Saved{}));
+        index->connect(readOnlyUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         {
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(in.db, "SELECT seal, content FROM index_seal", -1, &statement, nullptr) != SQLITE_OK)
-                return nullptr;
-            if (sqlite3_step(statement) == SQLITE_ROW) {
-                savedSeal = columnBytes(statement, 0);
-                savedContent = columnBytes(statement, 1);
-            }
-            sqlite3_finalize(statement);
+            Statement sealed(index->db_, "SELECT seal FROM index_seal");
+            if (sqlite3_step(sealed.get()) != SQLITE_ROW || columnBytes(sealed.get(), 0) != seal) return nullptr;
         }
-        if (savedSeal.empty() || savedSeal != seal) return nullptr;
-        auto index = std::make_unique<SearchIndex>(std::move(makeForms));
-        copyDatabase(in.db, index->db_);
-        sqlite3_close(in.db);
-        in.db = nullptr;
-        // The copy is what the index uses: its seal, and every row of it.
         {
-            Statement sealed(index->db_, "SELECT seal, content FROM index_seal");
-            if (sqlite3_step(sealed.get()) != SQLITE_ROW || columnBytes(sealed.get(), 0) != seal ||
-                columnBytes(sealed.get(), 1) != savedContent)
-                return nullptr;
+            Statement engine(index->db_, "SELECT 1 FROM sqlite_schema WHERE name = 'cards' AND sql LIKE 'CREATE VIRTUAL TABLE%'");
+            if (sqlite3_step(engine.get()) != SQLITE_ROW) return nullptr;
         }
-        if (index->contentHash() != savedContent || !index->restoreState()) return nullptr;
+        if (!index->restoreState()) return nullptr;
         return index;
     } catch (const std::exception&) {
         return nullptr;

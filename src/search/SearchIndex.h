@@ -1,6 +1,6 @@
 #pragma once
 // The full-text index of the cards' texts: an SQLite FTS5 table in a
-// private temporary database, tokenized by WordForms (lower case, "ё" as
+// private temporary database (or a saved one, read-only), tokenized by WordForms (lower case, "ё" as
 // "е", lemmas and stems of each word at the same position), one row per
 // card keyed by its card key.
 //
@@ -17,8 +17,8 @@
 // parameter.  So nothing the user types is ever FTS5 syntax or SQL.
 //
 // The whole index database (every table in it, with the words and keys)
-// can be saved to a file with a seal, and loaded back from one whose seal
-// and content are what was saved: the per-user cache (IndexCache) keeps it.
+// can be saved to a file with a seal, and loaded back from one that bears
+// the seal: the per-user cache (IndexCache) keeps it.
 //
 // The index is built on one thread and then used on another, never by two
 // at once.  Errors of the engine throw std::runtime_error (UTF-8 text).
@@ -92,10 +92,13 @@ public:
     // Writes the whole index database into `file` (a new file, replaced if
     // it exists) with `seal` recorded in it.  Throws std::runtime_error.
     void Save(const std::filesystem::path& file, std::string_view seal);
-    // The index saved in `file`, when the file holds a whole index saved
-    // with this very seal: its content is checked against the hash saved
-    // with it.  nullptr for anything else (no file, another seal, a
-    // damaged or foreign file), never an exception.  The file is only read.
+    // The index saved in `file` with this very seal, nullptr for anything
+    // else (no file, another seal, not an index), never an exception.  The
+    // index uses the file itself, read-only, as its database: it must stay
+    // as it is while the index lives (a file replaced by a rename is left
+    // alone), and its bytes must be checked before (IndexCache checks them
+    // against their hash), since SQLite reads some damage as data.  Add and
+    // Save throw on a loaded index.
     static std::unique_ptr<SearchIndex> Load(const std::filesystem::path& file, std::string_view seal,
                                              FormsMaker makeForms);
 
@@ -124,14 +127,15 @@ public:
     struct Access;
 
 private:
+    struct Saved {};
+    SearchIndex(FormsMaker makeForms, Saved);
+    void connect(const std::string& name, int flags);
     void open();
     void exec(const char* sql);
     // The forms, made now if they were not yet (hence mutable below).
     WordForms& forms() const;
     std::string phrase(const Term& term) const;
     std::vector<std::int64_t> match(const std::string& expression);
-    // The hash of every table but the seal's, schema included.
-    std::string contentHash();
     bool restoreState();
 
     mutable WordForms* forms_ = nullptr;

@@ -158,7 +158,8 @@ TEST_F(IndexCacheTest, AFreshCacheGivesTheWholeIndexBackWithoutTheDictionary) {
     const auto built = buildAndSave(cache, database);
     const auto key = cache.KeyFor(database);
     ASSERT_TRUE(key);
-    EXPECT_EQ(key->file.parent_path(), folder);
+    ASSERT_EQ(cache.FilesOf(*key).size(), 1u);
+    EXPECT_EQ(cache.FilesOf(*key)[0].parent_path(), folder);
     CountedForms counted;
     const auto loaded = cache.Load(*key, counted.maker());
     ASSERT_TRUE(loaded);
@@ -171,9 +172,29 @@ TEST_F(IndexCacheTest, AFreshCacheGivesTheWholeIndexBackWithoutTheDictionary) {
     // for it, and only for it.
     EXPECT_EQ(*counted.made, 1);
     // Written beside its place and renamed into it: nothing else is left.
-    std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().filename().string());
-    EXPECT_EQ(files, std::vector<std::string>{key->file.filename().string()});
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+    EXPECT_EQ(files, cache.FilesOf(*key));
+}
+
+TEST_F(IndexCacheTest, ALoadedIndexOutlivesItsFileBeingReplaced) {
+    search::IndexCache cache(folder);
+    buildAndSave(cache, database);
+    const auto loaded = load(cache, database);
+    ASSERT_TRUE(loaded);
+    const fs::path first = cache.FilesOf(*cache.KeyFor(database))[0];
+    // Another run saves the index again (a new file renamed into place, the
+    // old one removed), then the folder is emptied.
+    auto again = buildOf(database, search::SearchIndex::SystemForms());
+    search::CardText extra;
+    extra.key = 99;
+    extra.name = "Новая карта";
+    again->Add({extra});  // other bytes: a file of another name
+    ASSERT_TRUE(cache.Save(*again, *cache.KeyFor(database)));
+    EXPECT_FALSE(fs::exists(first));
+    fs::remove_all(folder);
+    EXPECT_EQ(loaded->Find("летают"), (Keys{1, 4}));
+    EXPECT_EQ(loaded->Find("врагов"), (Keys{2, 3}));
 }
 
 TEST_F(IndexCacheTest, AChangedDatabaseIsBuiltAgain) {
@@ -198,7 +219,7 @@ TEST_F(IndexCacheTest, AChangedDatabaseIsBuiltAgain) {
 TEST_F(IndexCacheTest, ADamagedFileIsNeverUsed) {
     search::IndexCache cache(folder);
     buildAndSave(cache, database);
-    const fs::path file = cache.KeyFor(database)->file;
+    const fs::path file = cache.FilesOf(*cache.KeyFor(database)).at(0);
     const std::string whole = testing_support::readFile(file.string());
     ASSERT_GT(whole.size(), 8192u);
     struct Damage {
@@ -236,9 +257,12 @@ TEST_F(IndexCacheTest, ADamagedFileIsNeverUsed) {
 TEST_F(IndexCacheTest, AFileOfAnotherDatabaseProgramOrDictionaryIsForeign) {
     search::IndexCache cache(folder);
     buildAndSave(cache, other);
-    const fs::path file = cache.KeyFor(database)->file;
-    // Another database's file put in this one's place.
-    fs::copy_file(cache.KeyFor(other)->file, file);
+    // Another database's file put in this one's place, its hash and all.
+    const fs::path others = cache.FilesOf(*cache.KeyFor(other)).at(0);
+    const std::string hash = others.filename().string().substr(others.filename().string().size() - 22, 16);
+    const fs::path file = folder / ("index-" + cache.KeyFor(database)->name + "-" + hash + ".index");
+    fs::copy_file(others, file);
+    ASSERT_EQ(cache.FilesOf(*cache.KeyFor(database)), std::vector<fs::path>{file});
     EXPECT_EQ(load(cache, database), nullptr);
     fs::remove(file);
 
@@ -257,7 +281,7 @@ TEST_F(IndexCacheTest, AFileOfAnotherDatabaseProgramOrDictionaryIsForeign) {
     testing_support::writeFile(dictionary.string(), "2\nслово\nдело\n");
     EXPECT_EQ(load(withDictionary, database), nullptr);
     // Each database keeps a file of its own.
-    EXPECT_NE(cache.KeyFor(database)->file, cache.KeyFor(other)->file);
+    EXPECT_NE(cache.KeyFor(database)->name, cache.KeyFor(other)->name);
     EXPECT_NE(cache.KeyFor(database)->seal, cache.KeyFor(other)->seal);
 }
 
@@ -298,10 +322,11 @@ TEST_F(IndexCacheTest, TheMostRecentlyUsedFilesAreKept) {
     std::vector<fs::path> files;
     for (std::size_t i = 0; i < search::IndexCache::kKept + 3; ++i) {
         search::IndexCache::Key key = *cache.KeyFor(database);
-        key.file = folder / ("index-" + std::to_string(100 + i) + ".index");
+        key.name = "database" + std::to_string(i);  // as if of another database
         ASSERT_TRUE(cache.Save(*index, key));
-        fs::last_write_time(key.file, fs::file_time_type::clock::now() - std::chrono::minutes(100 - i));
-        files.push_back(key.file);
+        ASSERT_EQ(cache.FilesOf(key).size(), 1u);
+        files.push_back(cache.FilesOf(key)[0]);
+        fs::last_write_time(files.back(), fs::file_time_type::clock::now() - std::chrono::minutes(100 - i));
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
