@@ -117,23 +117,28 @@ SearchBar::SearchBar(mainwindow::MainWindow& window)
     connect(edSearch, &QLineEdit::textChanged, this, &SearchBar::textEdited);
     edSearch->installEventFilter(this);
 
-    // The index is started once the start-up's data is ready and its first
-    // card page is on its way: after the first composition of the card list,
-    // when the card view hands its first page to the engine (or, with no
-    // page to show, a while after the composition).  So the build never
-    // delays either; it runs on a thread of lower priority besides.
+    // The index is looked for in the cache at once, on a thread of its
+    // own, while the start-up reads the data: loading it is light (the
+    // hash of the database file, the cache file's), and a warm start's
+    // search is ready with the data.  One that must be built is built only
+    // once the start-up's data is ready and its first card page is on its
+    // way: after the first composition of the card list, when the card view
+    // hands its first page to the engine (or, with no page to show, a while
+    // after the composition), so that the build delays neither; it runs on
+    // a thread of lower priority besides.
+    lookUp();
     subscription_ = cardList_.Subscribe([this](db::DataEvent event) {
         // The count follows the list: blocks, unblocks and sorts compose it
         // afresh, still narrowed to the cards found.
         if (searching_ && (event == db::DataEvent::Opened || event == db::DataEvent::Filtered))
             showCount(cardList_.Active() ? cardList_.RecordCount() : 0);
-        if (event != db::DataEvent::Opened || started_ || waiting_) return;
+        if (event != db::DataEvent::Opened || waiting_) return;
         waiting_ = true;
-        auto start = [this] {
-            QTimer::singleShot(0, this, [this] { platform::Application::Guard([this] { StartIndexing(); }); });
+        auto allow = [this] {
+            QTimer::singleShot(0, this, [this] { platform::Application::Guard([this] { allowBuild(); }); });
         };
-        connect(&cardView_, &platform::HtmlView::loadStarted, this, start, Qt::SingleShotConnection);
-        QTimer::singleShot(kStartFallbackMs, this, start);
+        connect(&cardView_, &platform::HtmlView::loadStarted, this, allow, Qt::SingleShotConnection);
+        QTimer::singleShot(kStartFallbackMs, this, allow);
     });
 }
 
@@ -146,24 +151,74 @@ SearchBar::~SearchBar() {
 }
 
 void SearchBar::StartIndexing() {
-    if (started_) return;
-    started_ = true;
-    lblSearchCount->setText(QStringLiteral("Готовится поиск по тексту…"));
-    stop_ = std::make_shared<std::atomic<bool>>(false);
-    const std::string path = connection_.FilePath();
-    startWorker(path, isSqliteFile(path), nullptr);
+    lookUp();
+    allowBuild();
+}
+
+void SearchBar::allowBuild() {
+    buildAllowed_ = true;
+    if (buildWanted_ && !building_) startBuild();
 }
 
 // The index comes from the per-user cache when it holds this database's,
-// else it is built (and cached for the next start).  An SQLite file is
-// read again by the worker through a connection of its own; the SQLite
-// copy of a Jet file is gone from the disk once open, so its texts are read
-// on this thread, through the program's connection, and only when the
-// cache cannot serve: the worker then hands the build back here
-// (`texts` null) and is started again with them.
-void SearchBar::startWorker(const std::string& path, bool ownConnection, std::shared_ptr<std::vector<CardText>> texts) {
+// else it is built (and cached for the next start).
+void SearchBar::lookUp() {
+    if (lookedUp_) return;
+    lookedUp_ = true;
+    lblSearchCount->setText(QStringLiteral("Готовится поиск по тексту…"));
+    stop_ = std::make_shared<std::atomic<bool>>(false);
     auto stop = stop_;
-    worker_ = QThread::create([this, path, ownConnection, texts, stop] {
+    const std::string path = connection_.FilePath();
+    worker_ = QThread::create([this, path, stop] {
+        std::shared_ptr<SearchIndex> index;
+        std::optional<IndexCache::Key> key;
+        try {
+            const IndexCache cache;
+            key = cache.KeyFor(path);
+            if (key) index = cache.Load(*key, SearchIndex::SystemForms());
+        } catch (const std::exception&) {
+            index.reset();  // as if there were no cache
+        }
+        if (*stop) return;
+        QMetaObject::invokeMethod(
+            this, [this, index, key] { platform::Application::Guard([&] { lookedUp(index, key); }); },
+            Qt::QueuedConnection);
+    });
+    worker_->setParent(this);
+    worker_->start();
+}
+
+void SearchBar::lookedUp(std::shared_ptr<SearchIndex> index, std::optional<IndexCache::Key> key) {
+    if (index) {
+        indexBuilt(std::move(index), true, {});
+        return;
+    }
+    cacheKey_ = std::move(key);
+    buildWanted_ = true;
+    if (buildAllowed_) startBuild();
+}
+
+// An SQLite file is read again by the worker through a connection of its
+// own; the SQLite copy of a Jet file is gone from the disk once open, so
+// its texts are read here, through the program's connection.
+void SearchBar::startBuild() {
+    building_ = true;
+    const std::string path = connection_.FilePath();
+    auto texts = std::make_shared<std::vector<CardText>>();
+    const bool ownConnection = isSqliteFile(path);
+    if (!ownConnection) {
+        try {
+            ConnectionTableReader reader(connection_);
+            *texts = ReadCardTexts(reader);
+        } catch (const std::exception& e) {
+            indexBuilt(nullptr, false, QString::fromStdString(e.what()));
+            return;
+        }
+    }
+    worker_->wait();
+    auto stop = stop_;
+    const std::optional<IndexCache::Key> key = cacheKey_;
+    worker_ = QThread::create([this, path, ownConnection, texts, key, stop] {
 #ifdef __linux__
         // QThread::LowPriority changes nothing under Linux's default
         // scheduler; a thread's own nice value does: the UI thread gets the
@@ -172,54 +227,24 @@ void SearchBar::startWorker(const std::string& path, bool ownConnection, std::sh
 #endif
         std::shared_ptr<SearchIndex> index;
         QString error;
-        bool textsWanted = false, fromCache = false;
         try {
-            const IndexCache cache;
-            const std::optional<IndexCache::Key> key = cache.KeyFor(path);
-            if (key && !texts) index = cache.Load(*key, SearchIndex::SystemForms());
-            fromCache = index != nullptr;
-            if (!index) {
-                if (ownConnection) {
-                    // A slice of keys at a time: the texts of one slice are
-                    // held, never all of them.
-                    index = BuildIndexOfFile(path, *stop);
-                } else if (texts) {
-                    index = BuildIndex(*texts, *stop);
-                } else {
-                    textsWanted = true;
-                }
-                // A cache that cannot be written costs the next start its
-                // speed, nothing else.
-                if (index && key && !*stop) cache.Save(*index, *key);
-            }
+            // A slice of keys at a time: the texts of one slice are held,
+            // never all of them.
+            index = ownConnection ? BuildIndexOfFile(path, *stop) : BuildIndex(*texts, *stop);
+            // A cache that cannot be written costs the next start its
+            // speed, nothing else.
+            if (index && key && !*stop) IndexCache().Save(*index, *key);
             ReturnFreedMemory();
         } catch (const std::exception& e) {
             error = QString::fromStdString(e.what());
             index.reset();
         }
         if (*stop) return;
-        if (textsWanted) {
-            QMetaObject::invokeMethod(this, [this, path] { readTextsAndBuild(path); }, Qt::QueuedConnection);
-            return;
-        }
         QMetaObject::invokeMethod(
-            this, [this, index, fromCache, error] { indexBuilt(index, fromCache, error); }, Qt::QueuedConnection);
+            this, [this, index, error] { indexBuilt(index, false, error); }, Qt::QueuedConnection);
     });
     worker_->setParent(this);
     worker_->start(QThread::LowPriority);
-}
-
-void SearchBar::readTextsAndBuild(const std::string& path) {
-    auto texts = std::make_shared<std::vector<CardText>>();
-    try {
-        ConnectionTableReader reader(connection_);
-        *texts = ReadCardTexts(reader);
-    } catch (const std::exception& e) {
-        indexBuilt(nullptr, false, QString::fromStdString(e.what()));
-        return;
-    }
-    worker_->wait();
-    startWorker(path, false, texts);
 }
 
 void SearchBar::indexBuilt(std::shared_ptr<SearchIndex> index, bool fromCache, QString error) {

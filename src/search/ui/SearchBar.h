@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "search/IndexCache.h"
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -70,8 +72,9 @@ public:
     // The index came from the cache, not from a build.
     bool IndexFromCache() const { return fromCache_; }
 
-    // Builds the index now (normally started by the first composition of
-    // the card list).  Does nothing once started.
+    // Looks for the index in the cache and builds it at once if it is not
+    // there (normally the first composition of the card list starts the
+    // one, and the first card page the other).  Does nothing once started.
     void StartIndexing();
     bool IndexReady() const { return index_ != nullptr; }
 
@@ -91,8 +94,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void startWorker(const std::string& path, bool ownConnection, std::shared_ptr<std::vector<CardText>> texts);
-    void readTextsAndBuild(const std::string& path);
+    void lookUp();
+    void lookedUp(std::shared_ptr<SearchIndex> index, std::optional<IndexCache::Key> key);
+    void allowBuild();
+    void startBuild();
     void indexBuilt(std::shared_ptr<SearchIndex> index, bool fromCache, QString error);
     void keepInHistory(const QString& query);
     void fillHistory();
@@ -104,8 +109,12 @@ private:
     db::Connection& connection_;
     db::Query& cardList_;
     int subscription_ = 0;
-    bool started_ = false;
-    bool waiting_ = false;  // the first composition seen, the start queued
+    bool waiting_ = false;       // the first composition seen, waiting for the first page
+    bool lookedUp_ = false;      // the cache looked at (or being looked at)
+    bool buildAllowed_ = false;  // the first page on its way, or the index wanted now
+    bool buildWanted_ = false;   // no index in the cache
+    bool building_ = false;
+    std::optional<IndexCache::Key> cacheKey_;
     bool searching_ = false;
     bool pending_ = false;  // a search asked for before the index was ready
     bool fromCache_ = false;
