@@ -375,9 +375,14 @@ void SearchIndex::connect(const std::string& name, int flags) {
     static fts5_tokenizer kTokenizer = {tokenizerCreate, tokenizerDelete, tokenize};
     api->xCreateTokenizer(api, "raldoria", this, &kTokenizer, nullptr);
     // The engine's page cache: the index's pages stay in the system's file
-    // cache, which is not this program's memory.
+    // cache, which is not this program's memory.  A small one while the
+    // index is built (the build's memory is its peak), a larger one once it
+    // is queried (the pages of long lists of matches are read again by the
+    // next query): it fills only as queries read pages.
     exec("PRAGMA cache_size = -2048");
 }
+
+void SearchIndex::queried() { exec("PRAGMA cache_size = -8192"); }
 
 void SearchIndex::open() {
     // A private temporary database (the empty name): SQLite keeps it in a
@@ -452,7 +457,10 @@ void SearchIndex::Add(const std::vector<CardText>& cards) {
     }
 }
 
-void SearchIndex::Finish() { exec("PRAGMA incremental_vacuum"); }
+void SearchIndex::Finish() {
+    exec("PRAGMA incremental_vacuum");
+    queried();
+}
 
 void SearchIndex::NoteWords(const std::vector<CardText>& cards) {
     for (const CardText& card : cards)
@@ -671,6 +679,7 @@ std::unique_ptr<SearchIndex> SearchIndex::Load(const std::filesystem::path& file
             if (sqlite3_step(engine.get()) != SQLITE_ROW) return nullptr;
         }
         if (!index->restoreState()) return nullptr;
+        index->queried();
         return index;
     } catch (const std::exception&) {
         return nullptr;

@@ -131,6 +131,8 @@ private:
     SearchIndex(FormsMaker makeForms, Saved);
     void connect(const std::string& name, int flags);
     void open();
+    // The index is built: the page cache of its queries.
+    void queried();
     void exec(const char* sql);
     // The forms, made now if they were not yet (hence mutable below).
     WordForms& forms() const;
