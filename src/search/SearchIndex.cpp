@@ -687,7 +687,7 @@ std::unique_ptr<SearchIndex> SearchIndex::Load(const std::filesystem::path& file
 }
 
 bool SearchIndex::restoreState() {
-    std::string words, keys;
+    std::optional<std::string> words, keys;
     {
         Statement state(db_, "SELECT name, value FROM index_state");
         while (sqlite3_step(state.get()) == SQLITE_ROW) {
@@ -696,16 +696,17 @@ bool SearchIndex::restoreState() {
             if (name == "keys") keys = columnBytes(state.get(), 1);
         }
     }
-    if (keys.size() % 8 != 0) return false;
-    std::vector<std::int64_t> restored(keys.size() / 8);
+    if (!words || !keys || keys->size() % 8 != 0) return false;
+    std::vector<std::int64_t> restored(keys->size() / 8);
     for (std::size_t k = 0; k < restored.size(); ++k) {
         std::uint64_t key = 0;
-        for (int i = 0; i < 8; ++i) key |= static_cast<std::uint64_t>(static_cast<unsigned char>(keys[8 * k + i])) << (8 * i);
+        for (int i = 0; i < 8; ++i)
+            key |= static_cast<std::uint64_t>(static_cast<unsigned char>((*keys)[8 * k + i])) << (8 * i);
         restored[k] = static_cast<std::int64_t>(key);
         if (k > 0 && restored[k] <= restored[k - 1]) return false;
     }
     auto table = std::make_unique<WordTable>();
-    if (!table->FromBytes(std::move(words))) return false;
+    if (!table->FromBytes(std::move(*words))) return false;
     keys_ = std::move(restored);
     words_ = std::move(table);
     return true;

@@ -90,6 +90,19 @@ TEST(IndexBuild, PassesFindWhatAPlainBuildFinds) {
     std::unique_ptr<search::SearchIndex> passes = buildOf(path, counted.maker());
     ASSERT_TRUE(passes);
     EXPECT_EQ(answers(*passes), answers(plain));
+    // The same from texts read at once (a Jet database's, through the
+    // program's connection), which go as they are indexed.
+    {
+        db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(path);
+        search::SqliteTableReader reader(database);
+        std::vector<search::CardText> texts = search::ReadCardTexts(reader);
+        std::atomic<bool> stop{false};
+        const auto fromTexts = search::BuildIndex(texts, stop);
+        ASSERT_TRUE(fromTexts);
+        EXPECT_EQ(answers(*fromTexts), answers(plain));
+        EXPECT_EQ(wordTable(*fromTexts), wordTable(*passes));
+        EXPECT_TRUE(texts.empty());
+    }
     EXPECT_EQ(passes->Size(), plain.Size());
     const auto highlight = passes->MatchedForms(search::ParseQuery("летающий -яд огнекрыл*"));
     EXPECT_EQ(highlight.words, plain.MatchedForms(search::ParseQuery("летающий -яд огнекрыл*")).words);
