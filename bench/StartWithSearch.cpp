@@ -8,10 +8,10 @@
 // Every start with the search finds the index cache empty (a folder of the
 // bench's own), so that the index is built.
 //
-// --warm: starts with the search only, alternating a start on an empty
-// cache (the index built, then cached) and one on the cache that start
-// left (the index loaded): the time from data ready to the index ready,
-// cold against warm, the warm one against its 300 ms.
+// --warm: in turn, a start on an empty cache (the index built, then
+// cached), one on the cache that start left (the index loaded) and one
+// without the search: the time from data ready to the index ready, cold
+// against warm, the warm one against its 300 ms; and data ready of each.
 //
 //   start_with_search --db FILE [--runs N] [--warm]
 //   start_with_search --db FILE --once [--cache DIR [--cold]]
@@ -46,44 +46,56 @@ double median(std::vector<double> v) {
 }
 }  // namespace
 
-// Starts the program on `db` with the search, its cache in XDG_CACHE_HOME;
-// the times from the start to data ready and from there to the index ready.
+// Starts the program on `db`, with the search (its cache in
+// XDG_CACHE_HOME) or without; the times from the start to data ready and
+// from there to the index ready.
 struct SearchStart {
     double dataReady = 0, indexReady = 0;
     bool fromCache = false;
 };
-std::optional<SearchStart> startWithSearch(const std::string& db) {
+std::optional<SearchStart> startOnce(const std::string& db, bool withSearch) {
     QElapsedTimer clock;
     clock.start();
     mainwindow::Program program;
     program.CreateForms(db);
-    search::SearchBar* bar = new search::SearchBar(*program.mainWindow);
+    search::SearchBar* bar = withSearch ? new search::SearchBar(*program.mainWindow) : nullptr;
     program.mainWindow->show();
     program.mainWindow->StartUpNow();
     SearchStart start;
     start.dataReady = clock.nsecsElapsed() / 1e6;
+    if (!bar) {
+        QTest::qWait(1000);
+        return start;
+    }
     if (!QTest::qWaitFor([&] { return bar->IndexReady(); }, 120000)) return std::nullopt;
     start.indexReady = clock.nsecsElapsed() / 1e6 - start.dataReady;
     start.fromCache = bar->IndexFromCache();
     return start;
 }
 
+// In turn: a start on an empty cache, one on the cache it left, one
+// without the search.
 int warmAgainstCold(const std::string& db, int runs, const QString& cache) {
-    std::vector<double> cold, warm, coldData, warmData;
-    // Run 0 (not counted) warms the process up.
-    for (int r = 0; r <= 2 * runs; ++r) {
-        const bool warmRun = r % 2 == 0 && r > 0;
-        if (!warmRun) QDir(cache + "/raldoria").removeRecursively();
-        const std::optional<SearchStart> start = startWithSearch(db);
-        if (!start || start->fromCache != warmRun) return 1;
+    std::vector<double> cold, warm, coldData, warmData, bareData;
+    // Round 0 (not counted) warms the process up.
+    for (int r = 0; r <= runs; ++r) {
+        QDir(cache + "/raldoria").removeRecursively();
+        const std::optional<SearchStart> first = startOnce(db, true);
+        const std::optional<SearchStart> second = startOnce(db, true);
+        const std::optional<SearchStart> bare = startOnce(db, false);
+        if (!first || !second || !bare || first->fromCache || !second->fromCache) return 1;
         if (r == 0) continue;
-        (warmRun ? warm : cold).push_back(start->indexReady);
-        (warmRun ? warmData : coldData).push_back(start->dataReady);
+        cold.push_back(first->indexReady);
+        coldData.push_back(first->dataReady);
+        warm.push_back(second->indexReady);
+        warmData.push_back(second->dataReady);
+        bareData.push_back(bare->dataReady);
     }
     std::printf("index ready after data ready: warm %.0f ms, cold %.0f ms (medians of %d each; limit 300 ms, ratio "
                 "%.2f)\n",
                 median(warm), median(cold), runs, median(warm) / 300.0);
-    std::printf("data ready: warm %.0f ms, cold %.0f ms\n", median(warmData), median(coldData));
+    std::printf("data ready: warm %.0f ms, cold %.0f ms, without the search %.0f ms (warm / without %.2f)\n",
+                median(warmData), median(coldData), median(bareData), median(warmData) / median(bareData));
     return 0;
 }
 
