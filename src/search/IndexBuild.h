@@ -3,13 +3,15 @@
 // of cards at a time, in three passes over them.
 //   1. The distinct words of the texts are noted (no dictionary yet).
 //   2. Word forms made for this pass alone give every noted word its
-//      tokens, and go with their dictionary (some 15 MB) and their own
+//      tokens, and go with their dictionary (17 MB resident) and their own
 //      cache of words before the engine's build starts.
 //   3. The texts are indexed, every word's tokens taken from the index's
 //      table of words.
 // So the dictionary and the engine's buffers and page cache never hold
-// memory at the same time.  The texts are read twice, at a fraction of
-// the build's time.  The index's own word forms (for query words the
+// memory at the same time.  It costs time: the texts are read twice and
+// the dictionary loaded once per few thousand words, about twice one
+// pass (BENCHMARKS.md); with the per-user cache a database is built once
+// until it changes.  The index's own word forms (for query words the
 // texts do not hold) are made only when first needed.
 
 #include <atomic>
