@@ -2,12 +2,15 @@
 // same run:
 //   - building the index of 30k cards with our tokenizer (dictionary loaded
 //     afresh each time) against FTS5's built-in unicode61 tokenizer
-//     indexing the same texts (markup already taken out);
+//     indexing the same texts (markup already taken out); and the
+//     program's build from the file in three passes against one pass;
 //   - a two-word query at 100k cards, from the query text to the narrowed
 //     card list, against the 20 ms it must stay under, with the same query
 //     through unicode61 beside it;
 //   - the memory of the index at 100k cards (resident memory gained while
-//     it is built, dictionary included), beside unicode61's;
+//     it is built, at its peak and at rest), beside unicode61's;
+//   - the per-user cache at 100k: the file's size, the time to hash the
+//     database, to save the index and to load it back as a warm start does;
 //   - the recall of the lemmas and stems together against each alone, on
 //     a database's texts (the sample's);
 //   - a query of three conditions and two words at 100k cards, from the
@@ -24,8 +27,14 @@
 #include <malloc.h>
 #include <sqlite3.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <optional>
+#include <thread>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -41,6 +50,8 @@
 #include "platform/Sqlite.h"
 #include "search/CardSearch.h"
 #include "search/CardTexts.h"
+#include "search/IndexBuild.h"
+#include "search/IndexCache.h"
 #include "search/SearchIndex.h"
 #include "search/TextFold.h"
 #include "search/WordForms.h"
@@ -48,6 +59,19 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A folder of the bench's own, removed at the end.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ScratchFolder() {
+        char name[] = "/tmp/search_bench.XXXXXX";
+        path = mkdtemp(name) ? name : "/tmp/search_bench";
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
 
 double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
@@ -146,6 +170,32 @@ void buildFigures(const std::string& path, int runs) {
     std::printf("index build, %zu cards: ours %.0f ms (of which loading the dictionary %.0f ms), unicode61 %.0f ms, "
                 "ratio %.2f (limit 2.00); taking ours down again %.0f ms\n",
                 cards.size(), o, median(dictionary), u, o / u, median(teardown));
+    // The program's build from the file, in three passes (the texts read
+    // twice, the dictionary loaded once per 8000 words), against one pass
+    // over the texts read slice by slice with the dictionary loaded once.
+    std::vector<double> passes, onePass;
+    const std::atomic<bool> stop{false};
+    for (int r = 0; r < runs; ++r) {
+        auto t0 = Clock::now();
+        auto index = search::BuildIndexOfFile(path, stop);
+        auto t1 = Clock::now();
+        index.reset();
+        auto t2 = Clock::now();
+        {
+            db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(path);
+            search::SqliteTableReader reader(database);
+            search::CardTextReader texts(reader);
+            search::WordForms forms;
+            search::SearchIndex single(forms);
+            for (const search::KeyRange& slice : texts.Slices(search::kIndexSlice)) single.Add(texts.Read(slice));
+            single.Finish();
+            onePass.push_back(ms(t2, Clock::now()));
+        }
+        passes.push_back(ms(t0, t1));
+    }
+    std::printf("index build from the file, %zu cards, texts read included: three passes %.0f ms, one pass %.0f ms, "
+                "ratio %.2f\n",
+                cards.size(), median(passes), median(onePass), median(passes) / median(onePass));
 }
 
 void queryAndMemoryFigures(const std::string& path, int runs) {
@@ -153,29 +203,35 @@ void queryAndMemoryFigures(const std::string& path, int runs) {
     data::CardList list(dm);
     list.SetupFilterSets({}, nullptr);
     list.ComposeInitialList();
-    // Ours built as the program builds it: a slice of 4000 cards' texts at
-    // a time, read from a connection of its own.
+    // Ours built as the program builds it (BuildIndexOfFile), its peak
+    // gain in resident memory sampled while it is built.
     const double before = residentMb();
-    auto forms = std::make_unique<search::WordForms>();
-    auto index = std::make_unique<search::SearchIndex>(*forms);
-    {
-        db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(path);
-        search::SqliteTableReader reader(database);
-        search::CardTextReader texts(reader);
-        for (const search::KeyRange& slice : texts.Slices(4000)) index->Add(texts.Read(slice));
-        const auto [pages, free] = index->Pages();
-        index->Finish();
-        std::printf("index pages before Finish: %lld, %lld of them free; after: %lld\n", static_cast<long long>(pages),
-                    static_cast<long long>(free), static_cast<long long>(index->Pages().first));
-    }
+    std::atomic<bool> building{true};
+    double peak = before;
+    std::thread sampler([&] {
+        while (building) {
+            std::ifstream statm("/proc/self/statm");
+            long size = 0, resident = 0;
+            statm >> size >> resident;
+            peak = std::max(peak, resident * 4096.0 / (1024 * 1024));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    const std::atomic<bool> stop{false};
+    std::unique_ptr<search::SearchIndex> index = search::BuildIndexOfFile(path, stop);
+    building = false;
+    sampler.join();
+    std::printf("index pages: %lld, %lld of them free\n", static_cast<long long>(index->Pages().first),
+                static_cast<long long>(index->Pages().second));
     const double withOurs = residentMb();
+    std::printf("index build's peak resident gain, %zu cards: %.1f MB\n", index->Size(), peak - before);
     std::vector<search::CardText> cards = readTexts(path);
     const double withTexts = residentMb();
     std::unique_ptr<Reference> ref = std::make_unique<Reference>(cards);
     const double withReference = residentMb();
     std::printf("index memory, %zu cards: ours %.1f MB (limit 100), unicode61 %.1f MB; %zu distinct words; "
                 "all cards' texts held at once %.1f MB\n",
-                cards.size(), withOurs - before, withReference - withTexts, forms->DistinctWords(), withTexts - withOurs);
+                cards.size(), withOurs - before, withReference - withTexts, index->DistinctWords(), withTexts - withOurs);
 
     const char* queries[] = {"наносит ранение", "огненный существо", "погибает соседним", "атаковать ранения",
                              "летающих воинов"};
@@ -203,6 +259,33 @@ void queryAndMemoryFigures(const std::string& path, int runs) {
                     "unicode61 MATCH alone %.2f ms\n",
                     q, found, dm.ADOGlobal.RecordCount(), median(times), median(findTimes), median(refTimes));
     }
+
+    // The per-user cache: the index saved, then loaded as a warm start
+    // loads it (the database's hash, the file's hash, the file opened),
+    // against the build above.
+    ScratchFolder folder;
+    const search::IndexCache cache(folder.path);
+    std::vector<double> keying, saving, loading;
+    for (int r = 0; r < std::max(runs, 1); ++r) {
+        auto t0 = Clock::now();
+        const std::optional<search::IndexCache::Key> key = cache.KeyFor(path);
+        auto t1 = Clock::now();
+        if (!key || !cache.Save(*index, *key)) return;
+        auto t2 = Clock::now();
+        const std::optional<search::IndexCache::Key> again = cache.KeyFor(path);
+        std::unique_ptr<search::SearchIndex> loaded = cache.Load(*again, search::SearchIndex::SystemForms());
+        auto t3 = Clock::now();
+        if (!loaded || loaded->Find(queries[0]) != index->Find(queries[0])) return;
+        keying.push_back(ms(t0, t1));
+        saving.push_back(ms(t1, t2));
+        loading.push_back(ms(t2, t3));
+    }
+    std::error_code ec;
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path, ec)) bytes += file.file_size();
+    std::printf("cache, %zu cards: file %.1f MB; the database's hash %.0f ms, save %.0f ms, warm load (hash and open) "
+                "%.0f ms\n",
+                index->Size(), bytes / 1048576.0, median(keying), median(saving), median(loading));
 }
 
 // Recall: for every distinct word of the texts, the words of the texts a

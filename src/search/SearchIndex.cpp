@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -13,21 +14,199 @@
 
 namespace search {
 
+// The texts' words and their tokens, packed for memory: each entry's bytes
+// follow one another in one buffer (the word's length and bytes, the count
+// of tokens, each token's length and bytes; lengths as base-128 varints),
+// found through an open-addressed table of entry numbers.  A word noted
+// without tokens has a count of 0 until it learns them.  About 60 bytes a
+// word, where a map of strings to vectors of strings takes some 300.
+class WordTable {
+public:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    std::size_t Size() const { return offsets_.size(); }
+    std::size_t Find(std::string_view word) const {
+        if (slots_.empty()) return npos;
+        for (std::size_t s = hash(word) & (slots_.size() - 1);; s = (s + 1) & (slots_.size() - 1)) {
+            if (slots_[s] == 0) return npos;
+            if (Word(slots_[s] - 1) == word) return slots_[s] - 1;
+        }
+    }
+    // Adds a word with its tokens, or gives a noted word its tokens (a new
+    // entry in its place); the entry's number.
+    std::size_t Set(std::string_view word, const std::vector<std::string>& tokens) {
+        std::string entry;
+        append(entry, word, tokens);
+        return place(word, entry);
+    }
+    // Adds a word without tokens, unless it is there.
+    void Note(std::string_view word) {
+        if (Find(word) != npos) return;
+        std::string entry;
+        append(entry, word, {});
+        place(word, entry);
+    }
+
+    std::string_view Word(std::size_t entry) const {
+        std::size_t at = offsets_[entry];
+        const std::size_t length = varint(at);
+        return std::string_view(bytes_).substr(at, length);
+    }
+    std::size_t TokenCount(std::size_t entry) const {
+        std::size_t at = offsets_[entry];
+        at += varint(at);
+        return varint(at);
+    }
+    template <typename Each>
+    void ForEachToken(std::size_t entry, Each each) const {
+        std::size_t at = offsets_[entry];
+        at += varint(at);
+        const std::size_t count = varint(at);
+        for (std::size_t t = 0; t < count; ++t) {
+            const std::size_t length = varint(at);
+            each(std::string_view(bytes_).substr(at, length), t);
+            at += length;
+        }
+    }
+    std::vector<std::string_view> Tokens(std::size_t entry) const {
+        std::vector<std::string_view> tokens;
+        ForEachToken(entry, [&tokens](std::string_view token, std::size_t) { tokens.push_back(token); });
+        return tokens;
+    }
+
+    // The packed entries as they are saved, and back: false (the table
+    // left empty) when the bytes are not a sequence of whole entries.
+    const std::string& Bytes() const { return bytes_; }
+    bool FromBytes(std::string bytes) {
+        WordTable table;
+        table.bytes_ = std::move(bytes);
+        for (std::size_t at = 0; at < table.bytes_.size();) {
+            const std::size_t begin = at;
+            bool whole = true;
+            auto field = [&]() {
+                const std::size_t length = table.checkedVarint(at, whole);
+                if (!whole || length > table.bytes_.size() - at) {
+                    whole = false;
+                    return std::string_view();
+                }
+                std::string_view bytes = std::string_view(table.bytes_).substr(at, length);
+                at += length;
+                return bytes;
+            };
+            const std::string_view word = field();
+            const std::size_t count = whole ? table.checkedVarint(at, whole) : 0;
+            for (std::size_t t = 0; whole && t < count; ++t) field();
+            if (!whole || table.Find(word) != npos) return false;
+            table.offsets_.push_back(begin);
+            table.index(table.offsets_.size() - 1);
+        }
+        *this = std::move(table);
+        return true;
+    }
+
+private:
+    static std::size_t hash(std::string_view word) { return std::hash<std::string_view>{}(word); }
+
+    static void putVarint(std::string& out, std::size_t value) {
+        for (; value >= 0x80; value >>= 7) out += static_cast<char>((value & 0x7F) | 0x80);
+        out += static_cast<char>(value);
+    }
+    static void append(std::string& out, std::string_view word, const std::vector<std::string>& tokens) {
+        putVarint(out, word.size());
+        out += word;
+        putVarint(out, tokens.size());
+        for (const std::string& token : tokens) {
+            putVarint(out, token.size());
+            out += token;
+        }
+    }
+    // A varint of an entry this table wrote; `at` moves past it.
+    std::size_t varint(std::size_t& at) const {
+        std::size_t value = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto byte = static_cast<unsigned char>(bytes_[at++]);
+            value |= static_cast<std::size_t>(byte & 0x7F) << shift;
+            if (byte < 0x80) return value;
+        }
+    }
+    // The same for bytes read from a file: `whole` turns false at the end
+    // of the bytes or at a varint too long to be a length.
+    std::size_t checkedVarint(std::size_t& at, bool& whole) const {
+        std::size_t value = 0;
+        for (int shift = 0; shift < 35; shift += 7) {
+            if (at >= bytes_.size()) break;
+            const auto byte = static_cast<unsigned char>(bytes_[at++]);
+            value |= static_cast<std::size_t>(byte & 0x7F) << shift;
+            if (byte < 0x80) return value;
+        }
+        whole = false;
+        return 0;
+    }
+
+    std::size_t place(std::string_view word, const std::string& entry) {
+        const std::size_t existing = Find(word);
+        const std::size_t offset = bytes_.size();
+        bytes_ += entry;
+        if (existing != npos) {
+            // A noted word learns its tokens: its number stays, its old
+            // bytes are left unused.
+            offsets_[existing] = offset;
+            return existing;
+        }
+        offsets_.push_back(offset);
+        index(offsets_.size() - 1);
+        return offsets_.size() - 1;
+    }
+    void index(std::size_t entry) {
+        if (offsets_.size() * 2 > slots_.size()) {
+            slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), 0);
+            for (std::size_t e = 0; e < offsets_.size(); ++e) slot(e);
+            return;
+        }
+        slot(entry);
+    }
+    void slot(std::size_t entry) {
+        std::size_t s = hash(Word(entry)) & (slots_.size() - 1);
+        while (slots_[s] != 0) s = (s + 1) & (slots_.size() - 1);
+        slots_[s] = static_cast<std::uint32_t>(entry + 1);
+    }
+
+    std::string bytes_;
+    std::vector<std::size_t> offsets_;
+    std::vector<std::uint32_t> slots_;  // entry number + 1; 0 is an empty slot
+};
+
 namespace {
 
 constexpr char kVerbatim = '\x02';
 
+}  // namespace
+
+// What the tokenizer reaches of the index.
+struct SearchIndex::Access {
+    static std::size_t documentWord(SearchIndex& index, const std::string& folded) {
+        WordTable& table = *index.words_;
+        std::size_t entry = table.Find(folded);
+        if (entry == WordTable::npos || table.TokenCount(entry) == 0) entry = table.Set(folded, index.forms().Tokens(folded));
+        return entry;
+    }
+    static const WordTable& table(const SearchIndex& index) { return *index.words_; }
+};
+
+namespace {
+
 // The FTS5 tokenizer "raldoria": words as TextFold finds them, each given
-// its tokens from WordForms at one position.  A document word gives its
-// own form, its lemmas and its stem; a query word its lemmas and its stem;
-// the last word of a prefix query its own form only, which any longer
-// word's own form then begins with.
+// its tokens at one position.  A document word gives its own form, its
+// lemmas and its stem, from the index's table of words (WordForms gives
+// them to a word not in it yet); a query word its lemmas and its stem; the
+// last word of a prefix query its own form only, which any longer word's
+// own form then begins with.
 struct Tokenizer {
-    WordForms* forms;
+    SearchIndex* index;
 };
 
 int tokenizerCreate(void* context, const char**, int, Fts5Tokenizer** out) {
-    *out = reinterpret_cast<Fts5Tokenizer*>(new Tokenizer{static_cast<WordForms*>(context)});
+    *out = reinterpret_cast<Fts5Tokenizer*>(new Tokenizer{static_cast<SearchIndex*>(context)});
     return SQLITE_OK;
 }
 
@@ -35,7 +214,7 @@ void tokenizerDelete(Fts5Tokenizer* tokenizer) { delete reinterpret_cast<Tokeniz
 
 int tokenize(Fts5Tokenizer* tokenizer, void* context, int flags, const char* text, int length,
              int (*token)(void*, int, const char*, int, int, int)) {
-    WordForms& forms = *reinterpret_cast<Tokenizer*>(tokenizer)->forms;
+    SearchIndex& index = *reinterpret_cast<Tokenizer*>(tokenizer)->index;
     const bool query = (flags & FTS5_TOKENIZE_QUERY) != 0;
     const bool prefix = (flags & FTS5_TOKENIZE_PREFIX) != 0;
     const std::string_view utf8(text ? text : "", static_cast<std::size_t>(length));
@@ -46,28 +225,29 @@ int tokenize(Fts5Tokenizer* tokenizer, void* context, int flags, const char* tex
     int rc = SQLITE_OK;
     try {
         // Words go to FTS5 as they are found; the tokens of a document word
-        // come by reference from the cache of WordForms, copied nowhere.
+        // come straight from the table of words, copied nowhere.
         std::string last;
         std::size_t lastBegin = 0, lastEnd = 0;
         bool haveLast = false;
+        auto give = [&](std::string_view k, std::size_t t, std::string_view first, int b, int e) {
+            if (rc != SQLITE_OK || (t > 0 && k == first)) return;
+            rc = token(context, t == 0 ? 0 : FTS5_TOKEN_COLOCATED, k.data(), static_cast<int>(k.size()), b, e);
+        };
         auto emit = [&](const std::string& folded, std::size_t begin, std::size_t end, bool final) {
             const int b = static_cast<int>(begin), e = static_cast<int>(end);
-            std::vector<std::string> owned;
-            const std::vector<std::string>* tokens;
-            if (query && prefix && final) {
-                owned = {folded};
-                tokens = &owned;
-            } else if (query) {
-                owned = forms.QueryTokens(folded);
-                tokens = &owned;
-            } else {
-                tokens = &forms.Tokens(folded);
+            if (query) {
+                const std::vector<std::string> tokens =
+                    prefix && final ? std::vector<std::string>{folded} : index.QueryTokens(folded);
+                for (std::size_t t = 0; t < tokens.size(); ++t) give(tokens[t], t, tokens[0], b, e);
+                return;
             }
-            for (std::size_t t = 0; t < tokens->size() && rc == SQLITE_OK; ++t) {
-                const std::string& k = (*tokens)[t];
-                if (t > 0 && k == (*tokens)[0]) continue;
-                rc = token(context, t == 0 ? 0 : FTS5_TOKEN_COLOCATED, k.data(), static_cast<int>(k.size()), b, e);
-            }
+            const std::size_t entry = SearchIndex::Access::documentWord(index, folded);
+            const WordTable& table = SearchIndex::Access::table(index);
+            std::string_view first;
+            table.ForEachToken(entry, [&](std::string_view k, std::size_t t) {
+                if (t == 0) first = k;
+                give(k, t, first, b, e);
+            });
         };
         if (!query) {
             ForEachWord(utf8, [&](const std::string& folded, std::size_t b, std::size_t e) {
@@ -113,7 +293,7 @@ const char* columnOf(Field field) {
 
 // The user's text of a term as an FTS5 string: in double quotes with each
 // '"' doubled, control bytes (separators to the tokenizer anyway) taken out.
-std::string quoted(std::string_view text, bool keepControls = false) {
+std::string ftsString(std::string_view text, bool keepControls = false) {
     std::string out = "\"";
     for (char c : text) {
         if (!keepControls && static_cast<unsigned char>(c) < 0x20) continue;
@@ -234,14 +414,15 @@ std::string SearchIndex::phrase(const Term& term) const {
     std::string out;
     if (const char* column = columnOf(term.field)) out += std::string(column) + " : ";
     std::vector<std::string> words;
-    ForEachWord(term.text, [&words](const std::string& folded, std::size_t, std::size_t) { words.push_back(folded); });
+    search::ForEachWord(term.text,
+                        [&words](const std::string& folded, std::size_t, std::size_t) { words.push_back(folded); });
     if (words.size() == 1 && !term.prefix) {
         std::string alternatives;
-        for (const std::string& token : forms_.QueryTokens(words[0]))
-            alternatives += (alternatives.empty() ? "" : " OR ") + quoted(std::string(1, kVerbatim) + token, true);
+        for (const std::string& token : QueryTokens(words[0]))
+            alternatives += (alternatives.empty() ? "" : " OR ") + ftsString(std::string(1, kVerbatim) + token, true);
         return out + "(" + alternatives + ")";
     }
-    out += quoted(term.text);
+    out += ftsString(term.text);
     if (term.prefix) out += " *";
     return out;
 }
@@ -265,23 +446,50 @@ private:
 
 }  // namespace
 
-SearchIndex::SearchIndex(WordForms& forms) : forms_(forms) {
-    // A private temporary database (the empty name): SQLite keeps it in a
-    // file of its own, deleted when it is closed, and holds only a bounded
-    // page cache of it in memory; the index's pages stay in the system's
-    // file cache, which is not this program's memory.
-    if (sqlite3_open_v2("", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+SearchIndex::FormsMaker SearchIndex::SystemForms() {
+    return [] { return std::make_unique<WordForms>(); };
+}
+
+SearchIndex::SearchIndex(WordForms& forms) : forms_(&forms), words_(std::make_unique<WordTable>()) { open(); }
+
+SearchIndex::SearchIndex(FormsMaker makeForms)
+    : makeForms_(std::move(makeForms)), words_(std::make_unique<WordTable>()) {
+    open();
+}
+
+SearchIndex::SearchIndex(FormsMaker makeForms, Saved)
+    : makeForms_(std::move(makeForms)), words_(std::make_unique<WordTable>()) {}
+
+void SearchIndex::connect(const std::string& name, int flags) {
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
+        db_ = nullptr;
         throw std::runtime_error(message);
     }
     fts5_api* api = fts5Api(db_);
     if (!api) {
         sqlite3_close(db_);
+        db_ = nullptr;
         throw std::runtime_error("SQLite is built without FTS5");
     }
     static fts5_tokenizer kTokenizer = {tokenizerCreate, tokenizerDelete, tokenize};
-    api->xCreateTokenizer(api, "raldoria", &forms_, &kTokenizer, nullptr);
+    api->xCreateTokenizer(api, "raldoria", this, &kTokenizer, nullptr);
+    // The engine's page cache: the index's pages stay in the system's file
+    // cache, which is not this program's memory.  A small one while the
+    // index is built (the build's memory is its peak), a larger one once it
+    // is queried (the pages of long lists of matches are read again by the
+    // next query): it fills only as queries read pages.
+    exec("PRAGMA cache_size = -2048");
+}
+
+void SearchIndex::queried() { exec("PRAGMA cache_size = -8192"); }
+
+void SearchIndex::open() {
+    // A private temporary database (the empty name): SQLite keeps it in a
+    // file of its own, deleted when it is closed, and holds only a bounded
+    // page cache of it in memory.
+    connect("", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // Pages freed by merging segments are given back by Finish(), not kept
     // on a free list.
     exec("PRAGMA auto_vacuum = INCREMENTAL");
@@ -289,7 +497,6 @@ SearchIndex::SearchIndex(WordForms& forms) : forms_(forms) {
     // of a batch in memory.
     exec("PRAGMA synchronous = OFF");
     exec("PRAGMA journal_mode = MEMORY");
-    exec("PRAGMA cache_size = -8192");
     // Contentless: the index keeps tokens and positions, not the texts.
     exec("CREATE VIRTUAL TABLE cards USING fts5(name, body, faq, author, other, content='', columnsize=0, "
          "tokenize='raldoria')");
@@ -303,6 +510,15 @@ SearchIndex::SearchIndex(WordForms& forms) : forms_(forms) {
     exec(("CREATE TABLE card_values(card INTEGER PRIMARY KEY" + valueColumns(true) + ")").c_str());
     exec("CREATE TABLE lookup_names(attribute INTEGER, key INTEGER, name TEXT, PRIMARY KEY(attribute, key)) "
          "WITHOUT ROWID");
+}
+
+WordForms& SearchIndex::forms() const {
+    if (!forms_) {
+        ownForms_ = makeForms_ ? makeForms_() : nullptr;
+        if (!ownForms_) throw std::runtime_error("no word forms");
+        forms_ = ownForms_.get();
+    }
+    return *forms_;
 }
 
 SearchIndex::~SearchIndex() { sqlite3_close(db_); }
@@ -379,7 +595,64 @@ void SearchIndex::addValues(const CardText& card, sqlite3_stmt* values, sqlite3_
     sqlite3_reset(values);
 }
 
-void SearchIndex::Finish() { exec("PRAGMA incremental_vacuum"); }
+void SearchIndex::Finish() {
+    exec("PRAGMA incremental_vacuum");
+    queried();
+}
+
+void SearchIndex::NoteWords(const std::vector<CardText>& cards) {
+    for (const CardText& card : cards)
+        for (const std::string* text : {&card.name, &card.text, &card.faq, &card.author, &card.other})
+            search::ForEachWord(StripMarkup(*text),
+                                [this](const std::string& folded, std::size_t, std::size_t) { words_->Note(folded); });
+}
+
+void SearchIndex::LearnWords(const FormsMaker& makeForms, std::size_t wordsPerForms) {
+    // A new table, entry by entry in the same order: the noted words'
+    // bytes are not kept beside their learned ones.
+    auto learned = std::make_unique<WordTable>();
+    std::unique_ptr<WordForms> forms;
+    std::size_t asked = 0;
+    for (std::size_t entry = 0; entry < words_->Size(); ++entry) {
+        const std::string word(words_->Word(entry));
+        if (words_->TokenCount(entry) > 0) {
+            std::vector<std::string> tokens;
+            for (std::string_view token : words_->Tokens(entry)) tokens.emplace_back(token);
+            learned->Set(word, tokens);
+            continue;
+        }
+        if (!forms || (wordsPerForms > 0 && asked == wordsPerForms)) {
+            forms.reset();
+            forms = makeForms();
+            if (!forms) throw std::runtime_error("no word forms");
+            asked = 0;
+        }
+        learned->Set(word, forms->Tokens(word));
+        ++asked;
+    }
+    words_ = std::move(learned);
+}
+
+void SearchIndex::ForEachKnownWord(
+    const std::function<void(std::string_view word, const std::vector<std::string_view>& tokens)>& each) const {
+    for (std::size_t entry = 0; entry < words_->Size(); ++entry)
+        if (words_->TokenCount(entry) > 0) each(words_->Word(entry), words_->Tokens(entry));
+}
+
+std::size_t SearchIndex::DistinctWords() const { return words_->Size(); }
+
+std::vector<std::string> SearchIndex::QueryTokens(const std::string& folded) const {
+    const std::size_t entry = words_->Find(folded);
+    if (entry == WordTable::npos || words_->TokenCount(entry) == 0) return forms().QueryTokens(folded);
+    // As WordForms::QueryTokens: the word's lemmas and stem, or the word
+    // itself where it has nothing else.
+    std::vector<std::string> tokens;
+    const std::size_t count = words_->TokenCount(entry);
+    words_->ForEachToken(entry, [&](std::string_view token, std::size_t t) {
+        if (t > 0 || count == 1) tokens.emplace_back(token);
+    });
+    return tokens;
+}
 
 std::pair<std::int64_t, std::int64_t> SearchIndex::Pages() {
     std::int64_t pages[2] = {0, 0};
@@ -643,10 +916,10 @@ SearchIndex::Keys SearchIndex::lookupKeys(const QueryField& field, const std::st
         return keys;
     }
     std::vector<std::vector<std::string>> wantedTokens;
-    for (const std::string& word : wanted) wantedTokens.push_back(forms_.QueryTokens(word));
+    for (const std::string& word : wanted) wantedTokens.push_back(QueryTokens(word));
     auto matches = [&](std::size_t w, const std::string& nameWord) {
         if (nameWord.compare(0, wanted[w].size(), wanted[w]) == 0) return true;
-        const std::vector<std::string>& tokens = forms_.Tokens(nameWord);
+        const std::vector<std::string> tokens = documentTokens(nameWord);
         for (const std::string& token : wantedTokens[w])
             if (std::find(tokens.begin(), tokens.end(), token) != tokens.end()) return true;
         return false;
@@ -661,30 +934,39 @@ SearchIndex::Keys SearchIndex::lookupKeys(const QueryField& field, const std::st
     return keys;
 }
 
+std::vector<std::string> SearchIndex::documentTokens(const std::string& folded) const {
+    const std::size_t entry = words_->Find(folded);
+    if (entry == WordTable::npos || words_->TokenCount(entry) == 0) return forms().Tokens(folded);
+    std::vector<std::string> tokens;
+    words_->ForEachToken(entry, [&tokens](std::string_view token, std::size_t) { tokens.emplace_back(token); });
+    return tokens;
+}
+
 SearchIndex::Highlight SearchIndex::MatchedForms(const std::vector<Term>& terms) {
     Highlight highlight;
     std::vector<std::string> wanted;  // query tokens of every searched word
     for (const Term& term : terms) {
         if (term.excluded || term.condition) continue;
         std::vector<std::string> words;
-        ForEachWord(term.text, [&words](const std::string& folded, std::size_t, std::size_t) { words.push_back(folded); });
+        search::ForEachWord(term.text,
+                            [&words](const std::string& folded, std::size_t, std::size_t) { words.push_back(folded); });
         for (std::size_t w = 0; w < words.size(); ++w) {
             if (term.prefix && w + 1 == words.size()) {
                 highlight.prefixes.insert(words[w]);
                 continue;
             }
-            for (std::string& token : forms_.QueryTokens(words[w])) wanted.push_back(std::move(token));
+            for (std::string& token : QueryTokens(words[w])) wanted.push_back(std::move(token));
         }
     }
     if (wanted.empty()) return highlight;
     std::sort(wanted.begin(), wanted.end());
-    forms_.ForEachKnown([&](const std::string& word, const std::vector<std::string>& tokens) {
-        for (const std::string& token : tokens)
-            if (std::binary_search(wanted.begin(), wanted.end(), token)) {
-                highlight.words.insert(word);
-                return;
-            }
-    });
+    for (std::size_t entry = 0; entry < words_->Size(); ++entry) {
+        bool matched = false;
+        words_->ForEachToken(entry, [&](std::string_view token, std::size_t) {
+            matched = matched || std::binary_search(wanted.begin(), wanted.end(), token);
+        });
+        if (matched) highlight.words.emplace(words_->Word(entry));
+    }
     return highlight;
 }
 
@@ -705,6 +987,142 @@ std::vector<std::pair<std::string, std::int64_t>> SearchIndex::Terms() {
     }
     if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
     return terms;
+}
+
+// Saving and loading.  Beside the engine's tables, the index's database
+// holds, when saved, a table of what the index keeps in memory (the packed
+// table of words, the card keys) and one of the caller's seal.
+
+namespace {
+
+std::string columnBytes(sqlite3_stmt* statement, int column) {
+    const void* data = sqlite3_column_blob(statement, column);
+    const int size = sqlite3_column_bytes(statement, column);
+    return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string();
+}
+
+// The URI of a file opened read-only and never changing while it is open
+// (so no locks either); '%', '?' and '#' escaped.
+std::string readOnlyUri(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?mode=ro&immutable=1";
+}
+
+struct Connection {
+    sqlite3* db = nullptr;
+    ~Connection() { sqlite3_close(db); }
+};
+
+}  // namespace
+
+void SearchIndex::Save(const std::filesystem::path& file, std::string_view seal) {
+    // What the index keeps in memory goes into its database, then the seal.
+    exec("DROP TABLE IF EXISTS index_state; DROP TABLE IF EXISTS index_seal;"
+         "CREATE TABLE index_state(name TEXT PRIMARY KEY, value BLOB NOT NULL);"
+         "CREATE TABLE index_seal(seal BLOB NOT NULL)");
+    {
+        std::string keys;
+        keys.reserve(keys_.size() * 8);
+        for (std::int64_t key : keys_)
+            for (int i = 0; i < 8; ++i) keys += static_cast<char>(static_cast<std::uint64_t>(key) >> (8 * i));
+        Statement state(db_, "INSERT INTO index_state(name, value) VALUES ('words', ?1), ('keys', ?2)");
+        const std::string& words = words_->Bytes();
+        sqlite3_bind_blob(state.get(), 1, words.data(), static_cast<int>(words.size()), SQLITE_STATIC);
+        sqlite3_bind_blob(state.get(), 2, keys.data(), static_cast<int>(keys.size()), SQLITE_STATIC);
+        if (sqlite3_step(state.get()) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+    }
+    {
+        Statement sealed(db_, "INSERT INTO index_seal(seal) VALUES (?1)");
+        sqlite3_bind_blob(sealed.get(), 1, seal.data(), static_cast<int>(seal.size()), SQLITE_STATIC);
+        if (sqlite3_step(sealed.get()) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+    }
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    Connection out;
+    if (sqlite3_open_v2(file.c_str(), &out.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        throw std::runtime_error(out.db ? sqlite3_errmsg(out.db) : "out of memory");
+    // A cache file, renamed into place by the caller once it is whole: no
+    // journal and no syncs.
+    sqlite3_exec(out.db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -1024", nullptr,
+                 nullptr, nullptr);
+    sqlite3_backup* backup = sqlite3_backup_init(out.db, "main", db_, "main");
+    if (!backup) throw std::runtime_error(sqlite3_errmsg(out.db));
+    const int stepped = sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK || stepped != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(out.db));
+}
+
+std::unique_ptr<SearchIndex> SearchIndex::Load(const std::filesystem::path& file, std::string_view seal,
+                                               FormsMaker makeForms) {
+    try {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+        std::unique_ptr<SearchIndex> index(new SearchIndex(std::move(makeForms), Saved{}));
+        index->connect(readOnlyUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        {
+            Statement sealed(index->db_, "SELECT seal FROM index_seal");
+            if (sqlite3_step(sealed.get()) != SQLITE_ROW || columnBytes(sealed.get(), 0) != seal) return nullptr;
+        }
+        {
+            Statement engine(index->db_, "SELECT 1 FROM sqlite_schema WHERE name = 'cards' AND sql LIKE 'CREATE VIRTUAL TABLE%'");
+            if (sqlite3_step(engine.get()) != SQLITE_ROW) return nullptr;
+        }
+        if (!index->restoreState()) return nullptr;
+        index->queried();
+        return index;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+bool SearchIndex::restoreState() {
+    std::optional<std::string> words, keys;
+    {
+        Statement state(db_, "SELECT name, value FROM index_state");
+        while (sqlite3_step(state.get()) == SQLITE_ROW) {
+            const std::string name = columnBytes(state.get(), 0);
+            if (name == "words") words = columnBytes(state.get(), 1);
+            if (name == "keys") keys = columnBytes(state.get(), 1);
+        }
+    }
+    if (!words || !keys || keys->size() % 8 != 0) return false;
+    std::vector<std::int64_t> restored(keys->size() / 8);
+    for (std::size_t k = 0; k < restored.size(); ++k) {
+        std::uint64_t key = 0;
+        for (int i = 0; i < 8; ++i)
+            key |= static_cast<std::uint64_t>(static_cast<unsigned char>((*keys)[8 * k + i])) << (8 * i);
+        restored[k] = static_cast<std::int64_t>(key);
+        if (k > 0 && restored[k] <= restored[k - 1]) return false;
+    }
+    auto table = std::make_unique<WordTable>();
+    if (!table->FromBytes(std::move(*words))) return false;
+    // The conditions' tables, and the lookup values named in them.
+    std::set<std::pair<int, std::int64_t>> named;
+    {
+        Statement values(db_, "SELECT count(*) FROM card_values");
+        if (sqlite3_step(values.get()) != SQLITE_ROW ||
+            sqlite3_column_int64(values.get(), 0) != static_cast<std::int64_t>(restored.size()))
+            return false;
+        Statement names(db_, "SELECT attribute, key FROM lookup_names");
+        int rc;
+        while ((rc = sqlite3_step(names.get())) == SQLITE_ROW)
+            named.emplace(sqlite3_column_int(names.get(), 0), sqlite3_column_int64(names.get(), 1));
+        if (rc != SQLITE_DONE) return false;
+    }
+    keys_ = std::move(restored);
+    words_ = std::move(table);
+    named_ = std::move(named);
+    return true;
 }
 
 }  // namespace search

@@ -1,7 +1,14 @@
 #pragma once
-// The full-text index of the cards' texts: an SQLite FTS5 table in memory,
-// tokenized by WordForms (lower case, "ё" as "е", lemmas and stems of each
-// word at the same position), one row per card keyed by its card key.
+// The full-text index of the cards' texts: an SQLite FTS5 table in a
+// private temporary database (or a saved one, read-only), tokenized by WordForms (lower case, "ё" as
+// "е", lemmas and stems of each word at the same position), one row per
+// card keyed by its card key.
+//
+// The index keeps the texts' words with their tokens in a table of its own,
+// so that the texts' words need no dictionary once learned: a query word
+// the texts hold is looked for by the tokens the table gives (the same
+// WordForms gave when the texts were indexed), any other through WordForms,
+// which may be made only then (loading the dictionary).
 //
 // Queries come in as parsed trees (QueryParser.h).  Each word term becomes
 // strictly quoted FTS5 strings (a '"' doubled inside them): a word the OR
@@ -22,10 +29,16 @@
 // expression; groups that mix them combine the cards found, as sorted key
 // lists.
 //
+// The whole index database (every table in it, with the words and keys)
+// can be saved to a file with a seal, and loaded back from one that bears
+// the seal: the per-user cache (IndexCache) keeps it.
+//
 // The index is built on one thread and then used on another, never by two
 // at once.  Errors of the engine throw std::runtime_error (UTF-8 text).
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -41,16 +54,27 @@ struct sqlite3_stmt;
 
 namespace search {
 
+class WordTable;
+
 class SearchIndex {
 public:
+    // Makes the word forms the first time a word not in the table is
+    // looked up.
+    using FormsMaker = std::function<std::unique_ptr<WordForms>()>;
+    // WordForms with the system's dictionary.
+    static FormsMaker SystemForms();
+
     // `forms` must outlive the index.
     explicit SearchIndex(WordForms& forms);
+    // The index owns the forms `makeForms` gives, made when first needed.
+    explicit SearchIndex(FormsMaker makeForms);
     ~SearchIndex();
     SearchIndex(const SearchIndex&) = delete;
     SearchIndex& operator=(const SearchIndex&) = delete;
 
     // Adds cards; their markup is taken out first.  A key added twice
-    // keeps its first texts.
+    // keeps its first texts.  A word not in the table yet gets its tokens
+    // from WordForms and joins the table.
     void Add(const std::vector<CardText>& cards);
     std::size_t Size() const { return keys_.size(); }
     // Once every card is added: the pages that merging the index's
@@ -58,6 +82,39 @@ public:
     void Finish();
     // Pages of the index's database, and how many of them are free.
     std::pair<std::int64_t, std::int64_t> Pages();
+
+    // Building in passes, so that the dictionary and the engine's build
+    // never take memory at the same time: NoteWords for every slice of the
+    // cards (their distinct words, without tokens), then LearnWords, then
+    // Add for every slice, whose words are all in the table by then.  The
+    // index finds the same with or without the passes.
+    void NoteWords(const std::vector<CardText>& cards);
+    // Gives every noted word its tokens, from forms `makeForms` makes for
+    // this alone: new forms for every `wordsPerForms` words, the last let
+    // go before the next are made, since forms keep every word they were
+    // asked about (a dictionary load each; 0: one forms for all).
+    void LearnWords(const FormsMaker& makeForms, std::size_t wordsPerForms = 0);
+
+    // The texts' words (folded) and their tokens, the word itself first,
+    // as WordForms gave them.
+    void ForEachKnownWord(
+        const std::function<void(std::string_view word, const std::vector<std::string_view>& tokens)>& each) const;
+    std::size_t DistinctWords() const;
+    // The tokens a folded query word is looked for by (WordForms::QueryTokens).
+    std::vector<std::string> QueryTokens(const std::string& folded) const;
+
+    // Writes the whole index database into `file` (a new file, replaced if
+    // it exists) with `seal` recorded in it.  Throws std::runtime_error.
+    void Save(const std::filesystem::path& file, std::string_view seal);
+    // The index saved in `file` with this very seal, nullptr for anything
+    // else (no file, another seal, not an index), never an exception.  The
+    // index uses the file itself, read-only, as its database: it must stay
+    // as it is while the index lives (a file replaced by a rename is left
+    // alone), and its bytes must be checked before (IndexCache checks them
+    // against their hash), since SQLite reads some damage as data.  Add and
+    // Save throw on a loaded index.
+    static std::unique_ptr<SearchIndex> Load(const std::filesystem::path& file, std::string_view seal,
+                                             FormsMaker makeForms);
 
     // What a query found, and the parts of it that were not understood.
     struct Result {
@@ -72,7 +129,9 @@ public:
     Result Search(std::string_view query) { return Search(Parse(query)); }
     Result Search(const Query& query);
 
-    // The keys of the cards matching a query's text, or all of the terms.
+    // The keys of the cards matching a query's text, or all of the terms
+    // (conditions among them parsed), ascending; nullopt when there is
+    // nothing to search for.
     std::optional<std::vector<std::int64_t>> Find(std::string_view query) { return Search(query).keys; }
     std::optional<std::vector<std::int64_t>> Find(const std::vector<Term>& terms);
 
@@ -97,11 +156,26 @@ public:
     // ascending byte order: the words typo suggestions are taken from.
     std::vector<std::pair<std::string, std::int64_t>> Terms();
 
+    // What the index's tokenizer reaches of it (SearchIndex.cpp).
+    struct Access;
+
 private:
     using Keys = std::vector<std::int64_t>;
+    struct Saved {};
+    SearchIndex(FormsMaker makeForms, Saved);
+    void connect(const std::string& name, int flags);
+    void open();
+    // The index is built: the page cache of its queries.
+    void queried();
     void exec(const char* sql);
-    void addValues(const CardText& card, sqlite3_stmt* values, sqlite3_stmt* names);
+    // The forms, made now if they were not yet (hence mutable below).
+    WordForms& forms() const;
     std::string phrase(const Term& term) const;
+    bool restoreState();
+    void addValues(const CardText& card, sqlite3_stmt* values, sqlite3_stmt* names);
+    // The tokens of a folded word of a text, from the table of words where
+    // it is there (WordForms::Tokens otherwise).
+    std::vector<std::string> documentTokens(const std::string& folded) const;
     std::string wordsExpression(const Node& node) const;
     Keys match(const std::string& expression);
     // A value bound to a statement of conditions: a number, or keys as a
@@ -118,7 +192,10 @@ private:
     Keys select(const std::string& where, const Values& values);
     Keys lookupKeys(const QueryField& field, const std::string& value);
 
-    WordForms& forms_;
+    mutable WordForms* forms_ = nullptr;
+    FormsMaker makeForms_;
+    mutable std::unique_ptr<WordForms> ownForms_;
+    std::unique_ptr<WordTable> words_;
     sqlite3* db_ = nullptr;
     std::vector<std::int64_t> keys_;  // ascending
     // The lookup values already in the table of names: (attribute, key).

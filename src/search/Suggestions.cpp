@@ -148,7 +148,9 @@ std::size_t TypoLimit(std::size_t letters) {
     return std::clamp<std::size_t>((letters + 1) / 4, 1, 3);
 }
 
-Suggestions::Suggestions(SearchIndex& index, WordForms& forms) : index_(index), forms_(forms) {}
+Suggestions::Suggestions(SearchIndex& index) : index_(index) {}
+
+Suggestions::Suggestions(SearchIndex& index, WordForms&) : index_(index) {}
 
 Suggestions::~Suggestions() = default;
 
@@ -208,7 +210,7 @@ std::string Suggestions::wordAt(std::size_t word) const {
 
 bool Suggestions::WordFinds(std::string_view word) {
     Prepare();
-    for (const std::string& token : forms_.QueryTokens(FoldWord(word)))
+    for (const std::string& token : index_.QueryTokens(FoldWord(word)))
         if (std::binary_search(terms_.begin(), terms_.end(), hashOf(token))) return true;
     return false;
 }

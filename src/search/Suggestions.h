@@ -3,7 +3,7 @@
 // as typed on the Russian layout, and the query with its misspelt words
 // put right from the index's own words.
 //
-//   search::Suggestions suggestions(index, forms);   // once the index is built
+//   search::Suggestions suggestions(index);   // once the index is built
 //   suggestions.Prepare();   // where the index was built: reads its words
 //   ...
 //   if (nothing found for `text`)
@@ -58,7 +58,12 @@ std::size_t TypoLimit(std::size_t letters);
 
 class Suggestions {
 public:
-    // Both must outlive this object.
+    // The index must outlive this object.  A query word is looked for by
+    // the tokens the index gives it (its own table of words, or the word
+    // forms it was given or makes), so that a loaded index needs no
+    // dictionary for the texts' words.
+    explicit Suggestions(SearchIndex& index);
+    // The same; `forms` are the index's own and are not kept.
     Suggestions(SearchIndex& index, WordForms& forms);
     ~Suggestions();
     Suggestions(const Suggestions&) = delete;
@@ -101,7 +106,6 @@ private:
     std::string wordAt(std::size_t word) const;
 
     SearchIndex& index_;
-    WordForms& forms_;
     bool prepared_ = false;
     // A 64-bit hash of every term of the index (words, lemmas, stems),
     // ascending: whether a query token is a term.  Two terms of one hash

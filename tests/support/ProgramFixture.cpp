@@ -2,7 +2,8 @@
 
 namespace window_support {
 
-RunningProgram::RunningProgram(const std::string& databaseFile, RunOptions options) {
+RunningProgram::RunningProgram(const std::string& databaseFile, const RunOptions& options)
+    : registry(options.userFolder) {
     program.CreateForms(databaseFile);
     if (options.parts) parts = std::make_unique<ProgramParts>(window());
     if (options.showBeforeStartUp) window().show();

@@ -4,6 +4,7 @@
 // the parts the program's entry adds, the deferred start-up run at once and
 // the main window shown.
 
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -25,11 +26,14 @@ struct RunOptions {
     bool showBeforeStartUp = false;
     // Waits until the main window is active, not only exposed.
     bool waitActive = false;
+    // The folder of the user's registry store and cache (PrivateRegistry);
+    // a fresh one when empty.
+    QString userFolder = {};
 };
 
 class RunningProgram {
 public:
-    explicit RunningProgram(const std::string& databaseFile, RunOptions options = {});
+    explicit RunningProgram(const std::string& databaseFile, const RunOptions& options = {});
     virtual ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;

@@ -16,8 +16,14 @@ ErrorBoxRecord& installRecorders() {
     return record;
 }
 
-PrivateRegistry::PrivateRegistry() : saved_(qgetenv("XDG_CONFIG_HOME")), hadSaved_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
-    qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
+PrivateRegistry::PrivateRegistry(const QString& folder)
+    : saved_(qgetenv("XDG_CONFIG_HOME")),
+      savedCache_(qgetenv("XDG_CACHE_HOME")),
+      hadSaved_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
+      hadSavedCache_(qEnvironmentVariableIsSet("XDG_CACHE_HOME")) {
+    const QString base = folder.isEmpty() ? dir_.path() : folder;
+    qputenv("XDG_CONFIG_HOME", base.toUtf8());
+    qputenv("XDG_CACHE_HOME", (base + "/cache").toUtf8());
 }
 
 PrivateRegistry::~PrivateRegistry() {
@@ -25,6 +31,10 @@ PrivateRegistry::~PrivateRegistry() {
         qputenv("XDG_CONFIG_HOME", saved_);
     else
         qunsetenv("XDG_CONFIG_HOME");
+    if (hadSavedCache_)
+        qputenv("XDG_CACHE_HOME", savedCache_);
+    else
+        qunsetenv("XDG_CACHE_HOME");
 }
 
 

@@ -48,10 +48,12 @@ struct ErrorBoxRecord {
 ErrorBoxRecord& installRecorders();
 
 // A private registry store for one test: XDG_CONFIG_HOME points into a
-// folder of its own while the object lives.
+// folder of its own while the object lives, and XDG_CACHE_HOME beside it
+// (the search's cache of indexes).  Given a folder, both point into it
+// instead, so that a second run of the program finds what the first left.
 class PrivateRegistry {
 public:
-    PrivateRegistry();
+    explicit PrivateRegistry(const QString& folder = {});
     ~PrivateRegistry();
     // The value of "Display Inline Images" of the view's key, or "<absent>".
     std::string inlineImages() const;
@@ -60,8 +62,8 @@ public:
 
 private:
     QTemporaryDir dir_;
-    QByteArray saved_;
-    bool hadSaved_;
+    QByteArray saved_, savedCache_;
+    bool hadSaved_, hadSavedCache_;
 };
 
 // Opens `menu` from the menu bar by a click on its title and clicks `item`.

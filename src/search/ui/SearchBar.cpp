@@ -4,10 +4,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QShortcut>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
-#include <malloc.h>
 #ifdef __linux__
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -19,14 +20,17 @@
 #include "data/CardData.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Dataset.h"
+#include "platform/Registry.h"
 #include "platform/Sqlite.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/HtmlView.h"
 #include "search/CardSearch.h"
 #include "search/CardTexts.h"
+#include "search/IndexBuild.h"
+#include "search/IndexCache.h"
+#include "search/SearchHistory.h"
 #include "search/SearchIndex.h"
-#include "search/WordForms.h"
 
 namespace search {
 
@@ -34,7 +38,6 @@ namespace {
 
 constexpr int kWorkerNice = 10;     // the index build's nice value (the UI thread keeps 0)
 constexpr int kStartFallbackMs = 2000;  // start without a first page after this long
-constexpr std::size_t kBatch = 4000;  // cards read and indexed at a time, between two looks at the stop flag
 
 bool isSqliteFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -82,31 +85,60 @@ SearchBar::SearchBar(mainwindow::MainWindow& window)
         edSearch->selectAll();
     });
 
+    // The history's button at the field's end (after the clear button,
+    // which Qt made first), and the drop-down it opens.
+    actHistory = new QAction(edSearch->style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("История поиска"), this);
+    actHistory->setObjectName("actHistory");
+    actHistory->setToolTip(QStringLiteral("История поиска (Alt+↓)"));
+    edSearch->addAction(actHistory, QLineEdit::TrailingPosition);
+    connect(actHistory, &QAction::triggered, this, [this] { ShowHistory(); });
+    mnuHistory = new QMenu(edSearch);
+    mnuHistory->setObjectName("mnuHistory");
+    platform::SetAccessibleName(mnuHistory, QStringLiteral("История поиска"),
+                                QStringLiteral("Прежние запросы, последний сверху; Enter ищет снова"));
+
     searchPause = new QTimer(this);
     searchPause->setSingleShot(true);
     searchPause->setInterval(kPauseMs);
-    connect(searchPause, &QTimer::timeout, this, [this] { RunSearch(); });
-    connect(edSearch, &QLineEdit::returnPressed, this, [this] { RunSearch(); });
+    historyPause = new QTimer(this);
+    historyPause->setSingleShot(true);
+    historyPause->setInterval(kHistoryPauseMs);
+    connect(searchPause, &QTimer::timeout, this, [this] {
+        RunSearch();
+        if (searching_) historyPause->start();
+    });
+    connect(historyPause, &QTimer::timeout, this, [this] {
+        if (searching_ && edSearch->text() == lastRun_) keepInHistory(lastRun_);
+    });
+    connect(edSearch, &QLineEdit::returnPressed, this, [this] {
+        RunSearch();
+        if (searching_ || pending_) keepInHistory(edSearch->text());
+    });
     connect(edSearch, &QLineEdit::textChanged, this, &SearchBar::textEdited);
     edSearch->installEventFilter(this);
 
-    // The index is started once the start-up's data is ready and its first
-    // card page is on its way: after the first composition of the card list,
-    // when the card view hands its first page to the engine (or, with no
-    // page to show, a while after the composition).  So the build never
-    // delays either; it runs on a thread of lower priority besides.
+    // The index is looked for in the cache at once, on a thread of its
+    // own, while the start-up reads the data: loading it is light (the
+    // hash of the database file, the cache file's), and a warm start's
+    // search is ready with the data.  One that must be built is built only
+    // once the start-up's data is ready and its first card page is on its
+    // way: after the first composition of the card list, when the card view
+    // hands its first page to the engine (or, with no page to show, a while
+    // after the composition), so that the build delays neither; it runs on
+    // a thread of lower priority besides.
+    lookUp();
     subscription_ = cardList_.Subscribe([this](db::DataEvent event) {
         // The count follows the list: blocks, unblocks and sorts compose it
         // afresh, still narrowed to the cards found.
         if (searching_ && (event == db::DataEvent::Opened || event == db::DataEvent::Filtered))
             showCount(cardList_.Active() ? cardList_.RecordCount() : 0);
-        if (event != db::DataEvent::Opened || started_ || waiting_) return;
+        if (event != db::DataEvent::Opened || waiting_) return;
         waiting_ = true;
-        auto start = [this] {
-            QTimer::singleShot(0, this, [this] { platform::Application::Guard([this] { StartIndexing(); }); });
+        auto allow = [this] {
+            QTimer::singleShot(0, this, [this] { platform::Application::Guard([this] { allowBuild(); }); });
         };
-        connect(&cardView_, &platform::HtmlView::loadStarted, this, start, Qt::SingleShotConnection);
-        QTimer::singleShot(kStartFallbackMs, this, start);
+        connect(&cardView_, &platform::HtmlView::loadStarted, this, allow, Qt::SingleShotConnection);
+        QTimer::singleShot(kStartFallbackMs, this, allow);
     });
 }
 
@@ -119,91 +151,111 @@ SearchBar::~SearchBar() {
 }
 
 void SearchBar::StartIndexing() {
-    if (started_) return;
-    started_ = true;
+    lookUp();
+    allowBuild();
+}
+
+void SearchBar::allowBuild() {
+    buildAllowed_ = true;
+    if (buildWanted_ && !building_) startBuild();
+}
+
+// The index comes from the per-user cache when it holds this database's,
+// else it is built (and cached for the next start).
+void SearchBar::lookUp() {
+    if (lookedUp_) return;
+    lookedUp_ = true;
     lblSearchCount->setText(QStringLiteral("Готовится поиск по тексту…"));
     stop_ = std::make_shared<std::atomic<bool>>(false);
+    auto stop = stop_;
+    const std::string path = connection_.FilePath();
+    worker_ = QThread::create([this, path, stop] {
+        std::shared_ptr<SearchIndex> index;
+        std::optional<IndexCache::Key> key;
+        try {
+            const IndexCache cache;
+            key = cache.KeyFor(path);
+            if (key) index = cache.Load(*key, SearchIndex::SystemForms());
+        } catch (const std::exception&) {
+            index.reset();  // as if there were no cache
+        }
+        if (*stop) return;
+        QMetaObject::invokeMethod(
+            this, [this, index, key] { platform::Application::Guard([&] { lookedUp(index, key); }); },
+            Qt::QueuedConnection);
+    });
+    worker_->setParent(this);
+    worker_->start();
+}
 
-    // An SQLite file is read again by the worker through a connection of its
-    // own; the SQLite copy of a Jet file is gone from the disk once open, so
-    // its texts are read here, through the program's connection.
-    std::string path = connection_.FilePath();
+void SearchBar::lookedUp(std::shared_ptr<SearchIndex> index, std::optional<IndexCache::Key> key) {
+    if (index) {
+        indexBuilt(std::move(index), true, {});
+        return;
+    }
+    cacheKey_ = std::move(key);
+    buildWanted_ = true;
+    if (buildAllowed_) startBuild();
+}
+
+// An SQLite file is read again by the worker through a connection of its
+// own; the SQLite copy of a Jet file is gone from the disk once open, so
+// its texts are read here, through the program's connection.
+void SearchBar::startBuild() {
+    building_ = true;
+    const std::string path = connection_.FilePath();
     auto texts = std::make_shared<std::vector<CardText>>();
-    bool ownConnection = isSqliteFile(path);
+    const bool ownConnection = isSqliteFile(path);
     if (!ownConnection) {
         try {
             ConnectionTableReader reader(connection_);
             *texts = ReadCardTexts(reader);
         } catch (const std::exception& e) {
-            indexBuilt(nullptr, nullptr, QString::fromStdString(e.what()));
+            indexBuilt(nullptr, false, QString::fromStdString(e.what()));
             return;
         }
     }
+    worker_->wait();
     auto stop = stop_;
-    worker_ = QThread::create([this, path, texts, ownConnection, stop] {
+    const std::optional<IndexCache::Key> key = cacheKey_;
+    worker_ = QThread::create([this, path, ownConnection, texts, key, stop] {
 #ifdef __linux__
         // QThread::LowPriority changes nothing under Linux's default
         // scheduler; a thread's own nice value does: the UI thread gets the
         // processor whenever both want it.
         setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
 #endif
-        std::shared_ptr<WordForms> forms;
         std::shared_ptr<SearchIndex> index;
         QString error;
         try {
-            forms = std::make_shared<WordForms>();
-            index = std::make_shared<SearchIndex>(*forms);
-            if (ownConnection) {
-                // A slice of keys at a time: the texts of one slice are
-                // held, never all of them.
-                db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(path);
-                SqliteTableReader reader(database);
-                CardTextReader cards(reader);
-                for (const KeyRange& slice : cards.Slices(kBatch)) {
-                    if (*stop) break;
-                    index->Add(cards.Read(slice));
-                    // The slice's texts and the engine's pending terms are
-                    // freed now, into this thread's malloc arena, which
-                    // would keep them: they go back to the system at once.
-                    malloc_trim(0);
-                }
-            } else {
-                for (std::size_t at = 0; at < texts->size() && !*stop; at += kBatch) {
-                    std::vector<CardText> batch(texts->begin() + static_cast<std::ptrdiff_t>(at),
-                                                texts->begin() + static_cast<std::ptrdiff_t>(std::min(texts->size(), at + kBatch)));
-                    index->Add(batch);
-                }
-                // The texts are in the index now; their memory goes back.
-                std::vector<CardText>().swap(*texts);
-            }
-            if (!*stop) index->Finish();
-            // The texts' words keep their tokens; the dictionary comes back
-            // only for a query word the texts do not hold.
-            forms->ReleaseDictionary();
-            // This thread's malloc arena keeps what the build freed; give
-            // it back to the system.
-            malloc_trim(0);
+            // A slice of keys at a time: the texts of one slice are held,
+            // never all of them.
+            index = ownConnection ? BuildIndexOfFile(path, *stop) : BuildIndex(*texts, *stop);
+            // A cache that cannot be written costs the next start its
+            // speed, nothing else.
+            if (index && key && !*stop) IndexCache().Save(*index, *key);
+            ReturnFreedMemory();
         } catch (const std::exception& e) {
             error = QString::fromStdString(e.what());
             index.reset();
         }
         if (*stop) return;
-        QMetaObject::invokeMethod(this, [this, forms, index, error] { indexBuilt(forms, index, error); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, index, error] { indexBuilt(index, false, error); }, Qt::QueuedConnection);
     });
     worker_->setParent(this);
     worker_->start(QThread::LowPriority);
 }
 
-void SearchBar::indexBuilt(std::shared_ptr<WordForms> forms, std::shared_ptr<SearchIndex> index, QString error) {
+void SearchBar::indexBuilt(std::shared_ptr<SearchIndex> index, bool fromCache, QString error) {
     if (!index) {
         // The program goes on without the search; the field says why.
         edSearch->setEnabled(false);
         lblSearchCount->setText(QStringLiteral("Поиск по тексту недоступен: ") + error);
         return;
     }
-    forms_ = std::move(forms);
     index_ = std::move(index);
+    fromCache_ = fromCache;
     lblSearchCount->clear();
     emit indexReady();
     if (pending_) {
@@ -242,12 +294,14 @@ void SearchBar::RunSearch() {
         SearchIndex::Highlight highlight = index_->MatchedForms(terms);
         cardView_.Highlight(toList(highlight.words), toList(highlight.prefixes));
         searching_ = true;
+        lastRun_ = edSearch->text();
         showCount(SearchCardList(*index_, cardList_, query));
     });
 }
 
 void SearchBar::EndSearch() {
     searchPause->stop();
+    historyPause->stop();
     searching_ = false;
     cardView_.Highlight({}, {});
     lblSearchCount->clear();
@@ -264,13 +318,84 @@ void SearchBar::showCount(std::optional<int> count) {
 }
 
 bool SearchBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edSearch && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        edSearch->clear();
-        EndSearch();
-        return true;
+    if (watched != edSearch) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            edSearch->clear();
+            EndSearch();
+            return true;
+        }
+        // The Down arrow, alone or with Alt, opens the history, as it opens
+        // a drop-down list.
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Down && (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier)) {
+            ShowHistory();
+            return true;
+        }
+    }
+    // A search the pause ran is kept once the field is left.
+    if (event->type() == QEvent::FocusOut && historyPause->isActive()) {
+        historyPause->stop();
+        if (searching_ && edSearch->text() == lastRun_) keepInHistory(lastRun_);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void SearchBar::keepInHistory(const QString& query) {
+    // The history is a convenience: a store that cannot be written costs
+    // only the history, never the search.
+    try {
+        platform::Registry registry;
+        SearchHistory(registry).Add(query.toStdString());
+    } catch (const std::exception&) {
+    }
+}
+
+void SearchBar::fillHistory() {
+    mnuHistory->clear();
+    std::vector<std::string> queries;
+    try {
+        platform::Registry registry;
+        queries = SearchHistory(registry).List();
+    } catch (const std::exception&) {
+    }
+    for (const std::string& query : queries) {
+        const QString text = QString::fromStdString(query);
+        // A menu takes '&' for the mark of a key letter.
+        QAction* entry = mnuHistory->addAction(QString(text).replace('&', QStringLiteral("&&")));
+        connect(entry, &QAction::triggered, this, [this, text] {
+            edSearch->setText(text);
+            edSearch->setFocus(Qt::PopupFocusReason);
+            RunSearch();
+            if (searching_ || pending_) keepInHistory(text);
+        });
+    }
+    if (queries.empty()) mnuHistory->addAction(QStringLiteral("История поиска пуста"))->setEnabled(false);
+    mnuHistory->addSeparator();
+    QAction* clear = mnuHistory->addAction(QStringLiteral("Очистить историю"));
+    clear->setObjectName("actClearHistory");
+    clear->setEnabled(!queries.empty());
+    connect(clear, &QAction::triggered, this, [this] {
+        try {
+            platform::Registry registry;
+            SearchHistory(registry).Clear();
+        } catch (const std::exception&) {
+        }
+        edSearch->setFocus(Qt::PopupFocusReason);
+    });
+}
+
+void SearchBar::ShowHistory() {
+    fillHistory();
+    mnuHistory->popup(edSearch->mapToGlobal(QPoint(0, edSearch->height())));
+    // The newest query (or the note that there is none) is active, so that
+    // Enter runs it and a screen reader reads it at once.
+    for (QAction* action : mnuHistory->actions())
+        if (!action->isSeparator()) {
+            mnuHistory->setActiveAction(action);
+            break;
+        }
 }
 
 }  // namespace search

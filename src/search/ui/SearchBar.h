@@ -4,10 +4,20 @@
 // after typing runs the search, Esc or an empty field ends it; the number
 // found in the status bar; the matched words highlighted in the card view.
 //
+// The field's drop-down holds the search history (the last 20 queries,
+// the newest first: SearchHistory): the button at the field's end, or the
+// Down arrow (Alt+Down) in the field, opens it; a query chosen there runs
+// again; "Очистить историю" at its foot forgets them all.  A query joins
+// the history when Enter runs it, when it is chosen there, or once a
+// search run by the pause has stood for a while (or the field is left):
+// the words typed on the way to it do not.
+//
 // The bar puts its controls into the window it is given and watches the
-// card list; it changes nothing else of the window.  The index is built
-// on a worker thread once the card list has been composed the first time,
-// so that neither the window nor the first card page waits for it.
+// card list; it changes nothing else of the window.  The index comes from
+// the per-user cache when it holds this database's (IndexCache), else it
+// is built on a worker thread once the card list has been composed the
+// first time, so that neither the window nor the first card page waits
+// for it, and cached for the next start.
 
 #include <QObject>
 #include <QString>
@@ -15,9 +25,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "search/IndexCache.h"
+
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QThread;
 class QTimer;
 
@@ -34,8 +49,8 @@ class MainWindow;
 
 namespace search {
 
+struct CardText;
 class SearchIndex;
-class WordForms;
 
 class SearchBar : public QObject {
     Q_OBJECT
@@ -48,9 +63,18 @@ public:
     QLineEdit* edSearch;      // the search field
     QLabel* lblSearchCount;   // "Найдено: N" (the rows of the list), "Ничего не найдено", or empty
     QTimer* searchPause;      // runs the search after a pause in typing
+    QAction* actHistory;      // the button at the field's end that opens the history
+    QMenu* mnuHistory;        // the history: its queries, then "Очистить историю"
+    QTimer* historyPause;     // keeps a search run by the pause once it has stood this long
 
-    // Builds the index now (normally started by the first composition of
-    // the card list).  Does nothing once started.
+    // Opens the history under the field, its newest query active.
+    void ShowHistory();
+    // The index came from the cache, not from a build.
+    bool IndexFromCache() const { return fromCache_; }
+
+    // Looks for the index in the cache and builds it at once if it is not
+    // there (normally the first composition of the card list starts the
+    // one, and the first card page the other).  Does nothing once started.
     void StartIndexing();
     bool IndexReady() const { return index_ != nullptr; }
 
@@ -61,6 +85,7 @@ public:
     bool Searching() const { return searching_; }
 
     static constexpr int kPauseMs = 500;
+    static constexpr int kHistoryPauseMs = 2000;
 
 signals:
     void indexReady();
@@ -69,7 +94,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void indexBuilt(std::shared_ptr<WordForms> forms, std::shared_ptr<SearchIndex> index, QString error);
+    void lookUp();
+    void lookedUp(std::shared_ptr<SearchIndex> index, std::optional<IndexCache::Key> key);
+    void allowBuild();
+    void startBuild();
+    void indexBuilt(std::shared_ptr<SearchIndex> index, bool fromCache, QString error);
+    void keepInHistory(const QString& query);
+    void fillHistory();
     void textEdited(const QString& text);
     void showCount(std::optional<int> count);
 
@@ -78,11 +109,16 @@ private:
     db::Connection& connection_;
     db::Query& cardList_;
     int subscription_ = 0;
-    bool started_ = false;
-    bool waiting_ = false;  // the first composition seen, the start queued
+    bool waiting_ = false;       // the first composition seen, waiting for the first page
+    bool lookedUp_ = false;      // the cache looked at (or being looked at)
+    bool buildAllowed_ = false;  // the first page on its way, or the index wanted now
+    bool buildWanted_ = false;   // no index in the cache
+    bool building_ = false;
+    std::optional<IndexCache::Key> cacheKey_;
     bool searching_ = false;
     bool pending_ = false;  // a search asked for before the index was ready
-    std::shared_ptr<WordForms> forms_;
+    bool fromCache_ = false;
+    QString lastRun_;       // the text of the search run last
     std::shared_ptr<SearchIndex> index_;
     QThread* worker_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stop_;
