@@ -5,10 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QThread>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #ifdef __linux__
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -31,6 +36,7 @@
 #include "search/IndexCache.h"
 #include "search/SearchHistory.h"
 #include "search/SearchIndex.h"
+#include "search/Suggestions.h"
 
 namespace search {
 
@@ -52,6 +58,15 @@ QStringList toList(const std::set<std::string>& words) {
     return list;
 }
 
+// The corrections of the index's queries, their words read now, on the
+// thread that has the index (it is handed over after): the first query
+// that finds nothing does not wait for them.
+std::shared_ptr<Suggestions> prepared(SearchIndex& index) {
+    auto suggestions = std::make_shared<Suggestions>(index);
+    suggestions->Prepare();
+    return suggestions;
+}
+
 }  // namespace
 
 SearchBar::SearchBar(mainwindow::MainWindow& window)
@@ -69,14 +84,56 @@ SearchBar::SearchBar(mainwindow::MainWindow& window)
     // shows an action without a text, so a screen reader found nothing to
     // read: the action gets one, which the button reads and shows as its tip.
     for (QAction* clear : edSearch->findChildren<QAction*>()) clear->setText(QStringLiteral("Очистить поиск"));
-    edSearch->setFixedWidth(260);
+    // With the "?" beside it, as wide as the field alone was.
+    edSearch->setFixedWidth(234);
     platform::SetAccessibleName(edSearch, QStringLiteral("Поиск по тексту"),
                                 QStringLiteral("Поиск карт по словам их текста в любой форме; Enter ищет, Ctrl+F переходит сюда"));
     window.AddToolBarField(edSearch);
 
+    // "?" beside the field: the search's language, as F1 in the field.
+    btnSearchHelp = new QToolButton(&window);
+    btnSearchHelp->setObjectName("btnSearchHelp");
+    btnSearchHelp->setText(QStringLiteral("?"));
+    btnSearchHelp->setToolTip(QStringLiteral("Справка по поиску (F1 в поле поиска)"));
+    btnSearchHelp->setFocusPolicy(Qt::StrongFocus);
+    platform::SetAccessibleName(btnSearchHelp, QStringLiteral("Справка по поиску"),
+                                QStringLiteral("Что можно написать в поле поиска, с примерами"));
+    // Right after the field, with no separator between them.
+    if (auto* toolbar = qobject_cast<QToolBar*>(edSearch->parentWidget())) {
+        const QList<QAction*> actions = toolbar->actions();
+        QAction* next = nullptr;
+        for (qsizetype i = 0; i + 1 < actions.size(); ++i)
+            if (toolbar->widgetForAction(actions[i]) == edSearch) next = actions[i + 1];
+        if (next) toolbar->insertWidget(next, btnSearchHelp);
+        else toolbar->addWidget(btnSearchHelp);
+    } else {
+        window.AddToolBarField(btnSearchHelp);
+    }
+    connect(btnSearchHelp, &QToolButton::clicked, this, [this] { ShowHelp(); });
+
     lblSearchCount = new QLabel(&window);
     lblSearchCount->setObjectName("lblSearchCount");
     window.AddStatusControl(lblSearchCount);
+    lblSearchNote = new QLabel(&window);
+    lblSearchNote->setObjectName("lblSearchNote");
+    platform::SetAccessibleName(lblSearchNote, QStringLiteral("Замечание о запросе"));
+    lblSearchNote->hide();
+    window.AddStatusControl(lblSearchNote);
+    // The correction offered for a query that found nothing: a flat button
+    // in the status bar, reached by Tab from the field.
+    btnSuggestion = new QPushButton(&window);
+    btnSuggestion->setObjectName("btnSuggestion");
+    btnSuggestion->setFlat(true);
+    btnSuggestion->setCursor(Qt::PointingHandCursor);
+    btnSuggestion->setFocusPolicy(Qt::StrongFocus);
+    platform::SetAccessibleName(btnSuggestion, QStringLiteral("Исправленный запрос"),
+                                QStringLiteral("Ищет исправленный запрос; Enter или пробел"));
+    btnSuggestion->hide();
+    btnSuggestion->installEventFilter(this);
+    window.AddStatusControl(btnSuggestion);
+    connect(btnSuggestion, &QPushButton::clicked, this, [this] { runSuggestion(); });
+    QWidget::setTabOrder(edSearch, btnSearchHelp);
+    QWidget::setTabOrder(btnSearchHelp, btnSuggestion);
 
     auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &window);
     find->setContext(Qt::WindowShortcut);
@@ -171,26 +228,33 @@ void SearchBar::lookUp() {
     const std::string path = connection_.FilePath();
     worker_ = QThread::create([this, path, stop] {
         std::shared_ptr<SearchIndex> index;
+        std::shared_ptr<Suggestions> suggestions;
         std::optional<IndexCache::Key> key;
         try {
             const IndexCache cache;
             key = cache.KeyFor(path);
             if (key) index = cache.Load(*key, SearchIndex::SystemForms());
+            if (index) suggestions = prepared(*index);
         } catch (const std::exception&) {
             index.reset();  // as if there were no cache
+            suggestions.reset();
         }
         if (*stop) return;
         QMetaObject::invokeMethod(
-            this, [this, index, key] { platform::Application::Guard([&] { lookedUp(index, key); }); },
+            this,
+            [this, index, suggestions, key] {
+                platform::Application::Guard([&] { lookedUp(index, suggestions, key); });
+            },
             Qt::QueuedConnection);
     });
     worker_->setParent(this);
     worker_->start();
 }
 
-void SearchBar::lookedUp(std::shared_ptr<SearchIndex> index, std::optional<IndexCache::Key> key) {
+void SearchBar::lookedUp(std::shared_ptr<SearchIndex> index, std::shared_ptr<Suggestions> suggestions,
+                         std::optional<IndexCache::Key> key) {
     if (index) {
-        indexBuilt(std::move(index), true, {});
+        indexBuilt(std::move(index), std::move(suggestions), true, {});
         return;
     }
     cacheKey_ = std::move(key);
@@ -211,7 +275,7 @@ void SearchBar::startBuild() {
             ConnectionTableReader reader(connection_);
             *texts = ReadCardTexts(reader);
         } catch (const std::exception& e) {
-            indexBuilt(nullptr, false, QString::fromStdString(e.what()));
+            indexBuilt(nullptr, nullptr, false, QString::fromStdString(e.what()));
             return;
         }
     }
@@ -226,6 +290,7 @@ void SearchBar::startBuild() {
         setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
 #endif
         std::shared_ptr<SearchIndex> index;
+        std::shared_ptr<Suggestions> suggestions;
         QString error;
         try {
             // A slice of keys at a time: the texts of one slice are held,
@@ -234,27 +299,33 @@ void SearchBar::startBuild() {
             // A cache that cannot be written costs the next start its
             // speed, nothing else.
             if (index && key && !*stop) IndexCache().Save(*index, *key);
+            if (index && !*stop) suggestions = prepared(*index);
             ReturnFreedMemory();
         } catch (const std::exception& e) {
             error = QString::fromStdString(e.what());
             index.reset();
+            suggestions.reset();
         }
         if (*stop) return;
         QMetaObject::invokeMethod(
-            this, [this, index, error] { indexBuilt(index, false, error); }, Qt::QueuedConnection);
+            this, [this, index, suggestions, error] { indexBuilt(index, suggestions, false, error); },
+            Qt::QueuedConnection);
     });
     worker_->setParent(this);
     worker_->start(QThread::LowPriority);
 }
 
-void SearchBar::indexBuilt(std::shared_ptr<SearchIndex> index, bool fromCache, QString error) {
+void SearchBar::indexBuilt(std::shared_ptr<SearchIndex> index, std::shared_ptr<Suggestions> suggestions,
+                           bool fromCache, QString error) {
     if (!index) {
         // The program goes on without the search; the field says why.
         edSearch->setEnabled(false);
         lblSearchCount->setText(QStringLiteral("Поиск по тексту недоступен: ") + error);
         return;
     }
+    suggestions_.reset();
     index_ = std::move(index);
+    suggestions_ = std::move(suggestions);
     fromCache_ = fromCache;
     lblSearchCount->clear();
     emit indexReady();
@@ -285,9 +356,11 @@ void SearchBar::RunSearch() {
         return;
     }
     platform::Application::Guard([this] {
+        clearNotes();
         const std::string query = edSearch->text().toStdString();
         const std::vector<Term> terms = ParseQuery(query);
-        if (terms.empty()) {
+        const CardSearchResult result = SearchCards(*index_, cardList_, query);
+        if (!result.count) {
             EndSearch();
             return;
         }
@@ -295,8 +368,95 @@ void SearchBar::RunSearch() {
         cardView_.Highlight(toList(highlight.words), toList(highlight.prefixes));
         searching_ = true;
         lastRun_ = edSearch->text();
-        showCount(SearchCardList(*index_, cardList_, query));
+        showCount(result.count);
+        if (!result.note.empty()) {
+            lblSearchNote->setText(QString::fromStdString(result.note));
+            lblSearchNote->show();
+        } else if (*result.count == 0) {
+            correct(query);
+        }
     });
+}
+
+bool SearchBar::correct(const std::string& query) {
+    if (!suggestions_) return false;
+    // A correction is offered only when the index finds cards for it.
+    const Suggestions::FindsCards finds = [this](const std::string& corrected) {
+        const SearchIndex::Result found = index_->Search(corrected);
+        return found.keys && !found.keys->empty();
+    };
+    const std::vector<Correction> corrections = suggestions_->For(query, finds, 1);
+    if (corrections.empty()) return false;
+    const QString corrected = QString::fromStdString(corrections.front().query);
+    if (corrections.front().kind == CorrectionKind::Layout) {
+        // Typed on the Latin layout: the Russian reading runs at once.
+        {
+            const QSignalBlocker quiet(edSearch);
+            edSearch->setText(corrected);
+        }
+        const CardSearchResult result = SearchCards(*index_, cardList_, corrections.front().query);
+        SearchIndex::Highlight highlight = index_->MatchedForms(ParseQuery(corrections.front().query));
+        cardView_.Highlight(toList(highlight.words), toList(highlight.prefixes));
+        lastRun_ = corrected;
+        showCount(result.count.value_or(0));
+        lblSearchNote->setText(QStringLiteral("Запрос набран в латинской раскладке: %1").arg(corrected));
+        lblSearchNote->show();
+        return true;
+    }
+    suggested_ = corrected;
+    btnSuggestion->setText(QStringLiteral("Возможно, вы искали: %1").arg(QString(corrected).replace('&', QStringLiteral("&&"))));
+    platform::SetAccessibleName(btnSuggestion, QStringLiteral("Возможно, вы искали: %1").arg(corrected),
+                                QStringLiteral("Ищет исправленный запрос; Enter или пробел"));
+    // Tab from the field reaches it past the help, whatever the window
+    // ordered since.
+    QWidget::setTabOrder(edSearch, btnSearchHelp);
+    QWidget::setTabOrder(btnSearchHelp, btnSuggestion);
+    btnSuggestion->show();
+    return false;
+}
+
+void SearchBar::runSuggestion() {
+    if (suggested_.isEmpty()) return;
+    const QString query = suggested_;
+    {
+        const QSignalBlocker quiet(edSearch);
+        edSearch->setText(query);
+    }
+    RunSearch();
+    if (searching_) keepInHistory(query);
+    edSearch->setFocus(Qt::OtherFocusReason);
+}
+
+void SearchBar::clearNotes() {
+    lblSearchNote->clear();
+    lblSearchNote->hide();
+    suggested_.clear();
+    if (btnSuggestion->hasFocus()) edSearch->setFocus(Qt::OtherFocusReason);
+    btnSuggestion->hide();
+}
+
+void SearchBar::ShowHelp() {
+    if (!dlgSearchHelp) {
+        dlgSearchHelp = new QMessageBox(QMessageBox::Information, QStringLiteral("Справка по поиску"),
+                                        QString::fromUtf8(QueryHelp()), QMessageBox::Close, &window_);
+        dlgSearchHelp->setObjectName("dlgSearchHelp");
+        dlgSearchHelp->setTextFormat(Qt::PlainText);
+        dlgSearchHelp->setEscapeButton(QMessageBox::Close);
+        dlgSearchHelp->setWindowModality(Qt::NonModal);
+        platform::SetAccessibleName(dlgSearchHelp, QStringLiteral("Справка по поиску"));
+        if (QAbstractButton* close = dlgSearchHelp->button(QMessageBox::Close)) {
+            close->setText(QStringLiteral("Закрыть"));
+            platform::SetAccessibleName(close, QStringLiteral("Закрыть справку"));
+        }
+        // Closed, it hands the keys back to the field it was opened from.
+        connect(dlgSearchHelp, &QMessageBox::finished, this, [this] {
+            window_.activateWindow();
+            edSearch->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    dlgSearchHelp->show();
+    dlgSearchHelp->raise();
+    dlgSearchHelp->activateWindow();
 }
 
 void SearchBar::EndSearch() {
@@ -305,6 +465,7 @@ void SearchBar::EndSearch() {
     searching_ = false;
     cardView_.Highlight({}, {});
     lblSearchCount->clear();
+    clearNotes();
     platform::Application::Guard([this] { EndCardSearch(cardList_); });
 }
 
@@ -318,9 +479,28 @@ void SearchBar::showCount(std::optional<int> count) {
 }
 
 bool SearchBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == btnSuggestion && event->type() == QEvent::KeyPress) {
+        // Enter on the correction runs it, as Space does.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            runSuggestion();
+            return true;
+        }
+    }
     if (watched != edSearch) return QObject::eventFilter(watched, event);
+    // F1 in the field is the search's help, before any shortcut of the
+    // window's for the key.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+        (static_cast<QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1) {
+            ShowHelp();
+            return true;
+        }
         if (key->key() == Qt::Key_Escape) {
             edSearch->clear();
             EndSearch();

@@ -18,6 +18,15 @@
 // is built on a worker thread once the card list has been composed the
 // first time, so that neither the window nor the first card page waits
 // for it, and cached for the next start.
+//
+// The field speaks the search's whole language (conditions, OR, groups):
+// its tooltip lists it, and F1 in the field or the "?" beside it shows it
+// in a small window Esc closes.  Parts of a query not understood are named
+// in the status bar ("Не понимаю «цвет:». Можно: …") while the rest runs.
+// A query that finds nothing and was typed on the Latin layout runs as
+// its Russian reading at once, and the status bar says so; one with a
+// misspelt word gets "Возможно, вы искали: …" in the status bar, a button
+// that runs the corrected query (a click, or Enter or Space on it).
 
 #include <QObject>
 #include <QString>
@@ -33,6 +42,9 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMessageBox;
+class QPushButton;
+class QToolButton;
 class QThread;
 class QTimer;
 
@@ -51,6 +63,7 @@ namespace search {
 
 struct CardText;
 class SearchIndex;
+class Suggestions;
 
 class SearchBar : public QObject {
     Q_OBJECT
@@ -66,6 +79,15 @@ public:
     QAction* actHistory;      // the button at the field's end that opens the history
     QMenu* mnuHistory;        // the history: its queries, then "Очистить историю"
     QTimer* historyPause;     // keeps a search run by the pause once it has stood this long
+    QToolButton* btnSearchHelp;    // "?" beside the field: the search's language
+    QLabel* lblSearchNote;         // what the query did not understand, or the layout it was read on
+    QPushButton* btnSuggestion;    // "Возможно, вы искали: …": runs the corrected query
+    QMessageBox* dlgSearchHelp = nullptr;  // the help, while it is shown
+
+    // Shows the search's language in a small window (F1 in the field, "?").
+    void ShowHelp();
+    // The corrected query "Возможно, вы искали" offers, empty when none.
+    QString Suggested() const { return suggested_; }
 
     // Opens the history under the field, its newest query active.
     void ShowHistory();
@@ -95,10 +117,17 @@ protected:
 
 private:
     void lookUp();
-    void lookedUp(std::shared_ptr<SearchIndex> index, std::optional<IndexCache::Key> key);
+    void lookedUp(std::shared_ptr<SearchIndex> index, std::shared_ptr<Suggestions> suggestions,
+                  std::optional<IndexCache::Key> key);
     void allowBuild();
     void startBuild();
-    void indexBuilt(std::shared_ptr<SearchIndex> index, bool fromCache, QString error);
+    void indexBuilt(std::shared_ptr<SearchIndex> index, std::shared_ptr<Suggestions> suggestions, bool fromCache,
+                    QString error);
+    // Offers the corrections of a query that found nothing; true when it
+    // ran one instead (the query typed on the Latin layout).
+    bool correct(const std::string& query);
+    void runSuggestion();
+    void clearNotes();
     void keepInHistory(const QString& query);
     void fillHistory();
     void textEdited(const QString& text);
@@ -120,6 +149,8 @@ private:
     bool fromCache_ = false;
     QString lastRun_;       // the text of the search run last
     std::shared_ptr<SearchIndex> index_;
+    std::shared_ptr<Suggestions> suggestions_;  // over index_, gone before it
+    QString suggested_;
     QThread* worker_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stop_;
 };
