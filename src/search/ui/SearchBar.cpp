@@ -234,7 +234,11 @@ void SearchBar::lookUp() {
             const IndexCache cache;
             key = cache.KeyFor(path);
             if (key) index = cache.Load(*key, SearchIndex::SystemForms());
-            if (index) suggestions = prepared(*index);
+            // Not prepared here: reading the index's words would hold a
+            // warm start's search back by as long as its load (a second
+            // at 100 000 cards); the first query that finds nothing reads
+            // them instead.
+            if (index) suggestions = std::make_shared<Suggestions>(*index);
         } catch (const std::exception&) {
             index.reset();  // as if there were no cache
             suggestions.reset();
