@@ -375,6 +375,10 @@ void SearchBar::RunSearch() {
         showCount(result.count);
         if (!result.note.empty()) {
             lblSearchNote->setText(QString::fromStdString(result.note));
+            // A long note may run past the status bar's edge: its whole text
+            // stays at hand in the tooltip and for a screen reader.
+            lblSearchNote->setToolTip(lblSearchNote->text());
+            lblSearchNote->setAccessibleDescription(lblSearchNote->text());
             lblSearchNote->show();
         } else if (*result.count == 0) {
             correct(query);
