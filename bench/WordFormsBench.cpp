@@ -9,7 +9,8 @@
 //   - the cards each single-word query finds, before and now;
 //   - the queries of the table, before and now;
 //   - with --dictionary, every noun of the system's dictionary that a bare
-//     form is joined to by its dropped vowel (--out lists them).
+//     form is joined to by its dropped vowel (--out lists them), and every
+//     word's tokens from parts of the dictionary against the whole one's.
 //
 //   word_forms_bench --db SAMPLE_DB [--verdicts FILE] [--out DIR] [--dictionary]
 //   word_forms_bench --tokens WORD...      the tokens of each word, before and now
@@ -277,32 +278,57 @@ void samplePairs(const std::string& path, const std::string& verdictsPath, const
 }
 
 // Every line of the system's dictionary, its tokens now against Hunspell's
-// lemmas alone: the lemmas found by the dropped vowel.
+// lemmas alone: the lemmas found by the dropped vowel.  And the tokens the
+// program gives them (parts of the dictionary, 8000 words at a time, as the
+// index's words learn theirs) against those of the whole dictionary: the
+// same for every line.
 void dictionaryPairs(const std::string& out) {
     Before before;
-    search::WordForms now;
+    search::WordForms whole(search::Method::LemmasAndStems, search::WordForms::kAffix,
+                            search::WordForms::kDictionary, search::Holding::Whole);
     std::ifstream dic(search::WordForms::kDictionary);
     std::string line;
     std::getline(dic, line);  // the number of lines
-    std::map<std::string, std::set<std::string>> formsOf;
-    std::size_t lines = 0;
-    const auto t0 = std::chrono::steady_clock::now();
+    std::vector<std::string> words;
     while (std::getline(dic, line)) {
         const std::string word = search::FoldWord(line.substr(0, line.find('/')));
         if (word.empty() || static_cast<unsigned char>(word[0]) < 0xD0) continue;
-        ++lines;
-        const std::vector<std::string>& old = before.Tokens(word);
-        for (const std::string& token : now.Tokens(word))
-            if (token != word && token[0] != '\x01' && token[0] != '\x03' &&
-                std::find(old.begin(), old.end(), token) == old.end())
-                formsOf[token].insert(word);
+        words.push_back(word);
     }
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    std::map<std::string, std::set<std::string>> formsOf;
+    const std::size_t lines = words.size();
+    std::size_t differ = 0;
+    double partsSeconds = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (std::size_t at = 0; at < words.size(); at += 8000) {
+        const std::vector<std::string> batch(words.begin() + static_cast<std::ptrdiff_t>(at),
+                                             words.begin() + static_cast<std::ptrdiff_t>(std::min(words.size(), at + 8000)));
+        search::WordForms now;
+        const auto p0 = std::chrono::steady_clock::now();
+        now.Learn(batch);
+        partsSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - p0).count();
+        for (const std::string& word : batch) {
+            const std::vector<std::string>& tokens = now.Tokens(word);
+            if (tokens != whole.Tokens(word)) {
+                if (++differ <= 10) std::printf("  differs from the whole dictionary: %s\n", word.c_str());
+            }
+            const std::vector<std::string>& old = before.Tokens(word);
+            for (const std::string& token : tokens)
+                if (token != word && token[0] != '\x01' && token[0] != '\x03' &&
+                    std::find(old.begin(), old.end(), token) == old.end())
+                    formsOf[token].insert(word);
+        }
+    }
+    std::printf("dictionary: %zu distinct lowercase Cyrillic words; tokens from parts of the dictionary "
+                "(%.1f s) differ from the whole dictionary's for %zu\n",
+                lines, partsSeconds, differ);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::size_t forms = 0;
     for (const auto& [n, f] : formsOf) forms += f.size();
-    std::printf("dictionary: %zu lowercase Cyrillic lines; %zu of them joined to %zu nouns by the dropped vowel "
-                "(%.1f s for both lookups of every line)\n",
-                lines, forms, formsOf.size(), s);
+    std::printf("dictionary: %zu of them joined to %zu nouns by the dropped vowel (%.1f s for all lookups)\n", forms,
+                formsOf.size(), s);
     if (!out.empty()) {
         std::ofstream f(out + "/dictionary-nouns.txt");
         for (const auto& [n, list] : formsOf) {

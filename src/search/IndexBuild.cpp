@@ -20,8 +20,8 @@ void ReturnFreedMemory() {
 namespace {
 
 // Words per word forms while the words learn their tokens: forms keep
-// every word they are asked about (some 250 bytes each), so new ones,
-// with the dictionary loaded afresh (a quarter of a second), every so many.
+// every word they are asked about (some 250 bytes each), so new ones, with
+// the part of the dictionary their words need, every so many.
 constexpr std::size_t kWordsPerForms = 8000;
 
 // The three passes; `withCards(pass)` runs `pass` with a reader of the cards.

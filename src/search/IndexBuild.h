@@ -25,10 +25,11 @@ namespace search {
 
 // Cards read at a time, between two looks at the stop flag: to note their
 // words (a slice's texts alone in memory), and to index them (beside the
-// engine's buffers).  Larger slices read faster: the FAQ table is read
-// through once per slice.
-inline constexpr std::size_t kNoteSlice = 8000;
-inline constexpr std::size_t kIndexSlice = 4000;
+// engine's buffers).  The FAQ table is read through once per slice; at
+// 30 000 cards slices of 2000 build as fast as larger ones, and hold a
+// quarter of the texts of slices of 8000 (some 4 MB at 100 000 cards).
+inline constexpr std::size_t kNoteSlice = 2000;
+inline constexpr std::size_t kIndexSlice = 2000;
 
 // The index of every card `cards` reads; nullptr when `stop` turned true
 // on the way.  Throws what reading the cards or the engine throws.

@@ -533,6 +533,21 @@ void SearchIndex::exec(const char* sql) {
 }
 
 void SearchIndex::Add(const std::vector<CardText>& cards) {
+    // Words the table has no tokens for are worked out together, far
+    // cheaper than one by one as the tokenizer meets them (after the
+    // passes there are none).
+    if (!wordsLearned_) {
+        WordTable unknown;
+        for (const CardText& card : cards)
+            for (const std::string* text : {&card.name, &card.text, &card.faq, &card.author, &card.other})
+                search::ForEachWord(StripMarkup(*text), [&](const std::string& folded, std::size_t, std::size_t) {
+                    const std::size_t entry = words_->Find(folded);
+                    if (entry == WordTable::npos || words_->TokenCount(entry) == 0) unknown.Note(folded);
+                });
+        std::vector<std::string> batch;
+        for (std::size_t entry = 0; entry < unknown.Size(); ++entry) batch.emplace_back(unknown.Word(entry));
+        if (!batch.empty()) forms().Learn(batch);
+    }
     exec("BEGIN");
     try {
         Statement insert(db_, "INSERT INTO cards(rowid, name, body, faq, author, other) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
@@ -612,7 +627,7 @@ void SearchIndex::LearnWords(const FormsMaker& makeForms, std::size_t wordsPerFo
     // bytes are not kept beside their learned ones.
     auto learned = std::make_unique<WordTable>();
     std::unique_ptr<WordForms> forms;
-    std::size_t asked = 0;
+    std::size_t batchEnd = 0;  // the words before this entry have been learned
     for (std::size_t entry = 0; entry < words_->Size(); ++entry) {
         const std::string word(words_->Word(entry));
         if (words_->TokenCount(entry) > 0) {
@@ -621,16 +636,22 @@ void SearchIndex::LearnWords(const FormsMaker& makeForms, std::size_t wordsPerFo
             learned->Set(word, tokens);
             continue;
         }
-        if (!forms || (wordsPerForms > 0 && asked == wordsPerForms)) {
+        if (!forms || entry >= batchEnd) {
             forms.reset();
             forms = makeForms();
             if (!forms) throw std::runtime_error("no word forms");
-            asked = 0;
+            // The next so many words without tokens, learned together.
+            std::vector<std::string> batch;
+            std::size_t next = entry;
+            for (; next < words_->Size() && (wordsPerForms == 0 || batch.size() < wordsPerForms); ++next)
+                if (words_->TokenCount(next) == 0) batch.emplace_back(words_->Word(next));
+            batchEnd = next;
+            forms->Learn(batch);
         }
         learned->Set(word, forms->Tokens(word));
-        ++asked;
     }
     words_ = std::move(learned);
+    wordsLearned_ = true;
 }
 
 void SearchIndex::ForEachKnownWord(
@@ -689,7 +710,24 @@ SearchIndex::Keys SearchIndex::match(const std::string& expression) {
     return keys;
 }
 
+// The words of a query the table has no tokens for, worked out together
+// before the query runs rather than one by one as it meets them.
+void SearchIndex::learnWordsOf(const Node& node, std::vector<std::string>& unknown) const {
+    auto note = [&](std::string_view text) {
+        ForEachWord(text, [&](const std::string& folded, std::size_t, std::size_t) {
+            const std::size_t entry = words_->Find(folded);
+            if (entry == WordTable::npos || words_->TokenCount(entry) == 0) unknown.push_back(folded);
+        });
+    };
+    if (node.kind == Node::Kind::Words) note(node.term.text);
+    else if (node.kind == Node::Kind::Condition && node.field) note(node.value);
+    for (const Node& child : node.children) learnWordsOf(child, unknown);
+}
+
 SearchIndex::Result SearchIndex::Search(const Query& query) {
+    std::vector<std::string> unknown;
+    learnWordsOf(query.root, unknown);
+    if (!unknown.empty()) forms().Learn(unknown);
     Result result;
     result.notUnderstood = query.notUnderstood;
     if (!query.root.children.empty()) result.keys = evaluate(query.root);
@@ -1055,11 +1093,15 @@ void SearchIndex::Save(const std::filesystem::path& file, std::string_view seal)
     // journal and no syncs.
     sqlite3_exec(out.db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -1024", nullptr,
                  nullptr, nullptr);
+    // Every page is read once: through a small page cache, so that the
+    // copy does not fill the one queries use.
+    exec("PRAGMA cache_size = -512");
     sqlite3_backup* backup = sqlite3_backup_init(out.db, "main", db_, "main");
     if (!backup) throw std::runtime_error(sqlite3_errmsg(out.db));
     const int stepped = sqlite3_backup_step(backup, -1);
-    if (sqlite3_backup_finish(backup) != SQLITE_OK || stepped != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(out.db));
+    const bool copied = sqlite3_backup_finish(backup) == SQLITE_OK && stepped == SQLITE_DONE;
+    queried();
+    if (!copied) throw std::runtime_error(sqlite3_errmsg(out.db));
 }
 
 std::unique_ptr<SearchIndex> SearchIndex::Load(const std::filesystem::path& file, std::string_view seal,

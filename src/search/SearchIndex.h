@@ -90,9 +90,10 @@ public:
     // index finds the same with or without the passes.
     void NoteWords(const std::vector<CardText>& cards);
     // Gives every noted word its tokens, from forms `makeForms` makes for
-    // this alone: new forms for every `wordsPerForms` words, the last let
-    // go before the next are made, since forms keep every word they were
-    // asked about (a dictionary load each; 0: one forms for all).
+    // this alone: new forms for every `wordsPerForms` words, learned
+    // together (WordForms::Learn), the last let go before the next are
+    // made, since forms keep every word they were asked about (0: one
+    // forms for all).
     void LearnWords(const FormsMaker& makeForms, std::size_t wordsPerForms = 0);
 
     // The texts' words (folded) and their tokens, the word itself first,
@@ -170,6 +171,7 @@ private:
     void exec(const char* sql);
     // The forms, made now if they were not yet (hence mutable below).
     WordForms& forms() const;
+    void learnWordsOf(const Node& node, std::vector<std::string>& unknown) const;
     std::string phrase(const Term& term) const;
     bool restoreState();
     void addValues(const CardText& card, sqlite3_stmt* values, sqlite3_stmt* names);
@@ -195,6 +197,7 @@ private:
     mutable WordForms* forms_ = nullptr;
     FormsMaker makeForms_;
     mutable std::unique_ptr<WordForms> ownForms_;
+    bool wordsLearned_ = false;  // LearnWords gave every noted word its tokens
     std::unique_ptr<WordTable> words_;
     sqlite3* db_ = nullptr;
     std::vector<std::int64_t> keys_;  // ascending

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "search/DictionarySubset.h"
 #include "search/FleetingVowels.h"
 #include "search/TextFold.h"
 
@@ -93,6 +94,10 @@ public:
                     const std::function<std::string(const std::string&)>& from)
         : hunspell_(hunspell), to_(to), from_(from) {}
 
+    // Every word asked of the dictionary, in its encoding, is added to
+    // `asked` while it is set.
+    std::vector<std::string>* asked = nullptr;
+
     bool Knows(const std::u32string& word) override { return Knows(utf8(word)); }
     std::vector<std::u32string> Lemmas(const std::u32string& word) override {
         std::vector<std::u32string> out;
@@ -106,6 +111,7 @@ public:
     // ending (левый: левого) is known by its usual forms having it as lemma.
     bool Bare(const std::u32string& word) override {
         const std::string w = to_(utf8(word));
+        note(w);
         if (w.empty() || !hunspell_.suffix_suggest(w).empty()) return false;
         const std::string folded = utf8(word);
         for (const std::string& form : usualForms(word))
@@ -115,11 +121,13 @@ public:
 
     bool Knows(const std::string& folded) {
         const std::string w = to_(folded);
+        note(w);
         return !w.empty() && hunspell_.spell(w);
     }
     std::vector<std::string> Lemmas(const std::string& folded) {
         std::vector<std::string> out;
         const std::string w = to_(folded);
+        note(w);
         if (w.empty()) return out;
         for (const std::string& lemma : hunspell_.stem(w)) {
             std::string l = from_(lemma);
@@ -150,13 +158,24 @@ private:
         return forms;
     }
 
+    void note(const std::string& w) {
+        if (asked) asked->push_back(w);
+    }
+
     Hunspell& hunspell_;
     std::function<std::string(const std::string&)> to_, from_;
 };
 
 struct WordForms::Engines {
-    std::unique_ptr<Hunspell> hunspell;
+    // The dictionary's lines for the words in hand; null where the whole
+    // dictionary is loaded instead.
+    std::unique_ptr<DictionarySubset> subset;
     std::unique_ptr<Recoder> toDictionary, fromDictionary;
+    std::unique_ptr<Hunspell> hunspell;
+    bool whole = false;  // the loaded dictionary is the whole one
+    // The words (in the dictionary's encoding, sorted) the loaded part of
+    // the dictionary answers for as the whole one would.
+    std::vector<std::string> covered;
     std::unique_ptr<HunspellLexicon> lexicon;
     std::unique_ptr<FleetingVowels> fleeting;
     sb_stemmer* russian = nullptr;
@@ -165,29 +184,41 @@ struct WordForms::Engines {
         if (russian) sb_stemmer_delete(russian);
         if (english) sb_stemmer_delete(english);
     }
+    bool covers(const std::string& word) const { return subset->Covers(covered, word); }
 };
 
-WordForms::WordForms(Method method, const std::string& affix, const std::string& dictionary)
+WordForms::WordForms(Method method, const std::string& affix, const std::string& dictionary, Holding holding)
     : method_(method), affix_(affix), dictionary_(dictionary), engines_(std::make_unique<Engines>()) {
-    loadDictionary();
-    dictionaryFound_ = engines_->hunspell != nullptr;
+    std::error_code ec;
+    if (method_ != Method::StemsOnly && std::filesystem::is_regular_file(affix_, ec) &&
+        std::filesystem::is_regular_file(dictionary_, ec)) {
+        auto subset = std::make_unique<DictionarySubset>(affix_, dictionary_);
+        const std::string& encoding = subset->Encoding();
+        const bool same = encoding == "UTF-8" || encoding == "utf-8" || encoding == "UTF8";
+        engines_->toDictionary = std::make_unique<Recoder>("UTF-8", same ? "UTF-8" : encoding);
+        engines_->fromDictionary = std::make_unique<Recoder>(same ? "UTF-8" : encoding, "UTF-8");
+        dictionaryFound_ = engines_->toDictionary->usable(same) && engines_->fromDictionary->usable(same);
+        if (dictionaryFound_ && holding == Holding::AsNeeded && subset->Usable()) engines_->subset = std::move(subset);
+    }
     engines_->russian = sb_stemmer_new("russian", "UTF_8");
     engines_->english = sb_stemmer_new("english", "UTF_8");
 }
 
-void WordForms::loadDictionary() {
-    std::error_code ec;
-    if (method_ == Method::StemsOnly || !std::filesystem::is_regular_file(affix_, ec) ||
-        !std::filesystem::is_regular_file(dictionary_, ec))
-        return;
-    engines_->hunspell = std::make_unique<Hunspell>(affix_.c_str(), dictionary_.c_str());
-    std::string encoding = engines_->hunspell->get_dict_encoding();
-    bool same = encoding == "UTF-8" || encoding == "utf-8" || encoding == "UTF8";
-    engines_->toDictionary = std::make_unique<Recoder>("UTF-8", same ? "UTF-8" : encoding);
-    engines_->fromDictionary = std::make_unique<Recoder>(same ? "UTF-8" : encoding, "UTF-8");
-    if (!engines_->toDictionary->usable(same) || !engines_->fromDictionary->usable(same)) {
-        engines_->hunspell.reset();
-        return;
+void WordForms::loadDictionary(const std::vector<std::string>* words) {
+    engines_->fleeting.reset();
+    engines_->lexicon.reset();
+    engines_->hunspell.reset();
+    engines_->covered.clear();
+    engines_->whole = false;
+    std::unique_ptr<DictionarySubset::File> part;
+    if (words && engines_->subset) part = engines_->subset->Write(*words);
+    if (part) {
+        engines_->hunspell = std::make_unique<Hunspell>(affix_.c_str(), part->Path().c_str());
+        engines_->covered = *words;
+    } else {
+        // No subset possible (or asked for the whole): the whole dictionary.
+        engines_->hunspell = std::make_unique<Hunspell>(affix_.c_str(), dictionary_.c_str());
+        engines_->whole = true;
     }
     Recoder& to = *engines_->toDictionary;
     Recoder& from = *engines_->fromDictionary;
@@ -204,6 +235,8 @@ void WordForms::ReleaseDictionary() {
     engines_->fleeting.reset();
     engines_->lexicon.reset();
     engines_->hunspell.reset();
+    engines_->covered.clear();
+    engines_->whole = false;
 }
 
 bool WordForms::HasDictionary() const { return dictionaryFound_; }
@@ -222,9 +255,84 @@ void WordForms::ForEachKnown(
 const std::vector<std::string>& WordForms::Tokens(const std::string& folded) {
     std::lock_guard lock(mutex_);
     auto it = cache_.find(folded);
-    if (it == cache_.end())
-        it = cache_.emplace(folded, std::make_unique<std::vector<std::string>>(compute(folded))).first;
+    if (it == cache_.end()) {
+        learn({folded});
+        it = cache_.find(folded);
+    }
     return *it->second;
+}
+
+void WordForms::Learn(const std::vector<std::string>& folded) {
+    std::lock_guard lock(mutex_);
+    learn(folded);
+}
+
+namespace {
+
+// Rounds of a word set growing by what its words asked before the whole
+// dictionary is loaded instead; two or three are the rule.
+constexpr int kSubsetRounds = 8;
+
+void sortUnique(std::vector<std::string>& words) {
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+}
+
+}  // namespace
+
+void WordForms::learn(const std::vector<std::string>& folded) {
+    std::vector<std::string> pending;
+    for (const std::string& word : folded)
+        if (!cache_.count(word)) pending.push_back(word);
+    sortUnique(pending);
+    auto keep = [this](const std::string& word, std::vector<std::string> tokens) {
+        cache_.emplace(word, std::make_unique<std::vector<std::string>>(std::move(tokens)));
+    };
+    // The dictionary is asked about Cyrillic words only.
+    std::vector<std::string> wanted;
+    if (dictionaryFound_)
+        for (const std::string& word : pending)
+            if (isCyrillicWord(word)) wanted.push_back((*engines_->toDictionary)(word));
+    sortUnique(wanted);
+    if (wanted.empty()) {
+        for (const std::string& word : pending) keep(word, compute(word));
+        return;
+    }
+    // Each word is worked out with a dictionary made of the lines that can
+    // give the words it will ask about; a word that asked about one more
+    // is worked out again with a dictionary that covers that one too.
+    bool loaded = engines_->hunspell &&
+                  (engines_->whole || std::all_of(wanted.begin(), wanted.end(),
+                                                  [this](const std::string& w) { return engines_->covers(w); }));
+    std::vector<std::string> asked;
+    for (int round = 0; !pending.empty(); ++round) {
+        if (!loaded) loadDictionary(round < kSubsetRounds ? &wanted : nullptr);
+        loaded = false;
+        std::vector<std::string> again, more;
+        for (const std::string& word : pending) {
+            asked.clear();
+            engines_->lexicon->asked = &asked;
+            std::vector<std::string> tokens = compute(word);
+            engines_->lexicon->asked = nullptr;
+            const bool exact = engines_->whole || std::all_of(asked.begin(), asked.end(), [this](const std::string& w) {
+                                   return engines_->covers(w);
+                               });
+            if (exact) {
+                keep(word, std::move(tokens));
+                continue;
+            }
+            again.push_back(word);
+            more.insert(more.end(), asked.begin(), asked.end());
+            // What the word's reduced stems gave may rest on lines not loaded.
+            engines_->fleeting = std::make_unique<FleetingVowels>(*engines_->lexicon);
+        }
+        pending = std::move(again);
+        wanted.clear();
+        for (const std::string& word : pending)
+            if (isCyrillicWord(word)) wanted.push_back((*engines_->toDictionary)(word));
+        wanted.insert(wanted.end(), more.begin(), more.end());
+        sortUnique(wanted);
+    }
 }
 
 std::vector<std::string> WordForms::QueryTokens(const std::string& folded) {
@@ -285,7 +393,6 @@ std::vector<std::string> WordForms::compute(const std::string& folded) {
     };
     const bool cyrillic = isCyrillicWord(folded);
     bool lemmas = false, nounStem = false, adjectiveStem = false;
-    if (cyrillic && dictionaryFound_ && !engines_->hunspell) loadDictionary();  // let go after indexing
     if (cyrillic && engines_->lexicon && method_ != Method::StemsOnly) {
         HunspellLexicon& lexicon = *engines_->lexicon;
         std::vector<std::string> found = lexicon.Lemmas(folded);

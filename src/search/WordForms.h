@@ -30,6 +30,12 @@
 // Each distinct word is looked up once and its tokens kept: a text of many
 // words costs the dictionary once per distinct word.  Safe to use from
 // several threads.  All texts are UTF-8.
+//
+// The dictionary is not held whole (17 MB for the Russian one): the words
+// in hand, a batch given to Learn() or a word asked for alone, are worked
+// out with a dictionary of the lines that can give them and the words
+// their working out asks about (see DictionarySubset.h), which answers for
+// those words exactly as the whole one does.
 
 #include <functional>
 #include <memory>
@@ -44,6 +50,10 @@ namespace search {
 // Which tokens a word gives: both kinds, or one alone (to measure each).
 enum class Method { LemmasAndStems, LemmasOnly, StemsOnly };
 
+// The lines of the dictionary the words in hand need, or the whole of it
+// (the reference the parts are checked against).
+enum class Holding { AsNeeded, Whole };
+
 class WordForms {
 public:
     // The system's Russian dictionary; without it (not installed) lemmas
@@ -52,7 +62,7 @@ public:
     static constexpr const char* kDictionary = "/usr/share/hunspell/ru_RU.dic";
 
     explicit WordForms(Method method = Method::LemmasAndStems, const std::string& affix = kAffix,
-                       const std::string& dictionary = kDictionary);
+                       const std::string& dictionary = kDictionary, Holding holding = Holding::AsNeeded);
     ~WordForms();
     WordForms(const WordForms&) = delete;
     WordForms& operator=(const WordForms&) = delete;
@@ -60,6 +70,11 @@ public:
     // The tokens of a folded word, the word itself first.  The reference
     // stays valid as long as this object.
     const std::vector<std::string>& Tokens(const std::string& folded);
+
+    // Works out the tokens of many folded words at once, with one part of
+    // the dictionary loaded for all of them (a few for those whose working
+    // out asks about more words): far cheaper than word by word.
+    void Learn(const std::vector<std::string>& folded);
 
     // The tokens a query word is looked for by: its lemmas and its stem
     // (the word itself where it has no lemma).
@@ -70,10 +85,10 @@ public:
 
     bool HasDictionary() const;
 
-    // Lets the dictionary go (about 17 MB for the Russian one) once the
-    // texts are indexed: the words of the texts keep their tokens, and a
-    // word not seen yet loads the dictionary again when it is looked up.
-    // The tokens of every word stay what they were.
+    // Lets the part of the dictionary loaded go once the texts are
+    // indexed: the words of the texts keep their tokens, and a word not
+    // seen yet loads the part it needs when it is looked up.  The tokens
+    // of every word stay what they were.
     void ReleaseDictionary();
     Method method() const { return method_; }
     std::size_t DistinctWords() const;
@@ -86,12 +101,15 @@ public:
 
 private:
     std::vector<std::string> compute(const std::string& folded);
-    void loadDictionary();
+    void learn(const std::vector<std::string>& folded);
+    // The lines `words` need (sorted, in the dictionary's encoding), or
+    // the whole dictionary when null or when no part can be made.
+    void loadDictionary(const std::vector<std::string>* words);
 
     struct Engines;
     Method method_;
     std::string affix_, dictionary_;
-    bool dictionaryFound_ = false;  // loaded once; may be let go and loaded again
+    bool dictionaryFound_ = false;  // the files are there and readable
     std::unique_ptr<Engines> engines_;
     mutable std::mutex mutex_;
     std::unordered_map<std::string, std::unique_ptr<std::vector<std::string>>> cache_;

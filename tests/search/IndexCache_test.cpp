@@ -115,9 +115,11 @@ TEST(IndexBuild, PassesFindWhatAPlainBuildFinds) {
 }
 
 TEST(IndexBuild, EveryWordOfTheSampleGetsTheTokensWordFormsGivesIt) {
-    // The learning pass makes new forms every few words (3 here, to make
-    // many): whatever the forms, each word's tokens are WordForms' own.
-    search::WordForms reference;
+    // The learning pass makes new forms every 300 words, each loading only
+    // the dictionary's lines its words need: whatever the forms, each
+    // word's tokens are those of forms holding the whole dictionary.
+    search::WordForms reference(search::Method::LemmasAndStems, search::WordForms::kAffix,
+                                search::WordForms::kDictionary, search::Holding::Whole);
     db::SqliteDatabase database = db::SqliteDatabase::openReadOnly(RALDORIA_SAMPLE_DB);
     search::SqliteTableReader reader(database);
     search::CardTextReader cards(reader);

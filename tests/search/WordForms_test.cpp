@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "search/CardTexts.h"
+#include "search/DictionarySubset.h"
 #include "search/FleetingVowels.h"
 #include "search/QueryParser.h"
 #include "search/SearchIndex.h"
 #include "search/TextFold.h"
 #include "search/WordForms.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -104,6 +106,88 @@ TEST(WordForms, TheDroppedVowelsNounIsALemmaOfTheForm) {
     EXPECT_FALSE(has("моста", "месть"));
     EXPECT_TRUE(has("пламенем", "пламя"));
     EXPECT_FALSE(has("перемен", "перемя"));  // of "перемена"; "перемя" is no word
+}
+
+// The part of the dictionary a word's working out needs gives it the
+// tokens the whole dictionary gives: asked one by one (as a query word
+// is), in a batch (as the index's words are), and after a part made for
+// other words.
+TEST(WordForms, APartOfTheDictionaryGivesTheTokensOfTheWhole) {
+    search::WordForms whole(search::Method::LemmasAndStems, search::WordForms::kAffix,
+                            search::WordForms::kDictionary, search::Holding::Whole);
+    ASSERT_TRUE(whole.HasDictionary());
+    std::vector<std::string> words;
+    auto addPairs = [&words](const auto& pairs) {
+        for (const Pair& p : pairs) {
+            words.push_back(search::FoldWord(p.a));
+            words.push_back(search::FoldWord(p.b));
+        }
+    };
+    addPairs(kFleeting);
+    addPairs(kApart);
+    for (const char* w : {"летающий", "летают", "героя", "саламандра", "ралдорцы", "больше", "ранен", "атакует",
+                          "пламенем", "имён", "сражался", "пекла", "ночь", "ветрами", "псами", "flying", "42"})
+        words.push_back(search::FoldWord(w));
+    search::WordForms oneByOne, batch;
+    batch.Learn(words);
+    for (const std::string& word : words) {
+        SCOPED_TRACE(word);
+        EXPECT_EQ(oneByOne.Tokens(word), whole.Tokens(word));
+        EXPECT_EQ(batch.Tokens(word), whole.Tokens(word));
+    }
+}
+
+// A small dictionary of our own: which lines a part keeps.
+TEST(DictionarySubset, KeepsTheLinesThatCanGiveTheWords) {
+    testing_support::TempDir dir;
+    testing_support::writeFile(dir.file("t.aff"), "SET UTF-8\r\nTRY абв\n\nSFX A Y 2\nSFX A 0 а .\nSFX A 0 ом .\n"
+                                                   "SFX B Y 1\nSFX B ь и ь\n");
+    testing_support::writeFile(dir.file("t.dic"), "6\nкот/A\nкит/A\nночь/B\nмышь/B\nдом\nКот\r\n");
+    const search::DictionarySubset subset(dir.file("t.aff"), dir.file("t.dic"), 0);
+    ASSERT_TRUE(subset.Usable());
+    EXPECT_EQ(subset.Encoding(), "UTF-8");
+    auto kept = [&](std::vector<std::string> words) {
+        std::sort(words.begin(), words.end());
+        auto file = subset.Write(words);
+        EXPECT_TRUE(file);
+        return file ? testing_support::readFile(file->Path()) : std::string();
+    };
+    struct Case {
+        std::vector<std::string> words;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {{"котом"}, "1\nкот/A\n"},            // a suffix appended
+        {{"ночи"}, "1\nночь/B\n"},            // an ending stripped first
+        {{"дом"}, "1\nдом\n"},                // a line without rules
+        {{"кот", "мыши"}, "2\nкот/A\nмышь/B\n"},
+        {{"кто"}, "0\n"},                      // nothing gives it; nor the capitalised line
+        {{}, "0\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kept(c.words), c.lines) << (c.words.empty() ? "" : c.words[0]);
+    // A word close to one the part was made for is answered for too: with
+    // two letters' slack, "кит" beside "кот" is.
+    const search::DictionarySubset slack(dir.file("t.aff"), dir.file("t.dic"), 4);
+    EXPECT_TRUE(slack.Covers({"кот"}, "кит"));
+    EXPECT_FALSE(subset.Covers({"кот"}, "кит"));
+    EXPECT_TRUE(subset.Covers({"кот"}, "кот"));
+    EXPECT_EQ(slack.Write({"кот"})->lines, 2u);  // кот/A and кит/A
+}
+
+// An affix file the part cannot be sure of (prefix rules here) is used
+// whole: the words get the tokens they would anyway.
+TEST(DictionarySubset, AnAffixFileWithMoreThanSuffixesUsesTheWholeDictionary) {
+    testing_support::TempDir dir;
+    const std::string affix = testing_support::readFile(search::WordForms::kAffix);
+    ASSERT_FALSE(affix.empty());
+    testing_support::writeFile(dir.file("p.aff"), affix + "\nPFX \x01 Y 1\nPFX \x01 0 пере .\n");
+    EXPECT_FALSE(search::DictionarySubset(dir.file("p.aff"), search::WordForms::kDictionary).Usable());
+    EXPECT_FALSE(search::DictionarySubset(dir.file("missing.aff"), search::WordForms::kDictionary).Usable());
+    search::WordForms withPrefixes(search::Method::LemmasAndStems, dir.file("p.aff"), search::WordForms::kDictionary);
+    search::WordForms usual;
+    ASSERT_TRUE(withPrefixes.HasDictionary());
+    for (const char* word : {"огня", "героя", "левый"})
+        EXPECT_EQ(withPrefixes.Tokens(word), usual.Tokens(word)) << word;
 }
 
 TEST(WordForms, LettingTheDictionaryGoKeepsTheDroppedVowelsLemmas) {
