@@ -1,11 +1,11 @@
 #include "search/ui/SearchBar.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #ifdef __linux__
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -29,6 +30,7 @@
 #include "platform/Sqlite.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/HtmlView.h"
 #include "search/CardSearch.h"
 #include "search/CardTexts.h"
@@ -114,7 +116,8 @@ SearchBar::SearchBar(mainwindow::MainWindow& window)
     lblSearchCount = new QLabel(&window);
     lblSearchCount->setObjectName("lblSearchCount");
     window.AddStatusControl(lblSearchCount);
-    lblSearchNote = new QLabel(&window);
+    // A note longer than the status bar has room for ends in "…".
+    lblSearchNote = new platform::ElidedLabel(&window);
     lblSearchNote->setObjectName("lblSearchNote");
     platform::SetAccessibleName(lblSearchNote, QStringLiteral("Замечание о запросе"));
     lblSearchNote->hide();
@@ -375,8 +378,8 @@ void SearchBar::RunSearch() {
         showCount(result.count);
         if (!result.note.empty()) {
             lblSearchNote->setText(QString::fromStdString(result.note));
-            // A long note may run past the status bar's edge: its whole text
-            // stays at hand in the tooltip and for a screen reader.
+            // A long note is cut with "…" at the status bar's edge: its
+            // whole text stays at hand in the tooltip and for a screen reader.
             lblSearchNote->setToolTip(lblSearchNote->text());
             lblSearchNote->setAccessibleDescription(lblSearchNote->text());
             lblSearchNote->show();
@@ -443,21 +446,32 @@ void SearchBar::clearNotes() {
     btnSuggestion->hide();
 }
 
+SearchHelp::SearchHelp(const QString& text, QWidget* parent) : QDialog(parent), text_(new QLabel(text, this)) {
+    setWindowTitle(QStringLiteral("Справка по поиску"));
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(false);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    if (QPushButton* close = buttons->button(QDialogButtonBox::Close)) {
+        close->setText(QStringLiteral("Закрыть"));
+        platform::SetAccessibleName(close, QStringLiteral("Закрыть справку"));
+        close->setDefault(true);
+    }
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 void SearchBar::ShowHelp() {
     if (!dlgSearchHelp) {
-        dlgSearchHelp = new QMessageBox(QMessageBox::Information, QStringLiteral("Справка по поиску"),
-                                        QString::fromUtf8(QueryHelp()), QMessageBox::Close, &window_);
+        dlgSearchHelp = new SearchHelp(QString::fromUtf8(QueryHelp()), &window_);
         dlgSearchHelp->setObjectName("dlgSearchHelp");
-        dlgSearchHelp->setTextFormat(Qt::PlainText);
-        dlgSearchHelp->setEscapeButton(QMessageBox::Close);
         dlgSearchHelp->setWindowModality(Qt::NonModal);
         platform::SetAccessibleName(dlgSearchHelp, QStringLiteral("Справка по поиску"));
-        if (QAbstractButton* close = dlgSearchHelp->button(QMessageBox::Close)) {
-            close->setText(QStringLiteral("Закрыть"));
-            platform::SetAccessibleName(close, QStringLiteral("Закрыть справку"));
-        }
         // Closed, it hands the keys back to the field it was opened from.
-        connect(dlgSearchHelp, &QMessageBox::finished, this, [this] {
+        connect(dlgSearchHelp, &QDialog::finished, this, [this] {
             window_.activateWindow();
             edSearch->setFocus(Qt::OtherFocusReason);
         });

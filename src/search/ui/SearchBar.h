@@ -28,6 +28,8 @@
 // misspelt word gets "Возможно, вы искали: …" in the status bar, a button
 // that runs the corrected query (a click, or Enter or Space on it).
 
+#include <QDialog>
+#include <QLabel>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -42,7 +44,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QMessageBox;
 class QPushButton;
 class QToolButton;
 class QThread;
@@ -65,6 +66,17 @@ struct CardText;
 class SearchIndex;
 class Suggestions;
 
+// The help on the search's language: its lines as laid out, never wrapped
+// (examples with their meanings indented below them), and "Закрыть".
+class SearchHelp : public QDialog {
+public:
+    SearchHelp(const QString& text, QWidget* parent);
+    QString text() const { return text_->text(); }
+
+private:
+    QLabel* text_;
+};
+
 class SearchBar : public QObject {
     Q_OBJECT
 public:
@@ -82,7 +94,7 @@ public:
     QToolButton* btnSearchHelp;    // "?" beside the field: the search's language
     QLabel* lblSearchNote;         // what the query did not understand, or the layout it was read on
     QPushButton* btnSuggestion;    // "Возможно, вы искали: …": runs the corrected query
-    QMessageBox* dlgSearchHelp = nullptr;  // the help, while it is shown
+    SearchHelp* dlgSearchHelp = nullptr;  // the help, while it is shown
 
     // Shows the search's language in a small window (F1 in the field, "?").
     void ShowHelp();
