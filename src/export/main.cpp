@@ -46,6 +46,8 @@
 #include "platform/FilePath.h"
 #include "platform/ProgramFolder.h"
 #include "search/CardSearch.h"
+#include "search/SearchIndex.h"
+#include "search/Suggestions.h"
 
 namespace {
 
@@ -180,8 +182,25 @@ int runSearch(const Options& options) {
     search::SearchIndex index(forms);
     index.Add(search::ReadCardTexts(reader));
     db::Query& cards = dataModule.ADOGlobal;
-    const search::CardSearchResult found = search::SearchCards(index, cards, *options.search);
+    search::CardSearchResult found = search::SearchCards(index, cards, *options.search);
     if (!found.note.empty()) std::cerr << kProgram << ": " << found.note << '\n';
+    if (found.note.empty() && found.count == 0) {
+        // As the search field does: a query typed on the Latin layout runs
+        // as read on the Russian one; a misspelt one gets what was meant.
+        search::Suggestions suggestions(index);
+        suggestions.Prepare();
+        const search::Suggestions::FindsCards finds = [&index](const std::string& corrected) {
+            const search::SearchIndex::Result result = index.Search(corrected);
+            return result.keys && !result.keys->empty();
+        };
+        const std::vector<search::Correction> corrections = suggestions.For(*options.search, finds, 1);
+        if (!corrections.empty() && corrections.front().kind == search::CorrectionKind::Layout) {
+            std::cerr << kProgram << ": Запрос набран в латинской раскладке: " << corrections.front().query << '\n';
+            found = search::SearchCards(index, cards, corrections.front().query);
+        } else if (!corrections.empty()) {
+            std::cerr << kProgram << ": Возможно, вы искали: " << corrections.front().query << '\n';
+        }
+    }
     for (cards.First(); !cards.Eof(); cards.Next())
         std::cout << cards.FieldByName("cards.card_index").AsString() << '\t'
                   << cp1251::toUtf8(cards.FieldByName("card_name").AsString()) << '\n';

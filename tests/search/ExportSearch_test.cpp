@@ -120,4 +120,22 @@ TEST(ExportSearch, TheNoteGoesToStandardErrorAndTheRestRuns) {
     EXPECT_NE(none.err.find("«стихия>3»"), std::string::npos);
 }
 
+// A misspelt query finds nothing and names what was meant; one typed on
+// the Latin layout runs as read on the Russian one, and says so.
+TEST(ExportSearch, CorrectionsGoToStandardError) {
+    const Outcome typo = search("саламанда");
+    EXPECT_EQ(typo.status, 0);
+    EXPECT_EQ(typo.out, "");
+    EXPECT_EQ(typo.err, "raldoria-export: Возможно, вы искали: саламандра\n");
+    const Outcome latin = search("bcrhf");
+    EXPECT_EQ(latin.status, 0);
+    EXPECT_EQ(latin.err, "raldoria-export: Запрос набран в латинской раскладке: искра\n");
+    EXPECT_EQ(latin.out, search("искра").out);
+    EXPECT_NE(latin.out, "");
+    // Nothing near: nothing said.
+    const Outcome nothing = search("щщщщщщщщ");
+    EXPECT_EQ(nothing.out, "");
+    EXPECT_EQ(nothing.err, "");
+}
+
 }  // namespace
