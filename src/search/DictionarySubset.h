@@ -67,9 +67,9 @@ private:
     bool keeps(std::string_view entry, const std::vector<std::string>& words) const;
 
     bool usable_ = false;
-    std::size_t slack_;
     std::string encoding_ = "ISO8859-1";
     std::string dictionary_;
+    std::size_t slack_;
     // By flag: the distinct endings its suffix rules strip.
     std::array<std::vector<std::string>, 256> strips_;
     std::array<std::size_t, 256> maxStrip_{};

@@ -50,8 +50,14 @@ fs::path IndexCache::DefaultFolder() {
 
 std::vector<fs::path> IndexCache::DefaultInputs() { return {WordForms::kAffix, WordForms::kDictionary}; }
 
-IndexCache::IndexCache(fs::path folder, std::vector<fs::path> inputs)
-    : folder_(std::move(folder)), inputs_(std::move(inputs)) {}
+fs::path IndexCache::RunningProgram() {
+    std::error_code ec;
+    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path("/proc/self/exe") : program;
+}
+
+IndexCache::IndexCache(fs::path folder, std::vector<fs::path> inputs, fs::path program)
+    : folder_(std::move(folder)), inputs_(std::move(inputs)), program_(std::move(program)) {}
 
 std::optional<IndexCache::Key> IndexCache::KeyFor(const std::string& database) const {
     if (folder_.empty()) return std::nullopt;
@@ -67,7 +73,7 @@ std::optional<IndexCache::Key> IndexCache::KeyFor(const std::string& database) c
     const platform::FixedFileInfo version = platform::ProductVersion();
     seal += "version " + std::to_string(version.dwProductVersionMS) + "." + std::to_string(version.dwProductVersionLS) +
             "\n";
-    seal += "program " + stamp("/proc/self/exe") + "\n";
+    seal += "program " + stamp(program_) + "\n";
     for (const fs::path& input : inputs_) seal += "input " + input.string() + " " + stamp(input) + "\n";
     std::error_code ec;
     seal += "database " + std::to_string(fs::file_size(path, ec)) + " " + std::to_string(*content) + "\n";

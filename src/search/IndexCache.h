@@ -47,8 +47,15 @@ public:
     // dictionary WordForms reads.
     static std::vector<std::filesystem::path> DefaultInputs();
 
+    // The running program's file, whose size and time seal its indexes:
+    // another build of it makes other ones.
+    static std::filesystem::path RunningProgram();
+
+    // `program` is the program whose indexes these are: the indexer, a
+    // child of the program, caches them under the program's own seal.
     explicit IndexCache(std::filesystem::path folder = DefaultFolder(),
-                        std::vector<std::filesystem::path> inputs = DefaultInputs());
+                        std::vector<std::filesystem::path> inputs = DefaultInputs(),
+                        std::filesystem::path program = RunningProgram());
 
     const std::filesystem::path& Folder() const { return folder_; }
 
@@ -75,6 +82,7 @@ private:
 
     std::filesystem::path folder_;
     std::vector<std::filesystem::path> inputs_;
+    std::filesystem::path program_;
 };
 
 }  // namespace search

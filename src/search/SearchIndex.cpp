@@ -1010,20 +1010,32 @@ SearchIndex::Highlight SearchIndex::MatchedForms(const std::vector<Term>& terms)
 
 std::int64_t SearchIndex::EngineMemory() { return sqlite3_memory_used(); }
 
-std::vector<std::pair<std::string, std::int64_t>> SearchIndex::Terms() {
+void SearchIndex::ForEachTerm(const std::function<void(std::string_view term, std::int64_t cards)>& each) {
     // FTS5's own view of the index's terms, made once, in the connection's
     // temporary schema.
     exec("CREATE VIRTUAL TABLE IF NOT EXISTS temp.terms USING fts5vocab(main, cards, row)");
-    Statement select(db_, "SELECT term, doc FROM temp.terms");
-    std::vector<std::pair<std::string, std::int64_t>> terms;
+    // The whole index is read once: through a small page cache, so that
+    // the scan does not fill the one queries use.
+    exec("PRAGMA cache_size = -512");
     int rc;
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-        const int bytes = sqlite3_column_bytes(select.get(), 0);
-        terms.emplace_back(std::string(text ? text : "", static_cast<std::size_t>(bytes)),
-                           sqlite3_column_int64(select.get(), 1));
+    try {
+        Statement select(db_, "SELECT term, doc FROM temp.terms");
+        while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+            const int bytes = sqlite3_column_bytes(select.get(), 0);
+            each(std::string_view(text ? text : "", static_cast<std::size_t>(bytes)), sqlite3_column_int64(select.get(), 1));
+        }
+    } catch (...) {
+        queried();
+        throw;
     }
+    queried();
     if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+}
+
+std::vector<std::pair<std::string, std::int64_t>> SearchIndex::Terms() {
+    std::vector<std::pair<std::string, std::int64_t>> terms;
+    ForEachTerm([&terms](std::string_view term, std::int64_t cards) { terms.emplace_back(std::string(term), cards); });
     return terms;
 }
 

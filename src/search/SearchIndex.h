@@ -156,6 +156,8 @@ public:
     // its mark byte first) and the number of cards that hold it, in
     // ascending byte order: the words typo suggestions are taken from.
     std::vector<std::pair<std::string, std::int64_t>> Terms();
+    // The same, one by one, without holding them.
+    void ForEachTerm(const std::function<void(std::string_view term, std::int64_t cards)>& each);
 
     // What the index's tokenizer reaches of it (SearchIndex.cpp).
     struct Access;

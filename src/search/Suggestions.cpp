@@ -175,20 +175,19 @@ void Suggestions::Reload() {
 
 void Suggestions::Prepare() {
     if (prepared_) return;
-    std::vector<std::pair<std::string, std::int64_t>> terms = index_.Terms();
     terms_.clear();
     letters_.clear();
     words_.clear();
-    terms_.reserve(terms.size());
-    for (const auto& [term, cards] : terms) {
+    // Term by term: the terms themselves are never all held.
+    index_.ForEachTerm([this](std::string_view term, std::int64_t cards) {
         terms_.push_back(hashOf(term));
         // A stem starts with its mark; a number is no word to suggest.
-        if (term.empty() || static_cast<unsigned char>(term[0]) < 0x20) continue;
-        if (std::all_of(term.begin(), term.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        if (term.empty() || static_cast<unsigned char>(term[0]) < 0x20) return;
+        if (std::all_of(term.begin(), term.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
         const std::u32string letters = lettersOf(term);
         words_.push_back({static_cast<std::uint32_t>(letters_.size()), static_cast<std::uint32_t>(letters.size()), cards});
         letters_ += letters;
-    }
+    });
     std::sort(terms_.begin(), terms_.end());
     terms_.shrink_to_fit();
     letters_.shrink_to_fit();

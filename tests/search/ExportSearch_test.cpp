@@ -102,7 +102,9 @@ TEST(ExportSearch, TheQueriesOfTheIssueOnTheSample) {
         EXPECT_EQ(o.err, "");
         EXPECT_EQ(keysOf(o.out), c.expected);
         EXPECT_FALSE(c.expected.empty());
-        if (c.count) EXPECT_EQ(c.expected.size(), c.count);
+        if (c.count) {
+            EXPECT_EQ(c.expected.size(), c.count);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 // is no cache at all; the database is never written.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <sqlite3.h>
 
@@ -428,6 +429,47 @@ TEST(ContentHash, EveryByteCountsAtItsPlace) {
         std::string changed = text;
         changed[i] = 'y';
         EXPECT_NE(hashOf({changed}), base) << i;
+    }
+}
+
+// The indexer, run as the program runs it: the index it caches is the one
+// a build in the program gives; what it cannot do it says, and caches
+// nothing.
+TEST(Indexer, CachesTheIndexTheProgramWouldBuild) {
+    testing_support::TempDir dir;
+    const std::string database = fixtures::writeCardDatabase(dir, fixtures::kWordForms);
+    const std::string folder = dir.file("cache");
+    auto run = [](const std::vector<std::string>& args) {
+        std::string command = "'" RALDORIA_INDEXER "'";
+        for (const std::string& a : args) command += " '" + a + "'";
+        const int status = std::system((command + " 2>/dev/null").c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    // The index is sealed as this program's (the test's), not the indexer's.
+    ASSERT_EQ(run({database, folder, search::IndexCache::RunningProgram().string()}), 0);
+    const search::IndexCache cache(folder);
+    const auto key = cache.KeyFor(database);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(cache.FilesOf(*key).size(), 1u);
+    const auto loaded = cache.Load(*key, search::SearchIndex::SystemForms());
+    ASSERT_TRUE(loaded);
+    const auto built = buildOf(database, search::SearchIndex::SystemForms());
+    EXPECT_EQ(answers(*loaded), answers(*built));
+    EXPECT_EQ(wordTable(*loaded), wordTable(*built));
+
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
+    testing_support::writeFile(dir.file("file"), "not a folder");
+    const Case failing[] = {
+        {{dir.file("missing.mdb"), dir.file("cache2"), RALDORIA_INDEXER}, 1},  // no database
+        {{database, dir.file("file") + "/cache", RALDORIA_INDEXER}, 1},        // the cache cannot be written
+        {{database, dir.file("cache2")}, 2},
+    };
+    for (const Case& c : failing) {
+        EXPECT_EQ(run(c.args), c.status) << c.args[0];
+        EXPECT_FALSE(fs::exists(dir.file("cache2")));
     }
 }
 

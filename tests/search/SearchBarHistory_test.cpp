@@ -240,11 +240,32 @@ private slots:
         QCOMPARE(bar_->lblSearchCount->text(), q("Найдено: 1"));
     }
 
+    void anIndexIsBuiltByTheIndexerAndCachedForTheNextRun() {
+        // A program run from the build tree finds the indexer there; the
+        // first run's index is the indexer's (the program has built none
+        // and searches at once), and the next run loads it.
+        QVERIFY(!search::DefaultIndexer().empty());
+        QVERIFY(search::DefaultIndexer().ends_with("raldoria-index"));
+        start();
+        QVERIFY(!bar_->IndexFromCache());
+        QVERIFY(bar_->IndexBuiltByIndexer());
+        enter(q("врагов"));
+        QCOMPARE(bar_->lblSearchCount->text(), q("Найдено: 2"));
+        stop();
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(dir_->file("user") + "/cache/raldoria"),
+                               std::filesystem::directory_iterator()),
+                 1);
+        start();
+        QVERIFY(bar_->IndexFromCache());
+    }
+
     void aCacheFolderThatCannotBeMadeIsNoCacheAndNoError() {
+        // The indexer cannot cache its index there: the program builds it.
         // The cache folder's place is taken by a plain file.
         testing_support::writeFile(dir_->file("user") + "/cache", "x");
         start();
         QVERIFY(!bar_->IndexFromCache());
+        QVERIFY(!bar_->IndexBuiltByIndexer());
         QVERIFY(bar_->edSearch->isEnabled());
         QVERIFY(bar_->lblSearchCount->text().isEmpty());
         enter(q("врагов"));

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -21,17 +22,21 @@
 #include <unistd.h>
 #endif
 
+#include <atomic>
+#include <filesystem>
 #include <fstream>
 
 #include "data/CardData.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Dataset.h"
 #include "platform/Registry.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Sqlite.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/HtmlView.h"
+#include "platform/ui/QtText.h"
 #include "search/CardSearch.h"
 #include "search/CardTexts.h"
 #include "search/IndexBuild.h"
@@ -44,6 +49,8 @@ namespace search {
 
 namespace {
 
+constexpr int kIndexerStartMs = 5000;  // for the indexer to start, or to end once killed
+constexpr int kIndexerPollMs = 100;    // between two looks at the stop flag while it builds
 constexpr int kWorkerNice = 10;     // the index build's nice value (the UI thread keeps 0)
 constexpr int kStartFallbackMs = 2000;  // start without a first page after this long
 
@@ -69,7 +76,57 @@ std::shared_ptr<Suggestions> prepared(SearchIndex& index) {
     return suggestions;
 }
 
+// Runs the indexer on the database and waits for it; true when it cached
+// the index.  A stop kills it.
+bool builtByIndexer(const std::string& indexer, const std::string& database, const std::atomic<bool>& stop) {
+    QProcess child;
+    child.setProgram(QString::fromStdString(indexer));
+    child.setArguments({QString::fromStdString(database), platform::pathToQString(IndexCache().Folder()),
+                        platform::pathToQString(IndexCache::RunningProgram())});
+    child.setStandardInputFile(QProcess::nullDevice());
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start();
+    if (!child.waitForStarted(kIndexerStartMs)) return false;
+    while (!child.waitForFinished(kIndexerPollMs)) {
+        if (child.state() == QProcess::NotRunning) break;
+        if (stop) {
+            child.kill();
+            child.waitForFinished(kIndexerStartMs);
+            return false;
+        }
+    }
+    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
 }  // namespace
+
+std::string DefaultIndexer() {
+    static const char name[] = "raldoria-index";
+    std::string folder;
+    try {
+        folder = platform::programFolder();
+        if (access((folder + name).c_str(), X_OK) == 0) return folder + name;
+    } catch (const std::exception&) {
+    }
+#ifdef RALDORIA_INDEXER_IN_BUILD
+    // A program run from the build tree (the tests): the indexer lies
+    // RALDORIA_INDEXER_IN_BUILD below the build folder, the nearest folder
+    // above the program that holds CMakeCache.txt.
+    if (!folder.empty()) {
+        std::error_code ec;
+        for (std::filesystem::path dir = std::filesystem::path(folder).parent_path();; dir = dir.parent_path()) {
+            if (std::filesystem::exists(dir / "CMakeCache.txt", ec)) {
+                const std::string built = (dir / RALDORIA_INDEXER_IN_BUILD).string();
+                if (access(built.c_str(), X_OK) == 0) return built;
+                break;
+            }
+            if (dir == dir.parent_path()) break;
+        }
+    }
+#endif
+    return {};
+}
 
 SearchBar::SearchBar(mainwindow::MainWindow& window)
     : QObject(&window),
@@ -289,7 +346,8 @@ void SearchBar::startBuild() {
     worker_->wait();
     auto stop = stop_;
     const std::optional<IndexCache::Key> key = cacheKey_;
-    worker_ = QThread::create([this, path, ownConnection, texts, key, stop] {
+    const std::string indexer = ownConnection && key ? indexer_ : std::string();
+    worker_ = QThread::create([this, path, ownConnection, texts, key, stop, indexer] {
 #ifdef __linux__
         // QThread::LowPriority changes nothing under Linux's default
         // scheduler; a thread's own nice value does: the UI thread gets the
@@ -299,13 +357,24 @@ void SearchBar::startBuild() {
         std::shared_ptr<SearchIndex> index;
         std::shared_ptr<Suggestions> suggestions;
         QString error;
+        bool byIndexer = false;
         try {
-            // A slice of keys at a time: the texts of one slice are held,
-            // never all of them.
-            index = ownConnection ? BuildIndexOfFile(path, *stop) : BuildIndex(*texts, *stop);
-            // A cache that cannot be written costs the next start its
-            // speed, nothing else.
-            if (index && key && !*stop) IndexCache().Save(*index, *key);
+            // Built by the child process and loaded from the cache as on a
+            // warm start: the build's memory is never the program's.
+            if (!indexer.empty() && builtByIndexer(indexer, path, *stop)) {
+                index = IndexCache().Load(*key, SearchIndex::SystemForms());
+                byIndexer = index != nullptr;
+            }
+            if (*stop) return;
+            // Without the child (none found, or it failed, or the cache
+            // cannot be written), here, a slice of keys at a time: the
+            // texts of one slice are held, never all of them.
+            if (!index) {
+                index = ownConnection ? BuildIndexOfFile(path, *stop) : BuildIndex(*texts, *stop);
+                // A cache that cannot be written costs the next start its
+                // speed, nothing else.
+                if (index && key && !*stop) IndexCache().Save(*index, *key);
+            }
             if (index && !*stop) suggestions = prepared(*index);
             ReturnFreedMemory();
         } catch (const std::exception& e) {
@@ -315,7 +384,11 @@ void SearchBar::startBuild() {
         }
         if (*stop) return;
         QMetaObject::invokeMethod(
-            this, [this, index, suggestions, error] { indexBuilt(index, suggestions, false, error); },
+            this,
+            [this, index, suggestions, error, byIndexer] {
+                builtByIndexer_ = byIndexer;
+                indexBuilt(index, suggestions, false, error);
+            },
             Qt::QueuedConnection);
     });
     worker_->setParent(this);

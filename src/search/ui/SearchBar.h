@@ -77,6 +77,11 @@ private:
     QLabel* text_;
 };
 
+// raldoria-index, which builds an index in a child process (beside the
+// running program, or in the build tree for a program run there); empty
+// when there is none.
+std::string DefaultIndexer();
+
 class SearchBar : public QObject {
     Q_OBJECT
 public:
@@ -105,12 +110,18 @@ public:
     void ShowHistory();
     // The index came from the cache, not from a build.
     bool IndexFromCache() const { return fromCache_; }
+    // The index was built by the indexer, in a child process.
+    bool IndexBuiltByIndexer() const { return builtByIndexer_; }
 
     // Looks for the index in the cache and builds it at once if it is not
     // there (normally the first composition of the card list starts the
     // one, and the first card page the other).  Does nothing once started.
     void StartIndexing();
     bool IndexReady() const { return index_ != nullptr; }
+    // The program that builds an index of an SQLite database in a child
+    // process (DefaultIndexer(); empty: the index is built on a thread of
+    // the program).  Set before the indexing starts.
+    void SetIndexer(std::string program) { indexer_ = std::move(program); }
 
     // Runs the field's text now (as Enter does), or ends the search when
     // it has nothing to search for.
@@ -159,6 +170,8 @@ private:
     bool searching_ = false;
     bool pending_ = false;  // a search asked for before the index was ready
     bool fromCache_ = false;
+    bool builtByIndexer_ = false;
+    std::string indexer_ = DefaultIndexer();
     QString lastRun_;       // the text of the search run last
     std::shared_ptr<SearchIndex> index_;
     std::shared_ptr<Suggestions> suggestions_;  // over index_, gone before it
