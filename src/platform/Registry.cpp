@@ -476,4 +476,73 @@ bool Registry::ReleaseString(const cp1251::Text& nameText, const ProgramCopy& co
     return true;
 }
 
+namespace {
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+void appendEscaped(std::string& text, unsigned char c) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    text += '%';
+    text += kHex[c >> 4];
+    text += kHex[c & 0xF];
+}
+
+// The length of the UTF-8 sequence at `p`, 0 for a byte that begins none
+// or a sequence cut short or broken.
+size_t sequenceLength(std::string_view in, size_t p) {
+    const unsigned char c = static_cast<unsigned char>(in[p]);
+    const size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || p + length > in.size()) return 0;
+    for (size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(in[p + i]) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+}  // namespace
+
+cp1251::Text TextForStore(std::string_view utf8) {
+    std::string text;
+    for (size_t p = 0; p < utf8.size();) {
+        const size_t length = sequenceLength(utf8, p);
+        if (length > 0) {
+            const std::string_view sequence = utf8.substr(p, length);
+            const cp1251::Text byte = cp1251::fromUtf8(sequence);
+            // Kept as its byte only when the byte reads back as the same
+            // character ('?' for an unknown one does not; 0x98 is none).
+            if (byte.size() == 1 && static_cast<unsigned char>(byte[0]) != 0x98 && cp1251::toUtf8(byte) == sequence) {
+                const unsigned char c = static_cast<unsigned char>(byte[0]);
+                if (c == '%' || c < 0x20 || c == 0x7F || (c == ' ' && (p == 0 || p + 1 == utf8.size())))
+                    appendEscaped(text, c);
+                else
+                    text += static_cast<char>(c);
+                p += length;
+                continue;
+            }
+        }
+        const size_t bytes = length > 0 ? length : 1;
+        for (size_t i = 0; i < bytes; ++i) appendEscaped(text, static_cast<unsigned char>(utf8[p + i]));
+        p += bytes;
+    }
+    return cp1251::Text::FromBytes(std::move(text));
+}
+
+std::string TextFromStore(const cp1251::Text& stored) {
+    const std::string_view text = stored.View();
+    std::string utf8;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            utf8 += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            utf8 += cp1251::toUtf8(stored.substr(i, 1));
+        }
+    }
+    return utf8;
+}
+
 }  // namespace platform

@@ -115,4 +115,12 @@ private:
     std::string key_;  // the open key, normalised; empty when none is open
 };
 
+// UTF-8 text (a path, a query) as a value of the store, which holds
+// Windows-1251: every character Windows-1251 holds stays readable; a byte
+// of any other character (or of broken UTF-8), '%', a control character
+// and a space at either end are written %HH.  TextFromStore gives the
+// UTF-8 back.
+cp1251::Text TextForStore(std::string_view utf8);
+std::string TextFromStore(const cp1251::Text& stored);
+
 }  // namespace platform

@@ -13,37 +13,11 @@ namespace search {
 
 namespace {
 
-// The code point at `i` (advancing `i`), or 0xFFFFFFFF for a byte that
-// begins no valid sequence (skipped alone).
-char32_t next(std::string_view s, std::size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    const int extra = b0 >= 0xC2 && b0 < 0xE0 ? 1 : b0 >= 0xE0 && b0 < 0xF0 ? 2 : b0 >= 0xF0 && b0 < 0xF5 ? 3 : -1;
-    if (extra < 0 || s.size() - i <= static_cast<std::size_t>(extra)) {
-        ++i;
-        return 0xFFFFFFFF;
-    }
-    char32_t c = b0 & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFFFFFF;
-        }
-        c = (c << 6) | (b & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return c;
-}
-
 std::u32string lettersOf(std::string_view utf8) {
     std::u32string out;
     for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t c = next(utf8, i);
-        if (c != 0xFFFFFFFF) out += c;
+        const char32_t c = DecodeUtf8(utf8, i);
+        if (c != kBadUtf8) out += c;
     }
     return out;
 }
@@ -57,9 +31,9 @@ std::string readOnRussianKeys(std::string_view run) {
     std::string out;
     for (std::size_t i = 0; i < run.size();) {
         const std::size_t at = i;
-        const char32_t c = next(run, i);
+        const char32_t c = DecodeUtf8(run, i);
         const std::optional<char32_t> russian =
-            c == 0xFFFFFFFF ? std::nullopt : platform::RussianKeyboard::RussianOnSameKey(c);
+            c == kBadUtf8 ? std::nullopt : platform::RussianKeyboard::RussianOnSameKey(c);
         if (russian) AppendUtf8(out, *russian);
         else out.append(run.substr(at, i - at));
     }
@@ -72,7 +46,7 @@ std::string readRun(std::string_view run) {
     std::size_t colon = std::string_view::npos;
     for (std::size_t i = 0; i < run.size();) {
         const std::size_t at = i;
-        const char32_t c = next(run, i);
+        const char32_t c = DecodeUtf8(run, i);
         if (c == ':' && !latin) colon = at;
         cyrillic |= isCyrillic(c);
         latin |= isLatin(c);
@@ -83,18 +57,18 @@ std::string readRun(std::string_view run) {
     if (colon == std::string_view::npos) return std::string(run);
     const std::string_view value = run.substr(colon + 1);
     for (std::size_t i = 0; i < value.size();)
-        if (isCyrillic(next(value, i))) return std::string(run);
+        if (isCyrillic(DecodeUtf8(value, i))) return std::string(run);
     return std::string(run.substr(0, colon + 1)) + readOnRussianKeys(value);
 }
 
 // The word's first letter in upper case, as it was typed.
 std::string likeTyped(const std::string& folded, std::string_view typed) {
     std::size_t i = 0;
-    const char32_t first = typed.empty() ? 0 : next(typed, i);
+    const char32_t first = typed.empty() ? 0 : DecodeUtf8(typed, i);
     const bool upper = (first >= U'А' && first <= U'Я') || first == U'Ё' || (first >= 'A' && first <= 'Z');
     if (!upper || folded.empty()) return folded;
     std::size_t j = 0;
-    char32_t c = next(folded, j);
+    char32_t c = DecodeUtf8(folded, j);
     if (c >= U'а' && c <= U'я') c -= 0x20;
     else if (c >= 'a' && c <= 'z') c -= 0x20;
     std::string out;

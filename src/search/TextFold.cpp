@@ -7,36 +7,6 @@ namespace search {
 
 namespace {
 
-// Decodes the code point at `i`, advancing `i`; 0xFFFFFFFF for a bad byte
-// (which is skipped alone).
-char32_t decode(std::string_view s, std::size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    const int extra = b0 >= 0xF0 && b0 < 0xF5 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : -1;
-    if (extra < 0 || s.size() - i <= static_cast<std::size_t>(extra)) {
-        ++i;
-        return 0xFFFFFFFF;
-    }
-    char32_t cp = b0 & (extra == 1 ? 0x1F : extra == 2 ? 0x0F : 0x07);
-    for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFFFFFF;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    // Overlong forms, surrogates and values past the last code point.
-    if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp < 0xE000)) {
-        ++i;
-        return 0xFFFFFFFF;
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
-}
 
 bool isWordChar(char32_t c) {
     if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -91,8 +61,8 @@ std::string FoldWord(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        char32_t c = decode(utf8, i);
-        if (c == 0xFFFFFFFF || isSkipped(c)) continue;
+        char32_t c = DecodeUtf8(utf8, i);
+        if (c == kBadUtf8 || isSkipped(c)) continue;
         AppendUtf8(out, fold(c));
     }
     return out;
@@ -105,9 +75,9 @@ void ForEachWord(std::string_view utf8,
     bool inWord = false;
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t at = i;
-        char32_t c = decode(utf8, i);
+        char32_t c = DecodeUtf8(utf8, i);
         if (inWord && isSkipped(c)) continue;
-        if (c != 0xFFFFFFFF && isWordChar(c)) {
+        if (c != kBadUtf8 && isWordChar(c)) {
             if (!inWord) {
                 inWord = true;
                 begin = at;
@@ -127,8 +97,8 @@ void ForEachWord(std::string_view utf8,
 
 bool HasWord(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
-        char32_t c = decode(utf8, i);
-        if (c != 0xFFFFFFFF && isWordChar(c)) return true;
+        char32_t c = DecodeUtf8(utf8, i);
+        if (c != kBadUtf8 && isWordChar(c)) return true;
     }
     return false;
 }
@@ -217,6 +187,35 @@ std::string StripMarkup(std::string_view utf8) {
         i = next;
     }
     return out;
+}
+
+char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    const int extra = b0 >= 0xF0 && b0 < 0xF5 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : -1;
+    if (extra < 0 || s.size() - i <= static_cast<std::size_t>(extra)) {
+        ++i;
+        return kBadUtf8;
+    }
+    char32_t cp = b0 & (extra == 1 ? 0x1F : extra == 2 ? 0x0F : 0x07);
+    for (int k = 1; k <= extra; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return kBadUtf8;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    // Overlong forms, surrogates and values past the last code point.
+    if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp < 0xE000)) {
+        ++i;
+        return kBadUtf8;
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return cp;
 }
 
 }  // namespace search

@@ -36,4 +36,9 @@ std::string StripMarkup(std::string_view utf8);
 // Appends the code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
 
+// The code point at `i`, advancing `i`; kBadUtf8 for a byte that begins no
+// well-formed sequence (it is skipped alone).
+inline constexpr char32_t kBadUtf8 = 0xFFFFFFFF;
+char32_t DecodeUtf8(std::string_view utf8, std::size_t& i);
+
 }  // namespace search
