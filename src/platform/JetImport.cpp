@@ -267,11 +267,6 @@ ChildEnd runChild(const std::string& program, const std::vector<std::string>& ar
     return end;
 }
 
-bool isExecutable(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
 std::string trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
     return text;
@@ -342,30 +337,14 @@ cp1251::Text describe(const ChildEnd& end, const Limits& limits, const std::stri
 
 std::string defaultJetImporter() {
     static const char name[] = "raldoria-jet-import";
-    std::string folder;
-    try {
-        folder = platform::programFolder();
-        if (isExecutable(folder + name)) return folder + name;
-    } catch (const std::exception&) {
-    }
 #ifdef RALDORIA_JET_IMPORT_IN_BUILD
-    // A program run from the build tree: the importer lies in its own
-    // folder there, RALDORIA_JET_IMPORT_IN_BUILD below the build folder,
-    // which is the nearest folder above the program holding CMakeCache.txt.
-    // The program keeps no absolute path of its build, so that two builds
-    // of one commit in different folders give the same bytes.
-    if (!folder.empty()) {
-        std::error_code ec;
-        for (std::filesystem::path dir = std::filesystem::path(folder).parent_path();; dir = dir.parent_path()) {
-            if (std::filesystem::exists(dir / "CMakeCache.txt", ec)) {
-                const std::string built = (dir / RALDORIA_JET_IMPORT_IN_BUILD).string();
-                if (isExecutable(built)) return built;
-                break;
-            }
-            if (dir == dir.parent_path()) break;
-        }
-    }
+    const char* inBuild = RALDORIA_JET_IMPORT_IN_BUILD;
+#else
+    const char* inBuild = nullptr;
 #endif
+    std::string folder;
+    std::string program = platform::helperProgram(name, inBuild, &folder);
+    if (!program.empty()) return program;
     throw DatabaseError(ru("Не найдена программа чтения файлов Jet ") + cp1251::fromUtf8(name) +
                         ru(" в папке программы ") + cp1251::fromUtf8(folder));
 }

@@ -1,5 +1,7 @@
 #include "platform/ProgramFolder.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -15,6 +17,35 @@ std::string programFolder() {
     std::string folder = exe.parent_path().string();
     if (folder.empty() || folder.back() != '/') folder += '/';
     return folder;
+}
+
+namespace {
+
+bool isExecutable(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+std::string helperProgram(const std::string& name, const char* inBuild, std::string* folderOut) {
+    std::string folder;
+    try {
+        folder = programFolder();
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (folderOut) *folderOut = folder;
+    if (isExecutable(folder + name)) return folder + name;
+    if (!inBuild) return {};
+    std::error_code ec;
+    for (std::filesystem::path dir = std::filesystem::path(folder).parent_path();; dir = dir.parent_path()) {
+        if (std::filesystem::exists(dir / "CMakeCache.txt", ec)) {
+            const std::filesystem::path built = dir / inBuild;
+            return isExecutable(built) ? built.string() : std::string();
+        }
+        if (dir == dir.parent_path()) return {};
+    }
 }
 
 }  // namespace platform

@@ -23,7 +23,6 @@
 #endif
 
 #include <atomic>
-#include <filesystem>
 #include <fstream>
 
 #include "data/CardData.h"
@@ -102,30 +101,11 @@ bool builtByIndexer(const std::string& indexer, const std::string& database, con
 }  // namespace
 
 std::string DefaultIndexer() {
-    static const char name[] = "raldoria-index";
-    std::string folder;
-    try {
-        folder = platform::programFolder();
-        if (access((folder + name).c_str(), X_OK) == 0) return folder + name;
-    } catch (const std::exception&) {
-    }
 #ifdef RALDORIA_INDEXER_IN_BUILD
-    // A program run from the build tree (the tests): the indexer lies
-    // RALDORIA_INDEXER_IN_BUILD below the build folder, the nearest folder
-    // above the program that holds CMakeCache.txt.
-    if (!folder.empty()) {
-        std::error_code ec;
-        for (std::filesystem::path dir = std::filesystem::path(folder).parent_path();; dir = dir.parent_path()) {
-            if (std::filesystem::exists(dir / "CMakeCache.txt", ec)) {
-                const std::string built = (dir / RALDORIA_INDEXER_IN_BUILD).string();
-                if (access(built.c_str(), X_OK) == 0) return built;
-                break;
-            }
-            if (dir == dir.parent_path()) break;
-        }
-    }
+    return platform::helperProgram("raldoria-index", RALDORIA_INDEXER_IN_BUILD);
+#else
+    return platform::helperProgram("raldoria-index", nullptr);
 #endif
-    return {};
 }
 
 SearchBar::SearchBar(mainwindow::MainWindow& window)
