@@ -140,6 +140,14 @@ private slots:
         QVERIFY(bar_->dlgSearchHelp);
         QTRY_VERIFY(bar_->dlgSearchHelp->isVisible());
         QCOMPARE(bar_->dlgSearchHelp->text(), QString::fromUtf8(search::QueryHelp()));
+        // A screen reader reads the window's name, its text and its button.
+        QCOMPARE(spoken(bar_->dlgSearchHelp), q("Справка по поиску"));
+        const QLabel* helpText = bar_->dlgSearchHelp->findChild<QLabel*>();
+        QVERIFY(helpText);
+        QCOMPARE(spoken(const_cast<QLabel*>(helpText)), QString::fromUtf8(search::QueryHelp()));
+        const QList<QPushButton*> helpButtons = bar_->dlgSearchHelp->findChildren<QPushButton*>();
+        QCOMPARE(helpButtons.size(), 1);
+        QCOMPARE(spoken(helpButtons.front()), q("Закрыть справку"));
         QTRY_VERIFY(QApplication::activeWindow() == bar_->dlgSearchHelp);
         QTest::keyClick(bar_->dlgSearchHelp, Qt::Key_Escape);
         QTRY_VERIFY(!bar_->dlgSearchHelp->isVisible());
