@@ -83,7 +83,10 @@ std::optional<std::uint64_t> HashFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     ContentHash hash;
-    std::vector<char> buffer(1 << 20);
+    // A small buffer: the file is read once, in order, and the system's
+    // read-ahead keeps the disk busy; a larger one would only add to the
+    // program's memory while it hashes an index of tens of megabytes.
+    std::vector<char> buffer(64 << 10);
     while (in) {
         in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         hash.Add(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));

@@ -37,7 +37,7 @@ class IndexCache {
 public:
     // The layout of a cache file and of its seal; a new one makes every
     // older file foreign.
-    static constexpr int kFormat = 2;
+    static constexpr int kFormat = 3;
     // Files kept in the folder, the most recently used first.
     static constexpr std::size_t kKept = 8;
 

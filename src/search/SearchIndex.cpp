@@ -1091,6 +1091,15 @@ void SearchIndex::Save(const std::filesystem::path& file, std::string_view seal)
         sqlite3_bind_blob(state.get(), 2, keys.data(), static_cast<int>(keys.size()), SQLITE_STATIC);
         if (sqlite3_step(state.get()) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
     }
+    for (const auto& [name, bytes] : kept_) {
+        Statement state(db_, "INSERT INTO index_state(name, value) VALUES (?1, ?2)");
+        const std::string row = "kept " + name;
+        sqlite3_bind_text(state.get(), 1, row.data(), static_cast<int>(row.size()), SQLITE_STATIC);
+        sqlite3_bind_blob(state.get(), 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+        if (sqlite3_step(state.get()) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
+    }
+    // Now in the database: not held twice.
+    std::vector<std::pair<std::string, std::string>>().swap(kept_);
     {
         Statement sealed(db_, "INSERT INTO index_seal(seal) VALUES (?1)");
         sqlite3_bind_blob(sealed.get(), 1, seal.data(), static_cast<int>(seal.size()), SQLITE_STATIC);
@@ -1139,27 +1148,81 @@ std::unique_ptr<SearchIndex> SearchIndex::Load(const std::filesystem::path& file
     }
 }
 
-bool SearchIndex::restoreState() {
-    std::optional<std::string> words, keys;
-    {
-        Statement state(db_, "SELECT name, value FROM index_state");
-        while (sqlite3_step(state.get()) == SQLITE_ROW) {
-            const std::string name = columnBytes(state.get(), 0);
-            if (name == "words") words = columnBytes(state.get(), 1);
-            if (name == "keys") keys = columnBytes(state.get(), 1);
+void SearchIndex::KeepWithIndex(const std::string& name, std::string bytes) {
+    for (auto& [kept, value] : kept_)
+        if (kept == name) {
+            value = std::move(bytes);
+            return;
         }
+    kept_.emplace_back(name, std::move(bytes));
+}
+
+bool SearchIndex::ReadKept(std::string_view name, const std::function<void*(std::size_t size)>& into) {
+    exec("PRAGMA cache_size = -64");
+    bool read = false;
+    try {
+        read = readState("kept " + std::string(name), into);
+    } catch (const std::exception&) {
+        read = false;
     }
-    if (!words || !keys || keys->size() % 8 != 0) return false;
-    std::vector<std::int64_t> restored(keys->size() / 8);
+    queried();
+    return read;
+}
+
+bool SearchIndex::readState(std::string_view name, const std::function<void*(std::size_t size)>& into) {
+    sqlite3_int64 row = 0;
+    {
+        Statement find(db_, "SELECT rowid FROM index_state WHERE name = ?1");
+        sqlite3_bind_text(find.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+        if (sqlite3_step(find.get()) != SQLITE_ROW) return false;
+        row = sqlite3_column_int64(find.get(), 0);
+    }
+    sqlite3_blob* blob = nullptr;
+    if (sqlite3_blob_open(db_, "main", "index_state", "value", row, 0, &blob) != SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        return false;
+    }
+    const int size = sqlite3_blob_bytes(blob);
+    auto* out = static_cast<char*>(into(static_cast<std::size_t>(size)));
+    bool read = out != nullptr || size == 0;
+    // A piece at a time: the engine reads the row's pages into its own
+    // small cache, never the whole value at once.
+    constexpr int kPiece = 64 << 10;
+    for (int at = 0; read && at < size; at += kPiece)
+        read = sqlite3_blob_read(blob, out + at, std::min(kPiece, size - at), at) == SQLITE_OK;
+    sqlite3_blob_close(blob);
+    return read;
+}
+
+bool SearchIndex::restoreState() {
+    // The state's rows span some 2 MB of overflow pages, read once: through
+    // a small page cache, so that loading does not leave it full (queried()
+    // lets it grow again as queries read pages).  Each row is read straight
+    // into what holds it.
+    exec("PRAGMA cache_size = -64");
+    std::string words;
+    std::vector<std::int64_t> restored;
+    if (!readState("words", [&words](std::size_t size) -> void* {
+            words.resize(size);
+            return words.data();
+        }))
+        return false;
+    if (!readState("keys", [&restored](std::size_t size) -> void* {
+            if (size % 8 != 0) return nullptr;
+            restored.resize(size / 8);
+            return restored.data();
+        }))
+        return false;
+    // Eight bytes a key, the lowest first, whatever this machine's order.
     for (std::size_t k = 0; k < restored.size(); ++k) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&restored[k]);
         std::uint64_t key = 0;
-        for (int i = 0; i < 8; ++i)
-            key |= static_cast<std::uint64_t>(static_cast<unsigned char>((*keys)[8 * k + i])) << (8 * i);
+        for (int i = 0; i < 8; ++i) key |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
         restored[k] = static_cast<std::int64_t>(key);
         if (k > 0 && restored[k] <= restored[k - 1]) return false;
     }
     auto table = std::make_unique<WordTable>();
-    if (!table->FromBytes(std::move(*words))) return false;
+    if (!table->FromBytes(std::move(words))) return false;
     // The conditions' tables, and the lookup values named in them.
     std::set<std::pair<int, std::int64_t>> named;
     {

@@ -117,6 +117,16 @@ public:
     static std::unique_ptr<SearchIndex> Load(const std::filesystem::path& file, std::string_view seal,
                                              FormsMaker makeForms);
 
+    // Bytes of another part's, worked out from this index, written with it
+    // by Save under `name` (the typo suggestions' tables), so that the
+    // index loaded from its file has them without working them out again.
+    void KeepWithIndex(const std::string& name, std::string bytes);
+    // A loaded index's kept bytes of that name, read straight into the
+    // memory `into(size)` gives (null: not wanted), a piece at a time, so
+    // that no other copy of them is held.  False when the index has none of
+    // that name, `into` refused them, or they could not be read.
+    bool ReadKept(std::string_view name, const std::function<void*(std::size_t size)>& into);
+
     // What a query found, and the parts of it that were not understood.
     struct Result {
         // The keys of the matching cards, ascending; nullopt when the query
@@ -164,6 +174,8 @@ public:
 
 private:
     using Keys = std::vector<std::int64_t>;
+    // What KeepWithIndex was given, until Save writes it.
+    std::vector<std::pair<std::string, std::string>> kept_;
     struct Saved {};
     SearchIndex(FormsMaker makeForms, Saved);
     void connect(const std::string& name, int flags);
@@ -176,6 +188,8 @@ private:
     void learnWordsOf(const Node& node, std::vector<std::string>& unknown) const;
     std::string phrase(const Term& term) const;
     bool restoreState();
+    // The bytes of a row of the saved state, as ReadKept.
+    bool readState(std::string_view name, const std::function<void*(std::size_t size)>& into);
     void addValues(const CardText& card, sqlite3_stmt* values, sqlite3_stmt* names);
     // The tokens of a folded word of a text, from the table of words where
     // it is there (WordForms::Tokens otherwise).

@@ -168,11 +168,71 @@ void Suggestions::Prepare() {
     words_.shrink_to_fit();
     // Within a length the words keep the index's order: ascending bytes.
     std::stable_sort(words_.begin(), words_.end(), [](const Word& a, const Word& b) { return a.length < b.length; });
+    findLengths();
+    prepared_ = true;
+}
+
+void Suggestions::findLengths() {
     const std::size_t longest = words_.empty() ? 0 : words_.back().length;
     firstOfLength_.assign(longest + 2, words_.size());
     for (std::size_t i = words_.size(); i-- > 0;) firstOfLength_[words_[i].length] = i;
     for (std::size_t l = longest + 1; l-- > 0;) firstOfLength_[l] = std::min(firstOfLength_[l], firstOfLength_[l + 1]);
+}
+
+// The tables are kept as this program holds them in memory: the index's
+// file is a per-user cache sealed with the program's own file, so the
+// program that reads them is the one that wrote them.
+namespace {
+
+constexpr const char* kTermsName = "suggestions terms";
+constexpr const char* kWordsName = "suggestions words";
+constexpr const char* kLettersName = "suggestions letters";
+
+template <typename T>
+std::string bytesOf(const std::vector<T>& values) {
+    return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+}
+
+template <typename Values>
+std::function<void*(std::size_t)> into(Values& values) {
+    using Value = typename Values::value_type;
+    return [&values](std::size_t size) -> void* {
+        if (size % sizeof(Value) != 0) return nullptr;
+        values.resize(size / sizeof(Value));
+        return values.data();
+    };
+}
+
+}  // namespace
+
+void Suggestions::KeepWithIndex() {
+    Prepare();
+    index_.KeepWithIndex(kTermsName, bytesOf(terms_));
+    index_.KeepWithIndex(kWordsName, bytesOf(words_));
+    index_.KeepWithIndex(kLettersName, std::string(reinterpret_cast<const char*>(letters_.data()),
+                                                   letters_.size() * sizeof(char32_t)));
+}
+
+bool Suggestions::Restore() {
+    std::vector<std::uint64_t> terms;
+    std::vector<Word> words;
+    std::u32string letters;
+    if (!index_.ReadKept(kTermsName, into(terms)) || !index_.ReadKept(kWordsName, into(words)) ||
+        !index_.ReadKept(kLettersName, into(letters)))
+        return false;
+    // What the tables promise each other, checked before they are used.
+    if (!std::is_sorted(terms.begin(), terms.end())) return false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const Word& word = words[i];
+        if (word.begin > letters.size() || word.length > letters.size() - word.begin) return false;
+        if (i > 0 && word.length < words[i - 1].length) return false;
+    }
+    terms_ = std::move(terms);
+    words_ = std::move(words);
+    letters_ = std::move(letters);
+    findLengths();
     prepared_ = true;
+    return true;
 }
 
 std::string Suggestions::wordAt(std::size_t word) const {

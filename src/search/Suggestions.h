@@ -100,10 +100,20 @@ public:
     // Reads them again, after cards were added to the index.
     void Reload();
 
+    // Prepares them and gives them to the index, to be saved with it.
+    void KeepWithIndex();
+    // Takes them from a loaded index that was saved with them: as much
+    // memory as they take, read at once, where Prepare would walk the
+    // index and grow its tables as it goes.  False when the index has none
+    // (or not whole): Prepare then reads them as before.
+    bool Restore();
+
 private:
     std::vector<Correction> typos(std::string_view query, const FindsCards& finds, std::size_t most);
 
     std::string wordAt(std::size_t word) const;
+    // firstOfLength_ for words_ as they stand.
+    void findLengths();
 
     SearchIndex& index_;
     bool prepared_ = false;

@@ -456,6 +456,11 @@ TEST(Indexer, CachesTheIndexTheProgramWouldBuild) {
     const auto built = buildOf(database, search::SearchIndex::SystemForms());
     EXPECT_EQ(answers(*loaded), answers(*built));
     EXPECT_EQ(wordTable(*loaded), wordTable(*built));
+    // The typo suggestions' tables are cached with it.
+    search::Suggestions restored(*loaded), prepared(*built);
+    EXPECT_TRUE(restored.Restore());
+    for (const char* word : {"огон", "ветр", "пса", "саламанда"})
+        EXPECT_EQ(restored.NearestWords(word), prepared.NearestWords(word)) << word;
 
     struct Case {
         std::vector<std::string> args;

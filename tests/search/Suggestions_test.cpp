@@ -3,12 +3,14 @@
 // own words.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "search/CardTexts.h"
 #include "search/SearchIndex.h"
 #include "search/Suggestions.h"
@@ -227,6 +229,59 @@ TEST_F(SuggestionsOnAnIndex, NewCardsAreSuggestedAfterAReload) {
     index.Add({card(8, "Бегемот", "Тяжёлый.")});
     suggestions.Reload();
     EXPECT_EQ(suggestions.NearestWords("бегемт"), std::vector<std::string>{"бегемот"});
+}
+
+// The tables saved with the index come back whole from its file and answer
+// as the prepared ones do; an index saved without them, or with them
+// damaged, has them worked out again from its words.
+TEST_F(SuggestionsOnAnIndex, TablesSavedWithTheIndexAnswerAsPreparedOnes) {
+    testing_support::TempDir dir;
+    const std::string kept = dir.file("kept.index"), bare = dir.file("bare.index");
+    suggestions.KeepWithIndex();
+    index.Save(kept, "seal");
+    index.Save(bare, "seal");  // what was kept went with the first save
+    const char* words[] = {"саламанда", "искар", "stormwng", "мора", "сакол", "нору", "бегемот"};
+    auto answersAsPrepared = [&](search::Suggestions& other) {
+        for (const char* word : words) EXPECT_EQ(other.NearestWords(word), suggestions.NearestWords(word)) << word;
+        EXPECT_TRUE(other.WordFinds("Нору"));
+        EXPECT_FALSE(other.WordFinds("мора"));
+        EXPECT_EQ(other.For("саламанда"), suggestions.For("саламанда"));
+    };
+    {
+        const auto loaded = search::SearchIndex::Load(kept, "seal", search::SearchIndex::SystemForms());
+        ASSERT_TRUE(loaded);
+        search::Suggestions restored(*loaded);
+        EXPECT_TRUE(restored.Restore());
+        answersAsPrepared(restored);
+    }
+    {
+        const auto loaded = search::SearchIndex::Load(bare, "seal", search::SearchIndex::SystemForms());
+        ASSERT_TRUE(loaded);
+        search::Suggestions prepared(*loaded);
+        EXPECT_FALSE(prepared.Restore());
+        answersAsPrepared(prepared);
+    }
+    // A table cut short, tables that disagree, terms out of order.
+    const char* damages[] = {
+        "UPDATE index_state SET value = substr(value, 1, 5) WHERE name = 'kept suggestions words'",
+        "UPDATE index_state SET value = x'' WHERE name = 'kept suggestions letters'",
+        "UPDATE index_state SET value = x'02000000000000000100000000000000' WHERE name = 'kept suggestions terms'",
+        "DELETE FROM index_state WHERE name = 'kept suggestions terms'",
+    };
+    for (const char* damage : damages) {
+        const std::string file = dir.file("damaged.index");
+        std::filesystem::copy_file(kept, file, std::filesystem::copy_options::overwrite_existing);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, damage, nullptr, nullptr, nullptr), SQLITE_OK) << damage;
+        EXPECT_EQ(sqlite3_changes(db), 1) << damage;
+        sqlite3_close(db);
+        const auto loaded = search::SearchIndex::Load(file, "seal", search::SearchIndex::SystemForms());
+        ASSERT_TRUE(loaded) << damage;
+        search::Suggestions again(*loaded);
+        EXPECT_FALSE(again.Restore()) << damage;
+        answersAsPrepared(again);
+    }
 }
 
 }  // namespace

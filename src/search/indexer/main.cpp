@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "search/IndexBuild.h"
+#include "search/Suggestions.h"
 #include "search/IndexCache.h"
 
 namespace {
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
         }
         const std::atomic<bool> stop{false};
         const std::unique_ptr<search::SearchIndex> index = search::BuildIndexOfFile(database, stop);
+        // The typo suggestions' tables go with it: the program takes them
+        // as they are instead of walking the index for them.
+        if (index) search::Suggestions(*index).KeepWithIndex();
         if (!index || !cache.Save(*index, *key)) {
             std::cerr << kProgram << ": не удалось записать указатель в папку " << argv[2] << '\n';
             return 1;

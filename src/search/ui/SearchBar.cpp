@@ -71,7 +71,7 @@ QStringList toList(const std::set<std::string>& words) {
 // that finds nothing does not wait for them.
 std::shared_ptr<Suggestions> prepared(SearchIndex& index) {
     auto suggestions = std::make_shared<Suggestions>(index);
-    suggestions->Prepare();
+    if (!suggestions->Restore()) suggestions->Prepare();
     return suggestions;
 }
 
@@ -274,11 +274,16 @@ void SearchBar::lookUp() {
             const IndexCache cache;
             key = cache.KeyFor(path);
             if (key) index = cache.Load(*key, SearchIndex::SystemForms());
-            // Not prepared here: reading the index's words would hold a
-            // warm start's search back by as long as its load (a second
-            // at 100 000 cards); the first query that finds nothing reads
-            // them instead.
-            if (index) suggestions = std::make_shared<Suggestions>(*index);
+            // The suggestions kept with the index are taken at once, as
+            // fast as its own state.  Never worked out here: walking the
+            // index's words would hold a warm start's search back by as
+            // long as its load (a second at 100 000 cards); for an index
+            // saved without them, the first query that finds nothing
+            // reads them instead.
+            if (index) {
+                suggestions = std::make_shared<Suggestions>(*index);
+                suggestions->Restore();
+            }
         } catch (const std::exception&) {
             index.reset();  // as if there were no cache
             suggestions.reset();
@@ -342,6 +347,11 @@ void SearchBar::startBuild() {
             // Built by the child process and loaded from the cache as on a
             // warm start: the build's memory is never the program's.
             if (!indexer.empty() && builtByIndexer(indexer, path, *stop)) {
+                // What the program freed meanwhile (the cards' load) goes
+                // back to the system first: the index is loaded on this
+                // thread, whose allocations do not reuse the free memory
+                // of another thread's arena.
+                ReturnFreedMemory();
                 index = IndexCache().Load(*key, SearchIndex::SystemForms());
                 byIndexer = index != nullptr;
             }
@@ -351,11 +361,15 @@ void SearchBar::startBuild() {
             // texts of one slice are held, never all of them.
             if (!index) {
                 index = ownConnection ? BuildIndexOfFile(path, *stop) : BuildIndex(*texts, *stop);
+                if (index && key && !*stop) {
+                    suggestions = prepared(*index);
+                    suggestions->KeepWithIndex();
+                }
                 // A cache that cannot be written costs the next start its
                 // speed, nothing else.
                 if (index && key && !*stop) IndexCache().Save(*index, *key);
             }
-            if (index && !*stop) suggestions = prepared(*index);
+            if (index && !*stop && !suggestions) suggestions = prepared(*index);
             ReturnFreedMemory();
         } catch (const std::exception& e) {
             error = QString::fromStdString(e.what());
