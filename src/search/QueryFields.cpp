@@ -15,7 +15,8 @@ namespace {
 std::string namesOf(bool numbersOnly) {
     std::string names;
     for (const QueryField& field : kQueryFields) {
-        if (field.alias || (numbersOnly && field.kind != FieldKind::Number)) continue;
+        if (field.alias || field.kind == FieldKind::KeySet || (numbersOnly && field.kind != FieldKind::Number))
+            continue;
         names += (names.empty() ? "" : ", ") + std::string(field.name);
     }
     return names;

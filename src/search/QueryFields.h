@@ -41,6 +41,7 @@ enum class FieldKind {
     Lookup,  // a value of a filter attribute, by the words of its name: стихия:пламя
     YesNo,   // the same, and да / нет: whether the card has one at all: герой:да
     Number,  // a number, compared: цена<=3
+    KeySet,  // a set of cards the program names at run time: колода:можно
 };
 
 // The numbers a card is compared by.
@@ -54,6 +55,7 @@ struct QueryField {
     data::Attribute attribute = data::Attribute::Element;  // Lookup, YesNo
     Number number = Number::Cost;                        // Number
     bool alias = false;  // a second name of the field before it: not listed in the notes
+    const char* values = nullptr;  // KeySet: the names of its sets, for the notes
 };
 
 using data::Attribute;
@@ -79,6 +81,10 @@ inline constexpr QueryField kQueryFields[] = {
     {"серебро", FieldKind::Number, Field::Any, Attribute::Element, Number::Silver},
     {"жизнь", FieldKind::Number, Field::Any, Attribute::Element, Number::Life},
     {"ходы", FieldKind::Number, Field::Any, Attribute::Element, Number::Moves},
+    // The cards one more copy of which the deck being built still takes.
+    // Given by the program where it has a deck (SearchIndex::SetKeySets),
+    // so not listed among the fields everywhere usable.
+    {"колода", FieldKind::KeySet, Field::Any, Attribute::Element, Number::Cost, false, "можно"},
 };
 
 // A number field's column: where the card tables hold it, and the column
@@ -121,7 +127,8 @@ constexpr bool HasLookup(Attribute attribute) { return data::AttributeRow(attrib
 // The field a folded name stands for; null when it is none.
 const QueryField* FieldNamed(std::string_view folded);
 
-// The names of the fields, for a note: "имя, текст, чаво, стихия, ...".
+// The names of the fields, for a note: "имя, текст, чаво, стихия, ...";
+// the key set fields are not among them.
 const char* FieldNames();
 // The names of the number fields: "цена, золото, серебро, жизнь, ходы".
 const char* NumberFieldNames();

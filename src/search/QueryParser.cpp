@@ -364,11 +364,13 @@ std::vector<Term> ParseQuery(std::string_view utf8) {
 }
 
 std::string NoteOf(const std::vector<NotUnderstood>& parts) {
-    std::vector<const NotUnderstood*> unknown, noNumbers, notANumber;
+    std::vector<const NotUnderstood*> unknown, noNumbers, notANumber, unknownSet, noSets;
     for (const NotUnderstood& part : parts)
         (part.why == NotUnderstood::Why::UnknownField ? unknown
          : part.why == NotUnderstood::Why::NoNumbers  ? noNumbers
-                                                      : notANumber)
+         : part.why == NotUnderstood::Why::NotANumber ? notANumber
+         : part.why == NotUnderstood::Why::UnknownSet ? unknownSet
+                                                      : noSets)
             .push_back(&part);
     std::string note;
     auto sentence = [&note](const std::string& text) { note += (note.empty() ? "" : " ") + text; };
@@ -381,6 +383,15 @@ std::string NoteOf(const std::vector<NotUnderstood>& parts) {
         const std::string name = part.substr(0, part.find_first_of(":=<>"));
         sentence("Не понимаю " + quotedList(notANumber) + ": нужно число, например " + name + "<=3.");
     }
+    if (!unknownSet.empty()) {
+        // What the field of the first one can name, where it can.
+        const std::string& part = unknownSet[0]->part;
+        const QueryField* field = FieldNamed(FoldWord(part.substr(0, part.find(':'))));
+        sentence("Не понимаю " + quotedList(unknownSet) +
+                 (field && field->values ? ": можно " + std::string(field->name) + ":" + field->values : std::string()) +
+                 ".");
+    }
+    if (!noSets.empty()) sentence("Не понимаю " + quotedList(noSets) + ": колода собирается только в окне программы.");
     return note;
 }
 
@@ -402,6 +413,8 @@ const char* QueryHelp() {
            "  -яд  -стихия:пламя — без этого\n"
            "  полёт OR уклонение (или ИЛИ) — любое из двух\n"
            "  стихия:пламя (полёт OR уклонение) — скобки объединяют\n"
+           "  колода:можно — карты, которые ещё можно добавить в колоду\n"
+           "      по правилам её формата\n"
            "Enter — искать, Esc — показать все карты.";
 }
 

@@ -90,6 +90,8 @@ struct NotUnderstood {
         UnknownField,  // "цвет:" (part: the name and its operator)
         NoNumbers,     // "стихия>3": a comparison on a field without numbers
         NotANumber,    // "цена:много": a number field's value is no number
+        UnknownSet,    // "колода:всё": a set the program does not give (part: the condition)
+        NoSets,        // "колода:можно" where the program gives no such sets (no deck)
     };
     Why why;
     std::string part;  // as typed

@@ -377,6 +377,12 @@ using Keys = std::vector<std::int64_t>;
 // parameters and of the depth of an expression.
 constexpr std::size_t kMaxConditions = 64;
 
+// Whether a node or one under it is a key set condition.
+bool hasKeySet(const Node& node) {
+    if (node.kind == Node::Kind::Condition) return node.field && node.field->kind == FieldKind::KeySet;
+    return std::any_of(node.children.begin(), node.children.end(), hasKeySet);
+}
+
 Keys intersection(const Keys& a, const Keys& b) {
     Keys out;
     std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
@@ -724,15 +730,53 @@ void SearchIndex::learnWordsOf(const Node& node, std::vector<std::string>& unkno
     for (const Node& child : node.children) learnWordsOf(child, unknown);
 }
 
-SearchIndex::Result SearchIndex::Search(const Query& query) {
-    std::vector<std::string> unknown;
-    learnWordsOf(query.root, unknown);
-    if (!unknown.empty()) forms().Learn(unknown);
+SearchIndex::Result SearchIndex::Search(const Query& asked) {
+    const Query* query = &asked;
+    std::optional<Query> pruned;
     Result result;
-    result.notUnderstood = query.notUnderstood;
-    if (!query.root.children.empty()) result.keys = evaluate(query.root);
-    else if (!query.notUnderstood.empty()) result.keys.emplace();
+    result.notUnderstood = asked.notUnderstood;
+    if (hasKeySet(asked.root)) {
+        pruned = asked;
+        askKeySets(pruned->root, result.notUnderstood);
+        query = &*pruned;
+    }
+    std::vector<std::string> unknown;
+    learnWordsOf(query->root, unknown);
+    if (!unknown.empty()) forms().Learn(unknown);
+    if (!query->root.children.empty()) result.keys = evaluate(query->root);
+    else if (!result.notUnderstood.empty()) result.keys.emplace();
+    keySetKeys_.clear();
     return result;
+}
+
+void SearchIndex::askKeySets(Node& node, std::vector<NotUnderstood>& notUnderstood) {
+    auto note = [&notUnderstood](NotUnderstood::Why why, const std::string& part) {
+        NotUnderstood n{why, part};
+        if (std::find(notUnderstood.begin(), notUnderstood.end(), n) == notUnderstood.end()) notUnderstood.push_back(n);
+    };
+    for (auto child = node.children.begin(); child != node.children.end();) {
+        if (child->kind == Node::Kind::Condition && child->field->kind == FieldKind::KeySet) {
+            std::optional<Keys> keys;
+            if (keySets_) keys = keySets_(*child->field, FoldWord(child->value));
+            if (!keys) {
+                note(keySets_ ? NotUnderstood::Why::UnknownSet : NotUnderstood::Why::NoSets, child->typed);
+                child = node.children.erase(child);
+                continue;
+            }
+            // Only cards of the index, ascending.
+            std::sort(keys->begin(), keys->end());
+            keys->erase(std::unique(keys->begin(), keys->end()), keys->end());
+            keySetKeys_[&*child] = intersection(keys_, *keys);
+        } else if (hasKeySet(*child)) {
+            askKeySets(*child, notUnderstood);
+            // A group left with nothing in it asks for nothing.
+            if (child->children.empty()) {
+                child = node.children.erase(child);
+                continue;
+            }
+        }
+        ++child;
+    }
 }
 
 std::optional<std::vector<std::int64_t>> SearchIndex::Find(const std::vector<Term>& terms) {
@@ -800,6 +844,10 @@ SearchIndex::Keys SearchIndex::evaluate(const Node& node) {
 // the table of card values as one statement; the other children (groups
 // that mix them) are found one by one, and the negated ones taken away.
 SearchIndex::Keys SearchIndex::matching(const Node& node) {
+    if (node.kind == Node::Kind::Condition && node.field->kind == FieldKind::KeySet) {
+        const auto keys = keySetKeys_.find(&node);
+        return keys == keySetKeys_.end() ? Keys() : keys->second;
+    }
     if (const std::string words = wordsExpression(node); !words.empty()) return match(words);
     {
         Values values;
@@ -871,6 +919,8 @@ std::string SearchIndex::conditionsExpression(const Node& node, Values& values) 
     case Node::Kind::Words: return {};
     case Node::Kind::Condition: {
         const QueryField& field = *node.field;
+        // A key set is no column of the table: its cards are at hand.
+        if (field.kind == FieldKind::KeySet) return {};
         const std::string at = "?" + std::to_string(values.size() + 1);
         if (field.kind == FieldKind::Number) {
             values.push_back({node.number, {}});

@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -127,6 +128,13 @@ public:
     // that name, `into` refused them, or they could not be read.
     bool ReadKept(std::string_view name, const std::function<void*(std::size_t size)>& into);
 
+    // The cards of the sets a key set field names (колода:можно), given by
+    // the program: the keys for a folded value, nullopt for a value it
+    // does not know.  Asked while a query is searched, on its thread.
+    // Without them such a condition is a part not understood.
+    using KeySets = std::function<std::optional<std::vector<std::int64_t>>(const QueryField& field, std::string_view value)>;
+    void SetKeySets(KeySets sets) { keySets_ = std::move(sets); }
+
     // What a query found, and the parts of it that were not understood.
     struct Result {
         // The keys of the matching cards, ascending; nullopt when the query
@@ -174,6 +182,12 @@ public:
 
 private:
     using Keys = std::vector<std::int64_t>;
+    KeySets keySets_;
+    // The key sets of the query being searched, by its condition's node.
+    std::map<const Node*, Keys> keySetKeys_;
+    // Drops the key set conditions the program does not give, each a part
+    // not understood, and asks for the others' cards.
+    void askKeySets(Node& node, std::vector<NotUnderstood>& notUnderstood);
     // What KeepWithIndex was given, until Save writes it.
     std::vector<std::pair<std::string, std::string>> kept_;
     struct Saved {};

@@ -348,6 +348,54 @@ TEST_F(Conditions, PartsNotUnderstoodAreNamedAndTheRestRuns) {
     }
 }
 
+// A set of cards the program gives by name (the cards that still fit the
+// deck): combined with words and conditions as any condition is, its
+// cards that the index does not hold left out; an unknown set, or none
+// given at all, is a part not understood and the rest runs.
+TEST_F(Conditions, KeySetsTheProgramGivesCombineAsConditions) {
+    struct NoteCase {
+        const char* query;
+        std::optional<Keys> found;
+        std::vector<search::NotUnderstood> parts;
+    };
+    std::vector<std::string> asked;
+    index->SetKeySets([&asked](const search::QueryField& field, std::string_view value) -> std::optional<Keys> {
+        asked.push_back(std::string(field.name) + ":" + std::string(value));
+        if (value != "можно") return std::nullopt;
+        return Keys{7, 2, 99, 5, 1, 2};  // any order, repeats, a card the index lacks
+    });
+    const std::vector<NoteCase> cases = {
+        {"колода:можно", Keys{1, 2, 5, 7}, {}},
+        {"КОЛОДА:Можно", Keys{1, 2, 5, 7}, {}},
+        {"колода: можно", Keys{1, 2, 5, 7}, {}},
+        {"-колода:можно", Keys{3, 4, 6, 8}, {}},
+        {"колода:можно тип:золото", Keys{2, 5, 7}, {}},
+        {"колода:можно ранит", Keys{2, 5}, {}},
+        {"колода:можно -(ранит OR цена:1)", Keys{7}, {}},
+        {"колода:можно OR герой:чародей", Keys{1, 2, 5, 6, 7}, {}},
+        {"(колода:можно жизнь>4) OR цена:2", Keys{2, 4}, {}},
+        {"колода:всё", Keys{}, {{Why::UnknownSet, "колода:всё"}}},
+        {"колода:всё летает", Keys{1, 3}, {{Why::UnknownSet, "колода:всё"}}},
+        {"летает (колода:всё)", Keys{1, 3}, {{Why::UnknownSet, "колода:всё"}}},
+        {"колода>3 летает", Keys{1, 3}, {{Why::NoNumbers, "колода>3"}}},
+    };
+    for (const NoteCase& c : cases) {
+        SCOPED_TRACE(c.query);
+        search::SearchIndex::Result result;
+        ASSERT_NO_THROW(result = index->Search(c.query));
+        EXPECT_EQ(result.keys, c.found);
+        EXPECT_EQ(result.notUnderstood, c.parts);
+    }
+    EXPECT_EQ(asked.front(), "колода:можно");
+    EXPECT_EQ(search::NoteOf({{Why::UnknownSet, "колода:всё"}}), "Не понимаю «колода:всё»: можно колода:можно.");
+    // Where the program gives no sets (no deck is built there).
+    index->SetKeySets(nullptr);
+    const search::SearchIndex::Result without = index->Search("колода:можно летает");
+    EXPECT_EQ(without.keys, (Keys{1, 3}));
+    ASSERT_EQ(without.notUnderstood, (std::vector<search::NotUnderstood>{{Why::NoSets, "колода:можно"}}));
+    EXPECT_EQ(without.Note(), "Не понимаю «колода:можно»: колода собирается только в окне программы.");
+}
+
 TEST(QueryNote, SaysWhatWasNotUnderstoodAndWhatCanBeUsed) {
     EXPECT_EQ(search::NoteOf(search::Parse("цвет:красный").notUnderstood),
               "Не понимаю «цвет:». Можно: имя, текст, чаво, стихия, тип, сет, редкость, художник, местность, "

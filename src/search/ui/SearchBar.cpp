@@ -43,6 +43,7 @@
 #include "search/SearchHistory.h"
 #include "search/SearchIndex.h"
 #include "search/Suggestions.h"
+#include "search/TextFold.h"
 
 namespace search {
 
@@ -399,6 +400,7 @@ void SearchBar::indexBuilt(std::shared_ptr<SearchIndex> index, std::shared_ptr<S
     }
     suggestions_.reset();
     index_ = std::move(index);
+    index_->SetKeySets(keySets_);
     suggestions_ = std::move(suggestions);
     fromCache_ = fromCache;
     lblSearchCount->clear();
@@ -417,6 +419,23 @@ void SearchBar::textEdited(const QString& text) {
         return;
     }
     searchPause->start();
+}
+
+void SearchBar::SetKeySets(SearchIndex::KeySets sets) {
+    keySets_ = std::move(sets);
+    if (index_) index_->SetKeySets(keySets_);
+}
+
+void SearchBar::KeySetsChanged() {
+    if (!searching_ || !index_) return;
+    for (const Term& term : ParseQuery(lastRun_.toStdString())) {
+        if (!term.condition) continue;
+        const std::string name = FoldWord(term.text.substr(0, term.text.find_first_of(":=<>")));
+        if (const QueryField* field = FieldNamed(name); field && field->kind == FieldKind::KeySet) {
+            RunSearch();
+            return;
+        }
+    }
 }
 
 void SearchBar::RunSearch() {

@@ -123,6 +123,13 @@ public:
     // the program).  Set before the indexing starts.
     void SetIndexer(std::string program) { indexer_ = std::move(program); }
 
+    // The sets of cards a key set condition names (колода:можно), given by
+    // a part of the program; see SearchIndex::SetKeySets.
+    void SetKeySets(SearchIndex::KeySets sets);
+    // A set changed (the deck did): the list narrowed by a query that
+    // names one is narrowed again.
+    void KeySetsChanged();
+
     // Runs the field's text now (as Enter does), or ends the search when
     // it has nothing to search for.
     void RunSearch();
@@ -171,6 +178,7 @@ private:
     bool pending_ = false;  // a search asked for before the index was ready
     bool fromCache_ = false;
     bool builtByIndexer_ = false;
+    SearchIndex::KeySets keySets_;
     std::string indexer_ = DefaultIndexer();
     QString lastRun_;       // the text of the search run last
     std::shared_ptr<SearchIndex> index_;
