@@ -1,9 +1,20 @@
 #include "decks/CardCatalog.h"
 
 #include <algorithm>
+
 #include "platform/RussianText.h"
 
 namespace decks {
+
+bool CardInfo::legendary() const {
+    static const cp1251::Text kLegendary = FoldName(cp1251::ru("Легендарная"));
+    return !rarity.empty() && FoldName(rarity) == kLegendary;
+}
+
+bool CardInfo::overlord() const {
+    static const cp1251::Text kOverlord = FoldName(cp1251::ru("Владыка"));
+    return hero && !heroKind.empty() && FoldName(heroKind) == kOverlord;
+}
 
 cp1251::Text FoldName(const cp1251::Text& name) {
     std::string out;
@@ -22,9 +33,13 @@ cp1251::Text FoldName(const cp1251::Text& name) {
 }
 
 CardCatalog::CardCatalog(std::vector<CardInfo> cards) : cards_(std::move(cards)) {
+    nameIds_.resize(cards_.size());
+    std::unordered_map<std::string, int> ids;
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         byKey_.emplace(cards_[i].key, i);
-        byName_[FoldName(cards_[i].name).Bytes()].push_back(i);
+        std::string folded = FoldName(cards_[i].name).Bytes();
+        nameIds_[i] = ids.try_emplace(folded, static_cast<int>(ids.size())).first->second;
+        byName_[std::move(folded)].push_back(i);
     }
     for (auto& [name, indexes] : byName_)
         std::stable_sort(indexes.begin(), indexes.end(), [this](std::size_t a, std::size_t b) {
@@ -46,6 +61,11 @@ const CardInfo* CardCatalog::Find(const cp1251::Text& name, const cp1251::Text& 
     for (std::size_t i : it->second)
         if (FoldName(cards_[i].set) == foldedSet) return &cards_[i];
     return nullptr;
+}
+
+int CardCatalog::NameIdOf(int key) const {
+    auto it = byKey_.find(key);
+    return it == byKey_.end() ? -1 : nameIds_[it->second];
 }
 
 int CardCatalog::CardsNamed(const cp1251::Text& name) const {

@@ -95,6 +95,9 @@ public:
     const CardCatalog& Catalog() const { return *catalog_; }
 
     std::string title;  // UTF-8; empty for none
+    // The tournament format's name as Formats.h spells it (UTF-8); empty
+    // when none was chosen, and the default format holds.
+    std::string format;
 
     // One more of the card: its line's count grows, or a new line at the
     // end holds it.  A key the catalogue does not hold changes nothing.

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "decks/Formats.h"
 #include "platform/Cp1251.h"
 #include "platform/SystemErrorText.h"
 
@@ -160,9 +161,11 @@ bool parseCardLine(std::string_view line, CardLine& out) {
 }
 
 const std::string kTitleLabel = "\xD0\xBD\xD0\xB0\xD0\xB7\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xB8\xD0\xB5";  // "название"
+const std::string kFormatLabel = "Формат";
 
-// "# Название: Огонь" -> "Огонь"; false for any other line.
-bool parseTitleLine(std::string_view line, std::string& title) {
+// "# Название: Огонь" -> "Огонь" for the label "Название"; false for any
+// other line.
+bool parseLabelledLine(std::string_view line, const std::string& label, std::string& value) {
     line = trim(line);
     if (line.empty() || line[0] != '#') return false;
     line = trim(line.substr(1));
@@ -170,10 +173,18 @@ bool parseTitleLine(std::string_view line, std::string& title) {
     if (colon == std::string_view::npos) return false;
     // The label, compared without regard to case: through Windows-1251,
     // where the folding of Russian letters lives.
-    if (FoldName(cp1251::fromUtf8(trim(line.substr(0, colon)))) != FoldName(cp1251::fromUtf8(kTitleLabel)))
-        return false;
-    title = std::string(trim(line.substr(colon + 1)));
+    if (FoldName(cp1251::fromUtf8(trim(line.substr(0, colon)))) != FoldName(cp1251::fromUtf8(label))) return false;
+    value = std::string(trim(line.substr(colon + 1)));
     return true;
+}
+
+bool parseTitleLine(std::string_view line, std::string& title) { return parseLabelledLine(line, kTitleLabel, title); }
+
+// "# Формат: стандарт" -> the format's name as the table spells it; null
+// for any other line and for a name that is no format.
+const Format* parseFormatLine(std::string_view line) {
+    std::string name;
+    return parseLabelledLine(line, kFormatLabel, name) ? FormatNamed(name) : nullptr;
 }
 
 }  // namespace
@@ -228,6 +239,15 @@ DeckText ReadDeck(std::string_view bytes, const CardCatalog& catalog) {
         }
         first = false;
 
+        // The first line naming a known format gives the deck its format;
+        // it is written again (in the table's spelling) after the title.
+        if (out.deck.format.empty())
+            if (const Format* format = parseFormatLine(line)) {
+                out.deck.format = std::string(format->name);
+                noteBreak();
+                continue;
+            }
+
         DeckLine kept;
         kept.raw = std::string(line);
         kept.crlf = cr;
@@ -257,6 +277,7 @@ std::string WriteDeck(const Deck& deck, bool crlf) {
     const char* br = crlf ? "\r\n" : "\n";
     std::string out;
     if (!deck.title.empty()) out += "# Название: " + deck.title + br;
+    if (!deck.format.empty()) out += "# " + kFormatLabel + ": " + deck.format + br;
     // Card lines take the deck's break, kept lines their own.
     for (const DeckLine& line : deck.Lines()) {
         if (line.isCard()) {

@@ -2,6 +2,7 @@
 // Deck files: plain UTF-8 text, one card a line.
 //
 //   # Название: Пламя и пепел        the deck's title (first line only)
+//   # Формат: Стандарт               the tournament format (any line; a known format)
 //   # any other comment              kept as it is
 //   3 Искра-саламандра               count and name
 //   2 Страж перевала [Курганы Севера]   ... and the set, where a name has several
@@ -12,14 +13,18 @@
 // a bare name for one copy, the same card on several lines (the counts are
 // added, on the first of its lines).  Names and sets are matched as the
 // card list's quick find matches them.  A line that names no card of the
-// catalogue is kept, byte for byte, and written back where it stood.
+// catalogue is kept, byte for byte, and written back where it stood; so is
+// a format line that names no format of Formats.h, or that follows the
+// first format line.  Files written before decks had formats have no
+// format line: their decks have none.
 //
-// Writing puts the title first, then every line in its order: a card as
-// "count name", with " [set]" when its name is carried by several cards of
-// the catalogue; a kept line as it was, with its own line break.  The
-// title and card lines take the break of the first of them in the file read
-// (LF for a new deck).  A file read as Windows-1251 is written as
-// UTF-8, its kept lines converted; a UTF-8 file keeps its bytes.
+// Writing puts the title first, then the format line where the deck has a
+// format (first when it has no title), then every line in its order: a
+// card as "count name", with " [set]" when its name is carried by several
+// cards of the catalogue; a kept line as it was, with its own line break.
+// The title, format and card lines take the break of the first of them in
+// the file read (LF for a new deck).  A file read as Windows-1251 is
+// written as UTF-8, its kept lines converted; a UTF-8 file keeps its bytes.
 //
 // Every function here takes any bytes: bad input is a DeckFileError with
 // a message for the user (Russian, UTF-8), never a crash.
@@ -46,7 +51,7 @@ inline constexpr std::size_t kMaxDeckFileBytes = 1 << 20;
 // kMaxDeckFileBytes.  An empty file is an empty deck.
 struct DeckText {
     Deck deck;
-    bool crlf = false;          // the title and card lines had CR LF breaks
+    bool crlf = false;          // the title, format and card lines had CR LF breaks
     bool fromCp1251 = false;    // the file was read as Windows-1251
 };
 DeckText ReadDeck(std::string_view bytes, const CardCatalog& catalog);

@@ -131,6 +131,58 @@ TEST(DeckFileRead, TitleCountsAddedAndLineBreaks) {
     EXPECT_EQ(WriteDeck(read.deck, read.crlf), "1 Буря\nчужая строка\r\n2 Искра\n");
 }
 
+// The format line: read into the deck wherever it stands (a known format
+// only, the first of them), written after the title in the format's own
+// spelling; a file without one reads as a deck without a format.
+TEST(DeckFileRead, TheFormatLine) {
+    const decks::CardCatalog catalog = deck_fixtures::catalog();
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* format;   // read into the deck
+        std::string written;  // and written back
+    };
+    const Case cases[] = {
+        {"after the title", "# Название: Огонь\n# Формат: Стандарт\n1 Искра\n", "Стандарт",
+         "# Название: Огонь\n# Формат: Стандарт\n1 Искра\n"},
+        {"without a title, spelt loosely", "#формат :  ЗАПЕЧАТАННЫЙ \n1 Искра\n", "Запечатанный",
+         "# Формат: Запечатанный\n1 Искра\n"},
+        {"among the cards", "# Название: Огонь\n1 Искра\n# Формат: драфт\n1 Буря\n", "Драфт",
+         "# Название: Огонь\n# Формат: Драфт\n1 Искра\n1 Буря\n"},
+        {"none: an older file", "# Название: Огонь\n1 Искра\n", "", "# Название: Огонь\n1 Искра\n"},
+        {"an unknown format is a kept line", "# Формат: Кубок вечности\n1 Искра\n", "",
+         "# Формат: Кубок вечности\n1 Искра\n"},
+        {"the first known format holds, a later one is kept", "# Формат: Кубок\n# Формат: Большой\n# Формат: Драфт\n",
+         "Большой", "# Формат: Большой\n# Формат: Кубок\n# Формат: Драфт\n"},
+        {"a format line before the title makes the title a comment", "# Формат: Большой\n# Название: Огонь\n",
+         "Большой", "# Формат: Большой\n# Название: Огонь\n"},
+        {"CR LF", "# Название: Огонь\r\n# Формат: Стандарт\r\n1 Искра\r\n", "Стандарт",
+         "# Название: Огонь\r\n# Формат: Стандарт\r\n1 Искра\r\n"},
+        {"Windows-1251", cp1251::ru("# Формат: Стандарт\r\n2 Ёж\r\n").Bytes(), "Стандарт",
+         "# Формат: Стандарт\r\n2 Ёж\r\n"},
+    };
+    for (const Case& c : cases) {
+        const decks::DeckText text = ReadDeck(c.file, catalog);
+        EXPECT_EQ(text.deck.format, c.format) << c.name;
+        const std::string written = WriteDeck(text.deck, text.crlf);
+        EXPECT_EQ(written, c.written) << c.name;
+        // What is written reads back as the same deck.
+        const decks::DeckText again = ReadDeck(written, catalog);
+        EXPECT_EQ(again.deck.format, c.format) << c.name;
+        EXPECT_EQ(WriteDeck(again.deck, again.crlf), written) << c.name;
+    }
+
+    // A new deck given a format: the line first without a title, after it
+    // with one; none without a format.
+    decks::Deck deck(catalog);
+    deck.Add(1);
+    EXPECT_EQ(WriteDeck(deck), "1 Искра\n");
+    deck.format = "Драфт";
+    EXPECT_EQ(WriteDeck(deck), "# Формат: Драфт\n1 Искра\n");
+    deck.title = "Проба";
+    EXPECT_EQ(WriteDeck(deck, true), "# Название: Проба\r\n# Формат: Драфт\r\n1 Искра\r\n");
+}
+
 TEST(DeckFileRead, LinesThatNameNoCardAreWrittenBackByteForByteInTheirPlaces) {
     const decks::CardCatalog catalog = deck_fixtures::catalog();
     const std::string file =
