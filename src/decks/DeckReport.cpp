@@ -33,17 +33,19 @@ std::string CostText(const std::optional<double>& cost, Coin coin) {
     return number;
 }
 
-std::string CardsText(int count) {
+std::string CountText(int count, const char* one, const char* few, const char* many) {
     const int lastTwo = count % 100, last = count % 10;
-    const char* word = "карт";
+    const char* word = many;
     if (lastTwo < 11 || lastTwo > 14) {
         if (last == 1)
-            word = "карта";
+            word = one;
         else if (last >= 2 && last <= 4)
-            word = "карты";
+            word = few;
     }
     return std::to_string(count) + " " + word;
 }
+
+std::string CardsText(int count) { return CountText(count, "карта", "карты", "карт"); }
 
 std::string GroupHeading(const DeckGroup& group) {
     return (group.type.empty() ? std::string("Без типа") : cp1251::toUtf8(group.type)) + " — " +

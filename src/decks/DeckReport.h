@@ -19,6 +19,11 @@ std::string FormatNumber(double value, int decimals = 1);
 // bare "3" for a card paid in neither.  UTF-8.
 std::string CostText(const std::optional<double>& cost, Coin coin);
 
+// A number with the Russian form of its word: `one` after 1, 21, 31...,
+// `few` after 2-4, 22-24..., `many` after the rest (0, 5-20, 25...).
+//   (21, "герой", "героя", "героев") -> "21 герой"   (12, ...) -> "12 героев"
+std::string CountText(int count, const char* one, const char* few, const char* many);
+
 // A number of cards with the word's Russian form: "1 карта", "3 карты",
 // "5 карт", "11 карт", "21 карта".  UTF-8.
 std::string CardsText(int count);

@@ -11,6 +11,7 @@
 #include "decks/DeckFile.h"
 #include "decks/DeckReport.h"
 #include "decks/DeckRules.h"
+#include "decks/RegistrationForm.h"
 #include "platform/Dataset.h"
 
 namespace {
@@ -300,9 +301,7 @@ TEST(DeckCheck, TheTournamentRulesSampleFormOnTheSampleDatabase) {
     EXPECT_EQ(std::to_string(open.cards), totals.at(3));
     EXPECT_EQ(decks::FormatNumber(open.gold) + " из " + std::to_string(open.goldBudget), totals.at(4));
     EXPECT_EQ(decks::FormatNumber(open.silver) + " из " + std::to_string(open.silverBudget), totals.at(5));
-    EXPECT_EQ(totals.at(6), std::to_string(open.creatures) + " существ (из них " + std::to_string(open.heroes) +
-                                " герой), " + std::to_string(open.terrains) + " местность, " +
-                                std::to_string(open.artefacts) + " артефакт");
+    EXPECT_EQ(decks::SquadCountsText(open), totals.at(6));
 
     const decks::DeckCheck standard = decks::CheckDeck(deck, format("Стандарт"));
     ASSERT_EQ(standard.broken.size(), 1u) << texts(standard)[0];
