@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
     // assistive tools over the whole application.  The parts leave before
     // the windows do.
     desktop::ui::Attach(window, start);
-    new search::SearchBar(window);  // the window owns it
+    auto* search = new search::SearchBar(window);  // the window owns it
     decks::ui::DeckPart decks(window);
+    decks.OfferToSearch(*search);  // колода:можно
     a11y::AccessibilityPart accessibility;
     return platform::Application::Run();
 }

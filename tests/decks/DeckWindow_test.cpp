@@ -418,7 +418,8 @@ private slots:
         for (QAction* a : shown.part->mnuDeck->actions())
             if (!a->isSeparator()) items << a->text();
         QCOMPARE(items, (QStringList{q("Новая"), q("Открыть…"), q("Сохранить"), q("Сохранить как…"), q("Печать…"),
-                                     q("Сохранить как PDF…")}));
+                                     q("Сохранить как PDF…"), q("Печать заявки на турнир…"),
+                                     q("Заявка на турнир в PDF…")}));
         QVERIFY(shown.part->RecentActions().isEmpty());
 
         const std::string file = "# Название: Огонь и вода\n"

@@ -16,7 +16,9 @@ struct ProgramParts {
     explicit ProgramParts(mainwindow::MainWindow& window)
         : search(new search::SearchBar(window)),
           decks(std::make_unique<decks::ui::DeckPart>(window)),
-          accessibility(std::make_unique<a11y::AccessibilityPart>()) {}
+          accessibility(std::make_unique<a11y::AccessibilityPart>()) {
+        decks->OfferToSearch(*search);
+    }
     ~ProgramParts() {
         accessibility.reset();
         decks.reset();

@@ -19,6 +19,7 @@
 #include "decks/ui/DeckWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Cp1251.h"
+#include "search/ui/SearchBar.h"
 #include "platform/Registry.h"
 #include "platform/SystemErrorText.h"
 #include "platform/ui/Accessible.h"
@@ -68,6 +69,9 @@ DeckPart::DeckPart(mainwindow::MainWindow& window) : form1_(window) {
     window_->OnPlus = [this](int key) { Plus(key); };
     window_->OnMinus = [this](int key) { Minus(key); };
     window_->OnRowClicked = [this](int key) { ShowCard(key); };
+    window_->OnFormatChosen = [this](const QString& name) {
+        if (const Format* format = FormatNamed(name.toStdString())) ChooseFormat(*format);
+    };
     window_->OnTitleEdited = [this](const QString& title) {
         // One line of text: control characters (a pasted line break) go.
         QString clean;
@@ -93,6 +97,8 @@ DeckPart::DeckPart(mainwindow::MainWindow& window) : form1_(window) {
     mnuDeck->addSeparator();
     mnuDeckPrint = item("mnuDeckPrint", "Печать…", QKeySequence::Print, [this] { Print(); });
     mnuDeckPdf = item("mnuDeckPdf", "Сохранить как PDF…", {}, [this] { SavePdf(); });
+    mnuDeckFormPrint = item("mnuDeckFormPrint", "Печать заявки на турнир…", {}, [this] { PrintForm(); });
+    mnuDeckFormPdf = item("mnuDeckFormPdf", "Заявка на турнир в PDF…", {}, [this] { SaveFormPdf(); });
     recentSeparator_ = mnuDeck->addSeparator();
     rebuildRecentMenu();
     form1_.AddMenu(mnuDeck);
@@ -132,6 +138,9 @@ DeckPart::DeckPart(mainwindow::MainWindow& window) : form1_(window) {
     };
 
     form1_.AddCardListKey(Qt::Key_Insert, [this] { AddCurrentCard(); });
+    // The add button's hint follows the list's current card.
+    connect(&form1_, &mainwindow::MainWindow::CurrentCardChanged, this,
+            [this] { platform::Application::Guard([this] { updateAddHint(); }); });
     // Unsaved changes are asked about before the main window closes.
     form1_.AddCloseGuard([alive = QPointer<DeckPart>(this)] { return !alive || alive->MaybeSave(); });
 
@@ -147,6 +156,36 @@ void DeckPart::changed(bool modified) {
     modified_ = modified;
     window_->ShowDeck(*deck_);
     updateTitle();
+    updateAddHint();
+    emit DeckChanged();
+}
+
+void DeckPart::updateAddHint() {
+    // Only once the cards are read: the hint never reads them itself.
+    const std::optional<int> key = catalogLoaded_ ? form1_.CurrentCardKey() : std::nullopt;
+    window_->ShowAddHint(key ? WouldBreak(*deck_, CurrentFormat(), *key) : std::vector<std::string>());
+}
+
+void DeckPart::ChooseFormat(const Format& format) {
+    if (&format == &CurrentFormat() && !deck_->format.empty()) return;
+    deck_->format = std::string(format.name);
+    changed();
+}
+
+std::vector<int> DeckPart::FittingKeys() {
+    ensureCatalog();
+    return FittingCards(*deck_, CurrentFormat());
+}
+
+void DeckPart::OfferToSearch(search::SearchBar& bar) {
+    QPointer<DeckPart> alive(this);
+    bar.SetKeySets([alive](const search::QueryField& field,
+                           std::string_view value) -> std::optional<std::vector<std::int64_t>> {
+        if (!alive || field.kind != search::FieldKind::KeySet || value != "можно") return std::nullopt;
+        const std::vector<int> keys = alive->FittingKeys();
+        return std::vector<std::int64_t>(keys.begin(), keys.end());
+    });
+    connect(this, &DeckPart::DeckChanged, &bar, &search::SearchBar::KeySetsChanged);
 }
 
 void DeckPart::reveal() {
@@ -268,6 +307,30 @@ bool DeckPart::SavePdf() {
 
 bool DeckPart::SavePdfTo(const QString& path) {
     if (const std::error_code error = WriteDeckPdf(printable(), path)) {
+        showError("Не удалось записать PDF «" + path.toStdString() + "»: " + platform::SystemErrorText(error) + ".");
+        return false;
+    }
+    return true;
+}
+
+bool DeckPart::PrintForm() {
+    ensureCatalog();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(u("Заявка отряда"));
+    if (!prompts.printDialog(printer)) return false;
+    PrintRegistrationForm(printable(), printer);
+    return true;
+}
+
+bool DeckPart::SaveFormPdf() {
+    const QString path = prompts.askPdfFile();
+    if (path.isEmpty()) return false;
+    return SaveFormPdfTo(path);
+}
+
+bool DeckPart::SaveFormPdfTo(const QString& path) {
+    ensureCatalog();
+    if (const std::error_code error = WriteRegistrationFormPdf(printable(), path)) {
         showError("Не удалось записать PDF «" + path.toStdString() + "»: " + platform::SystemErrorText(error) + ".");
         return false;
     }

@@ -19,6 +19,7 @@
 
 #include "decks/CardCatalog.h"
 #include "decks/Deck.h"
+#include "decks/DeckRules.h"
 
 class QAction;
 class QCheckBox;
@@ -26,6 +27,9 @@ class QMenu;
 class QPrinter;
 namespace mainwindow {
 class MainWindow;
+}
+namespace search {
+class SearchBar;
 }
 
 namespace decks::ui {
@@ -48,6 +52,8 @@ public:
     QAction* mnuDeckSaveAs;
     QAction* mnuDeckPrint;
     QAction* mnuDeckPdf;
+    QAction* mnuDeckFormPrint;  // the squad registration form, printed
+    QAction* mnuDeckFormPdf;    // ... or as PDF
     // The recent decks' items, newest first (none when there are none).
     QList<QAction*> RecentActions() const { return recentActions_; }
 
@@ -71,6 +77,21 @@ public:
     bool Print();                       // through the print dialog
     bool SavePdf();                     // asks for the file
     bool SavePdfTo(const QString& path);
+    // The squad registration form of the deck in its format.
+    bool PrintForm();                   // through the print dialog
+    bool SaveFormPdf();                 // asks for the file
+    bool SaveFormPdfTo(const QString& path);
+
+    // The tournament format the deck is checked against; choosing one is
+    // a change of the deck (its file keeps it).
+    const Format& CurrentFormat() const { return FormatOf(*deck_); }
+    void ChooseFormat(const Format& format);
+    // The cards of the open database one more copy of which the deck
+    // still takes (FittingCards): the search's колода:можно.
+    std::vector<int> FittingKeys();
+    // Gives the search field the set "колода:можно", narrowed again as the
+    // deck changes.
+    void OfferToSearch(search::SearchBar& bar);
     void AddCurrentCard();              // the main list's current card, once
     void Plus(int key);
     void Minus(int key);
@@ -99,6 +120,10 @@ public:
     // The recent decks as stored, newest first.
     QStringList RecentDecks() const;
 
+signals:
+    // The deck, its format or the cards it is matched against changed.
+    void DeckChanged();
+
 
 private:
     void ensureCatalog();
@@ -117,6 +142,8 @@ private:
     void setRecent(const QStringList& recent);
     void rebuildRecentMenu();
     void updateTitle();
+    // Says beside the add button what the list's current card would break.
+    void updateAddHint();
 
     mainwindow::MainWindow& form1_;
     std::unique_ptr<CardCatalog> catalog_;

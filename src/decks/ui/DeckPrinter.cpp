@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include "decks/DeckReport.h"
+#include "decks/DeckRules.h"
+#include "decks/RegistrationForm.h"
 #include "decks/ui/DeckCharts.h"
 
 namespace decks::ui {
@@ -61,7 +63,11 @@ void PrintDeck(const Deck& deck, QPrinter& printer) {
     document.print(&printer);
 }
 
-std::error_code WriteDeckPdf(const Deck& deck, const QString& path) {
+namespace {
+
+// A PDF file of A4 pages printed by `print`.
+template <class Print>
+std::error_code writePdf(const QString& path, const QString& title, Print print) {
     {
         // QPrinter says nothing when it cannot write its file; try first,
         // for the system's reason.
@@ -73,10 +79,27 @@ std::error_code WriteDeckPdf(const Deck& deck, const QString& path) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QString::fromStdString(deck.title));
-    PrintDeck(deck, printer);
+    printer.setDocName(title);
+    print(printer);
     if (QFile(path).size() == 0) return std::make_error_code(std::errc::io_error);
     return {};
+}
+
+}  // namespace
+
+std::error_code WriteDeckPdf(const Deck& deck, const QString& path) {
+    return writePdf(path, QString::fromStdString(deck.title), [&deck](QPrinter& printer) { PrintDeck(deck, printer); });
+}
+
+void PrintRegistrationForm(const Deck& deck, QPrinter& printer) {
+    QTextDocument document;
+    document.setHtml(QString::fromStdString(RegistrationFormHtml(deck, FormatOf(deck))));
+    document.print(&printer);
+}
+
+std::error_code WriteRegistrationFormPdf(const Deck& deck, const QString& path) {
+    return writePdf(path, QStringLiteral("Заявка отряда"),
+                    [&deck](QPrinter& printer) { PrintRegistrationForm(deck, printer); });
 }
 
 }  // namespace decks::ui

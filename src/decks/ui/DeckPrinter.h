@@ -29,4 +29,9 @@ void PrintDeck(const Deck& deck, QPrinter& printer);
 // cannot be written, none when it was.
 std::error_code WriteDeckPdf(const Deck& deck, const QString& path);
 
+// The squad registration form of the deck in its format
+// (RegistrationFormHtml), printed, or written as a PDF file as above.
+void PrintRegistrationForm(const Deck& deck, QPrinter& printer);
+std::error_code WriteRegistrationFormPdf(const Deck& deck, const QString& path);
+
 }  // namespace decks::ui

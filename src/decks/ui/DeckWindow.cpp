@@ -2,21 +2,27 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 #include "decks/DeckReport.h"
+#include "decks/Formats.h"
 #include "decks/ui/DeckCharts.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/Application.h"
@@ -30,6 +36,12 @@ QString u(const std::string& utf8) { return QString::fromStdString(utf8); }
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 enum Column { CountColumn, NameColumn, CostColumn };
+
+// A broken rule's colours: its lines under the list, its rows, a budget
+// bar past its end.
+const QColor kBrokenText(0xA0, 0x20, 0x20);
+const QColor kBrokenRow(0xFB, 0xE3, 0xE3);
+const QColor kLegalText(0x1E, 0x6B, 0x2E);
 
 }  // namespace
 
@@ -55,6 +67,18 @@ DeckWindow::DeckWindow(QWidget* owner, QCheckBox& deckSwitch) : filters::Switche
     titleLabel->setBuddy(edTitle);
     titleRow->addWidget(titleLabel);
     titleRow->addWidget(edTitle, 1);
+    auto* formatLabel = new QLabel(u("&Формат:"), this);
+    cbFormat = new QComboBox(this);
+    cbFormat->setObjectName("cbFormat");
+    for (const Format& format : kFormats) cbFormat->addItem(QString::fromUtf8(format.name.data(), static_cast<int>(format.name.size())));
+    cbFormat->setToolTip(u("Турнирный формат: разрешённые наборы, бюджет и ограничения отряда"));
+    formatLabel->setBuddy(cbFormat);
+    titleRow->addWidget(formatLabel);
+    titleRow->addWidget(cbFormat);
+    lblFormatNote = new QLabel(this);
+    lblFormatNote->setObjectName("lblFormatNote");
+    lblFormatNote->setWordWrap(true);
+    lblFormatNote->hide();
 
     tvDeck = new QTreeWidget(this);
     tvDeck->setObjectName("tvDeck");
@@ -81,11 +105,43 @@ DeckWindow::DeckWindow(QWidget* owner, QCheckBox& deckSwitch) : filters::Switche
     btMinus->setObjectName("btMinus");
     btMinus->setToolTip(u("На одну карту меньше (клавиша −)"));
     for (QPushButton* b : {btPlus, btMinus}) b->setFixedWidth(36);
+    lblAddHint = new QLabel(this);
+    lblAddHint->setObjectName("lblAddHint");
+    lblAddHint->setWordWrap(true);
+    lblAddHint->setTextFormat(Qt::PlainText);
+    {
+        QPalette palette = lblAddHint->palette();
+        palette.setColor(QPalette::WindowText, kBrokenText);
+        lblAddHint->setPalette(palette);
+    }
+    lblAddHint->hide();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btAdd);
-    buttons->addStretch(1);
+    buttons->addWidget(lblAddHint, 1);
+    buttons->addStretch(0);
     buttons->addWidget(btPlus);
     buttons->addWidget(btMinus);
+
+    lblRules = new QLabel(this);
+    lblRules->setObjectName("lblRules");
+    lblRules->setWordWrap(true);
+    lblRules->setTextFormat(Qt::PlainText);
+    lblRules->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto budgetBar = [this](const char* name) {
+        auto* bar = new QProgressBar(this);
+        bar->setObjectName(name);
+        bar->setTextVisible(true);
+        bar->setAlignment(Qt::AlignCenter);
+        return bar;
+    };
+    pbGold = budgetBar("pbGold");
+    pbSilver = budgetBar("pbSilver");
+    auto* budget = new QGridLayout;
+    budget->addWidget(new QLabel(u("Золото:"), this), 0, 0);
+    budget->addWidget(pbGold, 0, 1);
+    budget->addWidget(new QLabel(u("Серебро:"), this), 1, 0);
+    budget->addWidget(pbSilver, 1, 1);
+    budget->setColumnStretch(1, 1);
 
     lblSummary = new QLabel(this);
     lblSummary->setObjectName("lblSummary");
@@ -115,8 +171,11 @@ DeckWindow::DeckWindow(QWidget* owner, QCheckBox& deckSwitch) : filters::Switche
 
     auto* layout = new QVBoxLayout(content);
     layout->addLayout(titleRow);
+    layout->addWidget(lblFormatNote);
     layout->addWidget(tvDeck, 1);
     layout->addLayout(buttons);
+    layout->addWidget(lblRules);
+    layout->addLayout(budget);
     layout->addWidget(lblSummary);
     layout->addLayout(charts);
     scrollArea->setWidget(content);
@@ -127,6 +186,10 @@ DeckWindow::DeckWindow(QWidget* owner, QCheckBox& deckSwitch) : filters::Switche
 
     using platform::SetAccessibleName;
     SetAccessibleName(edTitle, u("Название колоды"));
+    SetAccessibleName(cbFormat, u("Формат"), u("Турнирный формат, по правилам которого проверяется колода"));
+    lblRules->setAccessibleDescription(u("Правила формата"));
+    SetAccessibleName(pbGold, u("Бюджет: золото"));
+    SetAccessibleName(pbSilver, u("Бюджет: серебро"));
     SetAccessibleName(tvDeck, u("Карты колоды"), u("Карты по типам: количество, название, цена"));
     platform::SelectedRowBecomesCurrent(*tvDeck);
     SetAccessibleName(btAdd, btAdd->text(), u("Добавляет в колоду текущую карту списка"));
@@ -151,6 +214,11 @@ DeckWindow::DeckWindow(QWidget* owner, QCheckBox& deckSwitch) : filters::Switche
     };
     connect(tvDeck, &QTreeWidget::itemClicked, this, clicked);
     connect(tvDeck, &QTreeWidget::itemActivated, this, clicked);
+    connect(cbFormat, &QComboBox::activated, this, [this](int) {
+        platform::Application::Guard([this] {
+            if (OnFormatChosen) OnFormatChosen(cbFormat->currentText());
+        });
+    });
     connect(edTitle, &QLineEdit::textEdited, this, [this](const QString& text) {
         platform::Application::Guard([this, &text] {
             if (OnTitleEdited) OnTitleEdited(text);
@@ -171,6 +239,13 @@ void DeckWindow::ShowDeck(const Deck& deck) {
         for (int i = 0; *it; ++it, ++i)
             if (*it == item) currentIndex = i;
     }
+
+    const Format& format = FormatOf(deck);
+    check_ = CheckDeck(deck, format);
+    // The rules each card's row breaks.
+    std::map<int, QStringList> broken;
+    for (const RuleBreak& rule : check_.broken)
+        for (int key : rule.keys) broken[key] << u(rule.text);
 
     showing_ = true;
     tvDeck->clear();
@@ -195,6 +270,21 @@ void DeckWindow::ShowDeck(const Deck& deck) {
             item->setText(CostColumn, u(CostText(row.cost, row.coin)));
             item->setTextAlignment(CostColumn, Qt::AlignRight | Qt::AlignVCenter);
             item->setData(CountColumn, KeyRole, row.key);
+            if (const auto rules = broken.find(row.key); rules != broken.end()) {
+                // Marked in colour and in words, for the eye and for a
+                // screen reader alike.
+                const QString lines = rules->second.join('\n');
+                item->setData(CountColumn, BrokenRole, lines);
+                for (int column : {CountColumn, NameColumn, CostColumn}) {
+                    item->setForeground(column, kBrokenText);
+                    item->setBackground(column, kBrokenRow);
+                    item->setToolTip(column, lines);
+                }
+                item->setIcon(NameColumn, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+                // The row keeps reading its card's name; what it breaks is
+                // its description.
+                item->setData(NameColumn, Qt::AccessibleDescriptionRole, u("Нарушает: ") + rules->second.join(u("; ")));
+            }
         }
     }
     QTreeWidgetItem* unknown = nullptr;
@@ -231,12 +321,48 @@ void DeckWindow::ShowDeck(const Deck& deck) {
     showing_ = false;
 
     if (edTitle->text() != u(deck.title)) edTitle->setText(u(deck.title));
+    cbFormat->setCurrentIndex(static_cast<int>(&format - kFormats));
+    const std::string missing = MissingSetsOf(format, deck.Catalog()).text;
+    lblFormatNote->setText(u(missing));
+    lblFormatNote->setVisible(!missing.empty());
+    QStringList lines;
+    for (const RuleBreak& rule : check_.broken) lines << u(rule.text);
+    lblRules->setText(check_.legal() ? u(check_.verdict) : lines.join('\n'));
+    {
+        QPalette palette = lblRules->palette();
+        palette.setColor(QPalette::WindowText, check_.legal() ? kLegalText : kBrokenText);
+        lblRules->setPalette(palette);
+    }
+    showBudget(*pbGold, "золото", check_.gold, check_.goldBudget);
+    showBudget(*pbSilver, "серебро", check_.silver, check_.silverBudget);
     const DeckStats stats = deck.Stats();
     lblSummary->setText(u(SummaryText(stats)));
     FillCostChart(CostChart(), stats);
     FillElementChart(ElementChart(), stats);
     lblElements->setText(u(ElementLegendHtml(stats, ElementColours(stats))));
     lblElements->setVisible(!stats.elements.empty());
+}
+
+// The bar fills up to the budget; past it, full and red, its text saying
+// by how much.
+void DeckWindow::showBudget(QProgressBar& bar, const char* coin, double spent, int budget) {
+    // Tenths, for a cost that is not whole.
+    bar.setRange(0, std::max(1, budget * 10));
+    bar.setValue(static_cast<int>(std::min<double>(spent, budget) * 10 + 0.5));
+    const QString text = u(FormatNumber(spent)) + u(" из ") + QString::number(budget);
+    bar.setFormat(text);
+    const bool over = spent > budget;
+    bar.setStyleSheet(over ? QStringLiteral("QProgressBar::chunk { background-color: #c0392b; }") : QString());
+    bar.setAccessibleDescription(u("Бюджет: ") + u(coin) + u(" ") + text + (over ? u(", больше бюджета") : QString()));
+}
+
+void DeckWindow::ShowAddHint(const std::vector<std::string>& reasons) {
+    QStringList lines;
+    for (const std::string& reason : reasons) lines << u(reason);
+    lblAddHint->setText(lines.join('\n'));
+    lblAddHint->setVisible(!lines.isEmpty());
+    btAdd->setAccessibleDescription(lines.isEmpty() ? u("Добавляет в колоду текущую карту списка")
+                                                    : u("Добавляет в колоду текущую карту списка. ") + lines.join(u(". ")));
 }
 
 int DeckWindow::CurrentKey() const {

@@ -12,10 +12,13 @@
 #include <functional>
 
 #include "decks/Deck.h"
+#include "decks/DeckRules.h"
 #include "filters/SwitchedToolWindow.h"
 
 class QChart;
 class QChartView;
+class QComboBox;
+class QProgressBar;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,16 +34,30 @@ public:
     DeckWindow(QWidget* owner, QCheckBox& deckSwitch);
 
     // Shows the deck again, the row of `selectKey` (or the row that stood
-    // where the current one was) current afterwards.
+    // where the current one was) current afterwards, with its format and
+    // how the deck keeps the format's rules: a line for each rule broken,
+    // its rows marked, or the one line of a legal deck; the gold and
+    // silver spent against the budget.
     void ShowDeck(const Deck& deck);
+    // What one more copy of the main list's current card would break
+    // (WouldBreak), beside the add button; none hides it.
+    void ShowAddHint(const std::vector<std::string>& reasons);
+    // The rules the deck breaks, as last shown.
+    const DeckCheck& Check() const { return check_; }
     // The card of the current row; -1 for none or an unknown card.
     int CurrentKey() const;
     // The tree item of a card's row, null when the deck has none.
     QTreeWidgetItem* RowOf(int key) const;
 
     QLineEdit* edTitle;
+    QComboBox* cbFormat;      // the tournament format the deck is checked against
+    QLabel* lblFormatNote;    // the format's sets the database lacks; hidden when none
     QTreeWidget* tvDeck;
+    QLabel* lblRules;         // a line for each rule broken, or that the deck is legal
+    QProgressBar* pbGold;     // gold spent, up to the format's budget
+    QProgressBar* pbSilver;   // silver likewise
     QPushButton* btAdd;
+    QLabel* lblAddHint;       // why the list's current card would break a rule
     QPushButton* btPlus;
     QPushButton* btMinus;
     QLabel* lblSummary;
@@ -58,10 +75,13 @@ public:
     std::function<void(int key)> OnMinus;
     std::function<void(int key)> OnRowClicked;
     std::function<void(const QString& title)> OnTitleEdited;
+    std::function<void(const QString& format)> OnFormatChosen;
 
     // Roles of a row's first column: the card key (-1 for a heading or an
     // unknown card).
     static constexpr int KeyRole = Qt::UserRole + 1;
+    // The rules a card's row breaks, a line each (empty: none).
+    static constexpr int BrokenRole = Qt::UserRole + 2;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,7 +93,9 @@ private:
     // Shrinks the window to the screen's free area where it is larger, and
     // moves it inside that area, its frame included.
     void fitScreen();
+    void showBudget(QProgressBar& bar, const char* coin, double spent, int budget);
     bool showing_ = false;  // ShowDeck is filling the tree
+    DeckCheck check_;
 };
 
 }  // namespace decks::ui
