@@ -31,7 +31,8 @@ std::string notesOf(const CardInfo& card, int count) {
 }
 
 std::string cell(const std::string& text, bool centred = false) {
-    return std::string(centred ? "<td class=\"c\">" : "<td>") + EscapeHtml(text) + "</td>";
+    // Numbers are never broken over two lines; names and notes wrap.
+    return std::string(centred ? "<td class=\"c\" nowrap>" : "<td>") + EscapeHtml(text) + "</td>";
 }
 
 std::string spent(double total, int budget) {
@@ -53,16 +54,19 @@ std::string RegistrationFormHtml(const Deck& deck, const Format& format) {
     std::string html =
         "<html><head><meta charset=\"utf-8\"><style>"
         "h1{font-size:18pt;margin-bottom:6pt} p{font-size:11pt;margin:4pt 0}"
-        "table{border-collapse:collapse;margin-top:8pt} th,td{border:1px solid #000;padding:2pt 4pt}"
+        "table{border-collapse:collapse;margin-top:8pt} th,td{border:1px solid #000;padding:2pt 3pt;font-size:10pt}"
         "td.c,th.c{text-align:center}"
         "</style></head><body>\n"
         "<h1>Заявка отряда</h1>\n";
     html += "<p>Игрок: " + kBlank + "</p>\n";
     html += "<p>Город или клуб: " + kBlank + "</p>\n";
     html += "<p>Формат: " + EscapeHtml(std::string(format.name)) + "</p>\n";
-    html += "<table cellspacing=\"0\" cellpadding=\"3\">\n"
-            "<tr><th>Карта</th><th>Набор</th><th class=\"c\">№</th><th class=\"c\">Кол-во</th>"
-            "<th class=\"c\">Золото</th><th class=\"c\">Серебро</th><th>Снаряжение и примечания</th></tr>\n";
+    html += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">\n"
+            // Widths for the columns, so that a number or a set's name is
+            // never broken over two lines and the notes take the rest.
+            "<tr><th width=\"21%\">Карта</th><th width=\"18%\">Набор</th><th class=\"c\" width=\"7%\">№</th>"
+            "<th class=\"c\" width=\"8%\">Кол-во</th><th class=\"c\" width=\"11%\">Золото</th>"
+            "<th class=\"c\" width=\"11%\">Серебро</th><th>Снаряжение и примечания</th></tr>\n";
 
     int listed = 0;
     for (const Coin coin : {Coin::Gold, Coin::Silver, Coin::None})

@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QComboBox>
+#include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -38,6 +40,8 @@
 #include "data/CardData.h"
 #include "decks/DeckFile.h"
 #include "decks/DeckReport.h"
+#include "decks/DeckRules.h"
+#include "decks/Formats.h"
 #include "decks/ui/DeckCharts.h"
 #include "decks/ui/DeckPart.h"
 #include "decks/ui/DeckWindow.h"
@@ -48,6 +52,7 @@
 #include "pages/CardPages.h"
 #include "platform/Registry.h"
 #include "platform/ui/QtText.h"
+#include "search/ui/SearchBar.h"
 
 using namespace window_support;
 using decks::ui::DeckPart;
@@ -166,6 +171,22 @@ QStringList elementLegend(const DeckWindow& window) {
         if (!cell.trimmed().isEmpty()) texts << cell.trimmed();
     for (int i = 0; i + 1 < texts.size(); i += 2)
         rows << texts[i] + " " + texts[i + 1] + " " + colours.value(i / 2);
+    return rows;
+}
+
+// The squad of the tournament rules' sample registration form: 20 of 20
+// gold and 20 of 20 silver, legal in Открытый, five cards of «Пробуждение».
+const char* kSampleSquad =
+    "# Название: Образец заявки\n"
+    "1 Эйран Безвенечный\n1 Осколок короны\n1 Базальтовый голем\n1 Жрица пепла\n"
+    "2 Страж перевала [Курганы Севера]\n1 Королевский гвардеец\n1 Гранитный вепрь\n1 Подгорный стрелок\n"
+    "1 Кузнец из Горнила\n2 Искра-саламандра\n1 Каменотёс\n1 Каменоломня\n";
+
+// The names of the deck's rows marked as breaking a rule, in the tree's order.
+QStringList markedRows(const DeckWindow& window) {
+    QStringList rows;
+    for (QTreeWidgetItemIterator it(window.tvDeck); *it; ++it)
+        if (!(*it)->data(0, DeckWindow::BrokenRole).toString().isEmpty()) rows << (*it)->text(1);
     return rows;
 }
 
@@ -737,6 +758,182 @@ INSERT INTO Fulls (card_index, Author, cost, CostStr) VALUES (7, 1, 1, '1'), (8,
             QTest::qWait(200);
             QVERIFY(w.grab().save(shots + "/deck-window.png"));
         }
+    }
+
+    // The tournament rules, as the deck is built: the sample squad of the
+    // rules' registration form is legal in Открытый; in Стандарт its cards
+    // of «Пробуждение» break the sets rule and are marked; one card more
+    // than the budget breaks it, its bar full and saying by how much, and
+    // the list's card that would do so says why beside the add button
+    // before it is added.  The lines follow every change; the format goes
+    // into the file.
+    void theRulesUnderTheListFollowEveryChange() {
+        Shown shown(RALDORIA_SAMPLE_DB);
+        shown.showWindow();
+        DeckWindow& w = shown.window();
+        TempDir dir;
+        testing_support::writeFile(dir.file("squad.txt"), kSampleSquad);
+        QVERIFY(shown.part->OpenFile(QString::fromStdString(dir.file("squad.txt"))));
+        QCOMPARE(w.cbFormat->currentText(), q("Открытый"));
+        QCOMPARE(w.lblRules->text(), q("Отряд соответствует формату «Открытый»."));
+        QVERIFY(w.lblFormatNote->isHidden());
+        QCOMPARE(markedRows(w), QStringList());
+        for (QProgressBar* bar : {w.pbGold, w.pbSilver}) {
+            QCOMPARE(bar->text(), q("20 из 20"));
+            QCOMPARE(bar->value(), bar->maximum());
+        }
+
+        // Стандарт, chosen by keyboard: the cards of «Пробуждение» are out.
+        w.cbFormat->setFocus();
+        QTest::keyClick(w.cbFormat, Qt::Key_Down);
+        QCOMPARE(w.cbFormat->currentText(), q("Стандарт"));
+        QVERIFY(shown.part->Modified());
+        QVERIFY2(w.lblRules->text().startsWith(q("Наборы: вне формата «Стандарт» — ")), qPrintable(w.lblRules->text()));
+        QCOMPARE(w.lblRules->text().count('\n'), 0);
+        QStringList marked = markedRows(w);
+        marked.sort();
+        QCOMPARE(marked, (QStringList{q("Гранитный вепрь"), q("Жрица пепла"), q("Искра-саламандра"), q("Каменотёс"),
+                                      q("Кузнец из Горнила")}));
+        shown.nextFile = QString::fromStdString(dir.file("saved.txt"));
+        QVERIFY(shown.part->SaveAs());
+        QVERIFY(testing_support::readFile(dir.file("saved.txt")).find("# Формат: Стандарт\n") != std::string::npos);
+
+        // Back in Открытый, a third Страж перевала (its first release, 4
+        // silver), from the list: over the silver budget, said before it
+        // is added, shown once it is.
+        QTest::keyClick(w.cbFormat, Qt::Key_Up);
+        QCOMPARE(w.lblRules->text(), q("Отряд соответствует формату «Открытый»."));
+        shown.current(22);
+        QVERIFY(w.lblAddHint->isVisible());
+        QCOMPARE(w.lblAddHint->text(), q("Не подходит: серебро 24 из 20"));
+        QVERIFY(w.btAdd->accessibleDescription().contains(q("серебро 24 из 20")));
+        shown.current(141);  // Эйран: the one Владыка, a legendary hero already in
+        QVERIFY2(w.lblAddHint->text().startsWith(q("Не подходит: ")), qPrintable(w.lblAddHint->text()));
+        shown.current(22);
+        QTest::mouseClick(w.btAdd, Qt::LeftButton);
+        QCOMPARE(shown.part->CurrentDeck().Count(22), 1);
+        QCOMPARE(w.lblRules->text(), q("Бюджет: серебро 24 из 20"));
+        QCOMPARE(w.pbSilver->text(), q("24 из 20"));
+        QCOMPARE(w.pbSilver->value(), w.pbSilver->maximum());
+        QVERIFY(w.pbSilver->accessibleDescription().contains(q("больше бюджета")));
+        QCOMPARE(markedRows(w).size(), 9);  // every silver card spends the budget
+        QVERIFY(w.RowOf(22)->data(0, DeckWindow::BrokenRole).toString().contains(q("серебро 24 из 20")));
+        // A fourth copy of the name: the copies rule too, on both sets'
+        // rows (the hint names what the deck does not break already).
+        shown.current(101);
+        QCOMPARE(w.lblAddHint->text(), q("Не подходит: уже 3 карты «Страж перевала»"));
+        QTest::mouseClick(w.btAdd, Qt::LeftButton);
+        QCOMPARE(w.lblRules->text(), q("Бюджет: серебро 27 из 20\nКопии: «Страж перевала» — 4 из 3"));
+        QVERIFY(w.RowOf(101)->data(0, DeckWindow::BrokenRole).toString().contains(q("Копии")));
+        QVERIFY(w.RowOf(22)->data(0, DeckWindow::BrokenRole).toString().contains(q("Копии")));
+        // Taken away again, one by one: each step shows.
+        w.tvDeck->setCurrentItem(w.RowOf(101));
+        QTest::mouseClick(w.btMinus, Qt::LeftButton);
+        QCOMPARE(w.lblRules->text(), q("Бюджет: серебро 24 из 20"));
+        w.tvDeck->setCurrentItem(w.RowOf(22));
+        QTest::mouseClick(w.btMinus, Qt::LeftButton);
+        QCOMPARE(w.lblRules->text(), q("Отряд соответствует формату «Открытый»."));
+        QCOMPARE(w.pbSilver->text(), q("20 из 20"));
+        QCOMPARE(markedRows(w), QStringList());
+        QVERIFY(errors_->messages.empty());
+
+        const QString shots = qEnvironmentVariable("RALDORIA_SHOTS_DIR");
+        if (!shots.isEmpty()) {
+            w.resize(640, 900);
+            QTest::qWait(200);
+            QVERIFY(w.grab().save(shots + "/deck-legal.png"));
+            QTest::keyClick(w.cbFormat, Qt::Key_Down);
+            shown.current(101);
+            QTest::mouseClick(w.btAdd, Qt::LeftButton);
+            QTest::mouseClick(w.btAdd, Qt::LeftButton);
+            shown.current(22);
+            QTest::qWait(200);
+            QVERIFY(w.grab().save(shots + "/deck-illegal.png"));
+        }
+    }
+
+    // A database without a format's sets: the window says so, and every
+    // card breaks the sets rule there.
+    void aFormatWhoseSetsTheDatabaseLacksIsSaid() {
+        TempDir dir;
+        Shown shown(writeCards(dir));
+        shown.showWindow();
+        DeckWindow& w = shown.window();
+        shown.current(4);
+        QTest::mouseClick(w.btAdd, Qt::LeftButton);
+        QVERIFY(w.lblFormatNote->isVisible());
+        QVERIFY2(w.lblFormatNote->text().startsWith(q("В базе нет наборов формата «Открытый»: ")),
+                 qPrintable(w.lblFormatNote->text()));
+        QVERIFY(w.lblFormatNote->text().endsWith(q("ни одна карта не подходит.")));
+        QVERIFY(w.lblRules->text().startsWith(q("Наборы: вне формата «Открытый»")));
+        // A card the deck has not: the hint says the same before it is added.
+        shown.current(1);
+        QVERIFY2(w.lblAddHint->text().contains(q("не входит в формат «Открытый»")), qPrintable(w.lblAddHint->text()));
+        // Большой takes every set.
+        shown.part->ChooseFormat(*decks::FormatNamed("Большой"));
+        QVERIFY(w.lblFormatNote->isHidden());
+        QVERIFY(!w.lblRules->text().contains(q("Наборы")));
+    }
+
+    // колода:можно in the search field narrows the list to the cards the
+    // deck still takes, and narrows it again as the deck changes.
+    void theSearchListsTheCardsThatStillFit() {
+        Shown shown(RALDORIA_SAMPLE_DB);
+        search::SearchBar& bar = *shown.parts->search;
+        bar.StartIndexing();
+        QTRY_VERIFY_WITH_TIMEOUT(bar.IndexReady(), 60000);
+        bar.edSearch->setText(q("колода:можно"));
+        bar.RunSearch();
+        QCOMPARE(shown.list().RecordCount(), static_cast<int>(shown.part->FittingKeys().size()));
+        const int all = shown.list().RecordCount();
+        QVERIFY(all > 100);
+        // The squad spends the whole budget: only cards that cost nothing fit.
+        TempDir dir;
+        testing_support::writeFile(dir.file("squad.txt"), kSampleSquad);
+        QVERIFY(shown.part->OpenFile(QString::fromStdString(dir.file("squad.txt"))));
+        QVERIFY(shown.list().RecordCount() < all);
+        QCOMPARE(shown.list().RecordCount(), static_cast<int>(shown.part->FittingKeys().size()));
+        for (int key : shown.part->FittingKeys())
+            QVERIFY(decks::WouldBreak(shown.part->CurrentDeck(), shown.part->CurrentFormat(), key).empty());
+        // Words and the condition together.
+        bar.edSearch->setText(q("колода:можно -колода:можно"));
+        bar.RunSearch();
+        QCOMPARE(shown.list().RecordCount(), 0);
+    }
+
+    // The registration form of the sample squad as PDF: its text holds the
+    // cards with their sets and counts, and the totals.
+    void theRegistrationFormPrintsToPdf() {
+        Shown shown(RALDORIA_SAMPLE_DB);
+        TempDir dir;
+        testing_support::writeFile(dir.file("squad.txt"), kSampleSquad);
+        QVERIFY(shown.part->OpenFile(QString::fromStdString(dir.file("squad.txt"))));
+        const QString shots = qEnvironmentVariable("RALDORIA_SHOTS_DIR");
+        const QString pdf = shots.isEmpty() ? QString::fromStdString(dir.file("form.pdf")) : shots + "/form.pdf";
+        shown.nextFile = pdf;
+        clickMenuItem(shown.form().menuBar(), shown.part->mnuDeck, shown.part->mnuDeckFormPdf);
+        QVERIFY(errors_->messages.empty());
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        QCOMPARE(pdftotext.exitCode(), 0);
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(text.contains(q("Заявка отряда")) && text.contains(q("Формат: Открытый")), qPrintable(text));
+        // A row's first line as the page lays it out (long names and sets
+        // wrap in their cells): name, set, number, count, cost, notes.
+        const char* rows[] = {
+            R"(Эйран\s+Расколотая\s+21/40\s+1\s+8\s+герой, Владыка;)",
+            R"(Страж перевала\s+Курганы\s+21/40\s+2\s+6\s+по 3)",
+            R"(Искра-\s+Пробуждение\s+1/40\s+2\s+2\s+по 1)",
+            R"(Каменоломня\s+Расколотая\s+25/40\s+1\s+1\s+местность)",
+            R"(Итого\s+14\s+20 из 20\s+20 из 20\s+12 существ)",
+        };
+        for (const char* row : rows)
+            QVERIFY2(QRegularExpression(QString::fromUtf8(row)).match(text).hasMatch(), row);
+        for (const char* name : {"Осколок", "Базальтовый", "Жрица пепла", "Королевский", "Гранитный вепрь", "Подгорный",
+                                 "Кузнец из", "Каменотёс", "Пепельные", "Севера"})
+            QVERIFY2(text.contains(QString::fromUtf8(name)), name);
+        QVERIFY2(text.simplified().contains(q("12 существ (из них 1 герой), 1 местность, 1 артефакт")), qPrintable(text));
     }
 };
 
