@@ -7,7 +7,11 @@
 //   change             one more card in a 60-card deck: the groups and the
 //                      statistics the window and its charts are filled from
 //   window             the same change shown: the tree, the totals and both
-//                      charts filled again (offscreen)
+//                      charts filled again, the format's rules checked and
+//                      its missing sets looked for (offscreen)
+//   rules              the rules checked on that deck
+//   fitting            every card of the 100k catalogue that still fits a
+//                      five-card deck (колода:можно)
 //
 //   deck_bench --data DIR [benchmark flags]
 //
@@ -28,6 +32,8 @@
 
 #include "decks/CardCatalog.h"
 #include "decks/DeckFile.h"
+#include "decks/DeckRules.h"
+#include "decks/Formats.h"
 #include "decks/ui/DeckWindow.h"
 #include "platform/Cp1251.h"
 #include "platform/Dataset.h"
@@ -133,6 +139,32 @@ void WindowFollowsAChange(benchmark::State& state) {
     }
 }
 BENCHMARK(WindowFollowsAChange)->Unit(benchmark::kMillisecond);
+
+void RulesOf60CardDeck(benchmark::State& state) {
+    const decks::CardCatalog& catalog = catalogOf("100k");
+    const decks::Deck deck = decks::ReadDeck(deckFile(catalog), catalog).deck;
+    for (auto _ : state) {
+        const decks::DeckCheck check = decks::CheckDeck(deck, decks::DefaultFormat());
+        benchmark::DoNotOptimize(check.broken.data());
+    }
+    state.counters["broken"] = static_cast<double>(decks::CheckDeck(deck, decks::DefaultFormat()).broken.size());
+}
+BENCHMARK(RulesOf60CardDeck)->Unit(benchmark::kMicrosecond);
+
+void CardsThatStillFit(benchmark::State& state) {
+    const decks::CardCatalog& catalog = catalogOf("100k");
+    // Five cards of five names, one each: most of the catalogue still fits.
+    decks::Deck deck(catalog);
+    for (std::size_t i = 0; i < 5; ++i) deck.AppendCard(catalog.Cards()[i * catalog.Cards().size() / 5].key, 1);
+    std::size_t fitting = 0;
+    for (auto _ : state) {
+        const std::vector<int> keys = decks::FittingCards(deck, *decks::FormatNamed("Большой"));
+        fitting = keys.size();
+        benchmark::DoNotOptimize(keys.data());
+    }
+    state.counters["fitting"] = static_cast<double>(fitting);
+}
+BENCHMARK(CardsThatStillFit)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -322,7 +322,13 @@ void DeckWindow::ShowDeck(const Deck& deck) {
 
     if (edTitle->text() != u(deck.title)) edTitle->setText(u(deck.title));
     cbFormat->setCurrentIndex(static_cast<int>(&format - kFormats));
-    const std::string missing = MissingSetsOf(format, deck.Catalog()).text;
+    // Looked for again only when the format or the cards change: it walks
+    // the whole catalogue.
+    if (missingFor_.format != &format || missingFor_.catalog != &deck.Catalog() ||
+        missingFor_.cards != deck.Catalog().Cards().size()) {
+        missingFor_ = {&format, &deck.Catalog(), deck.Catalog().Cards().size(), MissingSetsOf(format, deck.Catalog()).text};
+    }
+    const std::string& missing = missingFor_.text;
     lblFormatNote->setText(u(missing));
     lblFormatNote->setVisible(!missing.empty());
     QStringList lines;

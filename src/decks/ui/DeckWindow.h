@@ -96,6 +96,13 @@ private:
     void showBudget(QProgressBar& bar, const char* coin, double spent, int budget);
     bool showing_ = false;  // ShowDeck is filling the tree
     DeckCheck check_;
+    // The format's missing sets, for that format and catalogue.
+    struct {
+        const Format* format = nullptr;
+        const CardCatalog* catalog = nullptr;
+        std::size_t cards = 0;
+        std::string text;
+    } missingFor_;
 };
 
 }  // namespace decks::ui
