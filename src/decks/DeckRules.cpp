@@ -129,7 +129,7 @@ Verdict judge(const Tally& t, const Format& format, const CardInfo& card, int na
 }
 
 std::string spentText(const char* coin, double spent, int budget) {
-    return std::string(coin) + " " + FormatNumber(spent, 2) + " из " + std::to_string(budget);
+    return std::string(coin) + " " + SpentText(spent, budget);
 }
 
 // "«a» — 4 из 3, «b» — 5 из 3" for the names over the limit that `counts`
@@ -148,6 +148,8 @@ std::string namesOver(const Tally& t, int limit, Picks picks, std::vector<int>& 
 }
 
 }  // namespace
+
+std::string SpentText(double spent, int budget) { return FormatNumber(spent, 2) + " из " + std::to_string(budget); }
 
 const Format& FormatOf(const Deck& deck) {
     const Format* format = FormatNamed(deck.format);

@@ -54,6 +54,10 @@ struct DeckCheck {
     bool legal() const { return broken.empty(); }
 };
 
+// What a deck spends of a budget, as the rule lines, the window's bars and
+// the registration form say it: "26 из 20", "21,5 из 20".  UTF-8.
+std::string SpentText(double spent, int budget);
+
 // The deck's format (Deck::format), or the default format where it has
 // none or one this program does not know.
 const Format& FormatOf(const Deck& deck);

@@ -35,8 +35,11 @@ std::string cell(const std::string& text, bool centred = false) {
     return std::string(centred ? "<td class=\"c\" nowrap>" : "<td>") + EscapeHtml(text) + "</td>";
 }
 
+// Never broken over two lines.
 std::string spent(double total, int budget) {
-    return FormatNumber(total, 2) + "&nbsp;из&nbsp;" + std::to_string(budget);
+    std::string html;
+    for (char c : SpentText(total, budget)) html += c == ' ' ? std::string("&nbsp;") : std::string(1, c);
+    return html;
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ struct QueryField {
     data::Attribute attribute = data::Attribute::Element;  // Lookup, YesNo
     Number number = Number::Cost;                        // Number
     bool alias = false;  // a second name of the field before it: not listed in the notes
-    const char* values = nullptr;  // KeySet: the names of its sets, for the notes
+    const char* values = nullptr;  // KeySet: the name of the set it gives (one), for the notes
 };
 
 using data::Attribute;

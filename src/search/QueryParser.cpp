@@ -1,5 +1,6 @@
 #include "search/QueryParser.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "search/TextFold.h"
@@ -361,6 +362,11 @@ std::vector<Term> ParseQuery(std::string_view utf8) {
     std::vector<Term> terms;
     flatten(Parse(utf8).root, false, terms);
     return terms;
+}
+
+bool NamesKeySet(const Node& node) {
+    if (node.kind == Node::Kind::Condition) return node.field && node.field->kind == FieldKind::KeySet;
+    return std::any_of(node.children.begin(), node.children.end(), NamesKeySet);
 }
 
 std::string NoteOf(const std::vector<NotUnderstood>& parts) {

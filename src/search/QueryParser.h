@@ -105,6 +105,10 @@ struct Query {
 
 Query Parse(std::string_view utf8);
 
+// Whether the node, or one under it, is a condition on a key set field
+// (колода:можно): the cards the program gives for it.
+bool NamesKeySet(const Node& node);
+
 // The terms of a query in reading order, flattened out of its groups and
 // alternatives: its words and phrases (excluded when under an odd number
 // of "-"), and its conditions marked as such.  What a page highlights and

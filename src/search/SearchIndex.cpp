@@ -377,12 +377,6 @@ using Keys = std::vector<std::int64_t>;
 // parameters and of the depth of an expression.
 constexpr std::size_t kMaxConditions = 64;
 
-// Whether a node or one under it is a key set condition.
-bool hasKeySet(const Node& node) {
-    if (node.kind == Node::Kind::Condition) return node.field && node.field->kind == FieldKind::KeySet;
-    return std::any_of(node.children.begin(), node.children.end(), hasKeySet);
-}
-
 Keys intersection(const Keys& a, const Keys& b) {
     Keys out;
     std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
@@ -735,7 +729,7 @@ SearchIndex::Result SearchIndex::Search(const Query& asked) {
     std::optional<Query> pruned;
     Result result;
     result.notUnderstood = asked.notUnderstood;
-    if (hasKeySet(asked.root)) {
+    if (NamesKeySet(asked.root)) {
         pruned = asked;
         askKeySets(pruned->root, result.notUnderstood);
         query = &*pruned;
@@ -767,7 +761,7 @@ void SearchIndex::askKeySets(Node& node, std::vector<NotUnderstood>& notUndersto
             std::sort(keys->begin(), keys->end());
             keys->erase(std::unique(keys->begin(), keys->end()), keys->end());
             keySetKeys_[&*child] = intersection(keys_, *keys);
-        } else if (hasKeySet(*child)) {
+        } else if (NamesKeySet(*child)) {
             askKeySets(*child, notUnderstood);
             // A group left with nothing in it asks for nothing.
             if (child->children.empty()) {

@@ -299,12 +299,26 @@ TEST_F(Conditions, ASpaceAfterTheColonStillLimitsToTheField) {
     }
 }
 
+// A query with what it finds and the parts of it not understood (a note
+// exactly when there are some).
+struct NoteCase {
+    const char* query;
+    std::optional<Keys> found;
+    std::vector<search::NotUnderstood> parts;
+};
+
+void expectNoteCases(search::SearchIndex& index, const std::vector<NoteCase>& cases) {
+    for (const NoteCase& c : cases) {
+        SCOPED_TRACE(c.query);
+        search::SearchIndex::Result result;
+        ASSERT_NO_THROW(result = index.Search(c.query));
+        EXPECT_EQ(result.keys, c.found);
+        EXPECT_EQ(result.notUnderstood, c.parts);
+        EXPECT_EQ(result.Note().empty(), c.parts.empty());
+    }
+}
+
 TEST_F(Conditions, PartsNotUnderstoodAreNamedAndTheRestRuns) {
-    struct NoteCase {
-        const char* query;
-        std::optional<Keys> found;
-        std::vector<search::NotUnderstood> parts;
-    };
     const std::vector<NoteCase> cases = {
         {"цвет:красный", Keys{}, {{Why::UnknownField, "цвет:"}}},
         {"цвет:красный летает", Keys{1, 3}, {{Why::UnknownField, "цвет:"}}},
@@ -338,14 +352,7 @@ TEST_F(Conditions, PartsNotUnderstoodAreNamedAndTheRestRuns) {
         {"цена: ", std::nullopt, {}},
         {"летает жизнь>", Keys{1, 3}, {}},
     };
-    for (const NoteCase& c : cases) {
-        SCOPED_TRACE(c.query);
-        search::SearchIndex::Result result;
-        ASSERT_NO_THROW(result = index->Search(c.query));
-        EXPECT_EQ(result.keys, c.found);
-        EXPECT_EQ(result.notUnderstood, c.parts);
-        EXPECT_EQ(result.Note().empty(), c.parts.empty());
-    }
+    expectNoteCases(*index, cases);
 }
 
 // A set of cards the program gives by name (the cards that still fit the
@@ -353,11 +360,6 @@ TEST_F(Conditions, PartsNotUnderstoodAreNamedAndTheRestRuns) {
 // cards that the index does not hold left out; an unknown set, or none
 // given at all, is a part not understood and the rest runs.
 TEST_F(Conditions, KeySetsTheProgramGivesCombineAsConditions) {
-    struct NoteCase {
-        const char* query;
-        std::optional<Keys> found;
-        std::vector<search::NotUnderstood> parts;
-    };
     std::vector<std::string> asked;
     index->SetKeySets([&asked](const search::QueryField& field, std::string_view value) -> std::optional<Keys> {
         asked.push_back(std::string(field.name) + ":" + std::string(value));
@@ -379,13 +381,7 @@ TEST_F(Conditions, KeySetsTheProgramGivesCombineAsConditions) {
         {"летает (колода:всё)", Keys{1, 3}, {{Why::UnknownSet, "колода:всё"}}},
         {"колода>3 летает", Keys{1, 3}, {{Why::NoNumbers, "колода>3"}}},
     };
-    for (const NoteCase& c : cases) {
-        SCOPED_TRACE(c.query);
-        search::SearchIndex::Result result;
-        ASSERT_NO_THROW(result = index->Search(c.query));
-        EXPECT_EQ(result.keys, c.found);
-        EXPECT_EQ(result.notUnderstood, c.parts);
-    }
+    expectNoteCases(*index, cases);
     EXPECT_EQ(asked.front(), "колода:можно");
     EXPECT_EQ(search::NoteOf({{Why::UnknownSet, "колода:всё"}}), "Не понимаю «колода:всё»: можно колода:можно.");
     // Where the program gives no sets (no deck is built there).

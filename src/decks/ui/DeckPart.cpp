@@ -181,7 +181,9 @@ void DeckPart::OfferToSearch(search::SearchBar& bar) {
     QPointer<DeckPart> alive(this);
     bar.SetKeySets([alive](const search::QueryField& field,
                            std::string_view value) -> std::optional<std::vector<std::int64_t>> {
-        if (!alive || field.kind != search::FieldKind::KeySet || value != "можно") return std::nullopt;
+        // The one set the deck gives: the field's own name for it.
+        if (!alive || field.kind != search::FieldKind::KeySet || !field.values || value != field.values)
+            return std::nullopt;
         const std::vector<int> keys = alive->FittingKeys();
         return std::vector<std::int64_t>(keys.begin(), keys.end());
     });
@@ -292,45 +294,35 @@ Deck DeckPart::printable() const {
 }
 
 bool DeckPart::Print() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(deck_->title.empty() ? u("Колода") : QString::fromStdString(deck_->title));
-    if (!prompts.printDialog(printer)) return false;
-    PrintDeck(printable(), printer);
-    return true;
+    return printOn(deck_->title.empty() ? u("Колода") : QString::fromStdString(deck_->title), PrintDeck);
 }
 
 bool DeckPart::SavePdf() {
     const QString path = prompts.askPdfFile();
-    if (path.isEmpty()) return false;
-    return SavePdfTo(path);
+    return !path.isEmpty() && SavePdfTo(path);
 }
 
-bool DeckPart::SavePdfTo(const QString& path) {
-    if (const std::error_code error = WriteDeckPdf(printable(), path)) {
-        showError("Не удалось записать PDF «" + path.toStdString() + "»: " + platform::SystemErrorText(error) + ".");
-        return false;
-    }
-    return true;
-}
+bool DeckPart::SavePdfTo(const QString& path) { return writePdf(path, WriteDeckPdf); }
 
-bool DeckPart::PrintForm() {
-    ensureCatalog();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(u("Заявка отряда"));
-    if (!prompts.printDialog(printer)) return false;
-    PrintRegistrationForm(printable(), printer);
-    return true;
-}
+bool DeckPart::PrintForm() { return printOn(u("Заявка отряда"), PrintRegistrationForm); }
 
 bool DeckPart::SaveFormPdf() {
     const QString path = prompts.askPdfFile();
-    if (path.isEmpty()) return false;
-    return SaveFormPdfTo(path);
+    return !path.isEmpty() && SaveFormPdfTo(path);
 }
 
-bool DeckPart::SaveFormPdfTo(const QString& path) {
-    ensureCatalog();
-    if (const std::error_code error = WriteRegistrationFormPdf(printable(), path)) {
+bool DeckPart::SaveFormPdfTo(const QString& path) { return writePdf(path, WriteRegistrationFormPdf); }
+
+bool DeckPart::printOn(const QString& documentName, void (*print)(const Deck&, QPrinter&)) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    if (!prompts.printDialog(printer)) return false;
+    print(printable(), printer);
+    return true;
+}
+
+bool DeckPart::writePdf(const QString& path, std::error_code (*write)(const Deck&, const QString&)) {
+    if (const std::error_code error = write(printable(), path)) {
         showError("Не удалось записать PDF «" + path.toStdString() + "»: " + platform::SystemErrorText(error) + ".");
         return false;
     }

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <system_error>
 
 #include "decks/CardCatalog.h"
 #include "decks/Deck.h"
@@ -134,6 +135,10 @@ private:
     void adoptFile(const QString& path);
     // The deck as printed: a deck without a title takes its file's name.
     Deck printable() const;
+    // The printable deck through the print dialog, or into a PDF file (the
+    // error box says why one cannot be written).
+    bool printOn(const QString& documentName, void (*print)(const Deck&, QPrinter&));
+    bool writePdf(const QString& path, std::error_code (*write)(const Deck&, const QString&));
     void changed(bool modified = true);
     // A deck changed by a command of the main window (Insert, the menu) is
     // shown: a hidden window appears, its switch following.

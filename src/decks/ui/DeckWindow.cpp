@@ -355,7 +355,7 @@ void DeckWindow::showBudget(QProgressBar& bar, const char* coin, double spent, i
     // Tenths, for a cost that is not whole.
     bar.setRange(0, std::max(1, budget * 10));
     bar.setValue(static_cast<int>(std::min<double>(spent, budget) * 10 + 0.5));
-    const QString text = u(FormatNumber(spent)) + u(" из ") + QString::number(budget);
+    const QString text = u(SpentText(spent, budget));
     bar.setFormat(text);
     const bool over = spent > budget;
     bar.setStyleSheet(over ? QStringLiteral("QProgressBar::chunk { background-color: #c0392b; }") : QString());

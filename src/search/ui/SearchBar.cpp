@@ -43,7 +43,6 @@
 #include "search/SearchHistory.h"
 #include "search/SearchIndex.h"
 #include "search/Suggestions.h"
-#include "search/TextFold.h"
 
 namespace search {
 
@@ -427,15 +426,7 @@ void SearchBar::SetKeySets(SearchIndex::KeySets sets) {
 }
 
 void SearchBar::KeySetsChanged() {
-    if (!searching_ || !index_) return;
-    for (const Term& term : ParseQuery(lastRun_.toStdString())) {
-        if (!term.condition) continue;
-        const std::string name = FoldWord(term.text.substr(0, term.text.find_first_of(":=<>")));
-        if (const QueryField* field = FieldNamed(name); field && field->kind == FieldKind::KeySet) {
-            RunSearch();
-            return;
-        }
-    }
+    if (searching_ && index_ && NamesKeySet(Parse(lastRun_.toStdString()).root)) RunSearch();
 }
 
 void SearchBar::RunSearch() {
