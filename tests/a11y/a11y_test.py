@@ -474,6 +474,34 @@ def run(proc):
         after = [cell_text(tree, r) for r in range(tree_table.nRows)]
         check([c for r, c in enumerate(after) if r != row and c.isdigit()] ==
               [c for r, c in enumerate(counts) if r != row and c.isdigit()], "no other card changed: %r" % after)
+    # The format by keys alone: Tab from the deck's title reaches it, Down
+    # picks the next format and the rules under the list follow, Up puts
+    # it back.  The budget bars read their coin, and what is spent of it.
+    title = find(deck, "Название колоды", TEXT_ROLES)
+    # A combo box reads its current choice; its label, "Формат:", is tied
+    # to it.
+    deck_format = find(deck, "Открытый", pyatspi.ROLE_COMBO_BOX)
+    labels = [relation.getTarget(i).name for relation in deck_format.getRelationSet()
+              if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(relation.getNTargets())]
+    check("Формат:" in labels, "the format's combo box labelled by \"Формат:\": %r" % labels)
+    for coin in ("золото", "серебро"):
+        bar = find(deck, "Бюджет: " + coin, pyatspi.ROLE_PROGRESS_BAR)
+        check(bar.description.startswith("Бюджет: %s " % coin) and " из " in bar.description,
+              "the %s bar says what is spent: %r" % (coin, bar.description))
+
+    rules = wait_for(lambda: next((n for n in walk(deck) if n.getRole() == pyatspi.ROLE_LABEL
+                                   and n.description == "Правила формата"), None), "the rules under the list")
+    rules_before = rules.name
+    check(rules_before != "", "the rules under the list read their lines")
+    focus_in_window(title)
+    key(KEY_TAB)
+    wait_for(lambda: has(deck_format, pyatspi.STATE_FOCUSED), "Tab from the title reaching the format")
+    key(KEY_DOWN)
+    wait_for(lambda: deck_format.name == "Стандарт", "Down choosing «Стандарт»")
+    # The deck holds cards of «Пробуждение», which Стандарт does not allow.
+    wait_for(lambda: "вне формата «Стандарт»" in rules.name, "the rules following «Стандарт»: %r" % rules.name)
+    key(KEY_UP)
+    wait_for(lambda: deck_format.name == "Открытый" and rules.name == rules_before, "Up choosing «Открытый» again")
     focus_in_window(tree)
     key(KEY_ESCAPE)
     wait_for(lambda: not has(deck, pyatspi.STATE_SHOWING), "Esc closing the deck window")
